@@ -1,0 +1,14 @@
+#pragma once
+// Any traffic point of a line: station, junction or block post.
+#include <string>
+
+#include "model/clObjekt.h"
+
+class TDopravna : public TObjekt {
+public:
+    const char* NazevTridy() const override { return "TDopravna"; }
+    const char* NazevRodice() const override { return "TObjekt"; }
+
+    double Poloha = 0;
+    std::string Nazev;
+};

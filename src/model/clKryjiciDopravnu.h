@@ -1,0 +1,13 @@
+#pragma once
+// Signal at the end of a line track that covers the traffic point beyond it.
+#include <string>
+
+#include "model/clNavestidlo.h"
+
+class TKryjiciDopravnu : public TNavestidlo {
+public:
+    const char* NazevTridy() const override { return "TKryjiciDopravnu"; }
+    const char* NazevRodice() const override { return "TNavestidlo"; }
+
+    std::string Oznaceni;
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+#include "model/clUrcujiciVlastnostiTrati.h"
+
+// Gradient post: the gradient (per mille, signed) from its position on.
+class TSklonovnik : public TUrcujiciVlastnostiTrati {
+public:
+    const char* NazevTridy() const override { return "TSklonovnik"; }
+    const char* NazevRodice() const override { return "TUrcujiciVlastnostiTrati"; }
+
+    int32_t Sklon = 0;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Signal at one end of a station track.
+#include <string>
+
+#include "model/clNavestidlo.h"
+
+class TUkoncujiciKolej : public TNavestidlo {
+public:
+    const char* NazevTridy() const override { return "TUkoncujiciKolej"; }
+    const char* NazevRodice() const override { return "TNavestidlo"; }
+
+    std::string Oznaceni;
+};
