@@ -8,6 +8,7 @@
 class TOdbocka : public TSRozvetvenim {
 public:
     const char* NazevTridy() const override { return "TOdbocka"; }
+    const char* NazevRodice() const override { return "TSRozvetvenim"; }
 
     void PridatUsek(TTratovyUsek* paUsek, bool paStranaL) override;
     void OdebratUsek(TTratovyUsek* paUsek, bool paStranaL) override;

@@ -13,6 +13,7 @@ using Double2DArray = std::vector<std::vector<double>>;
 
 class TSRozvetvenim : public TDopravna {
 public:
+    const char* NazevTridy() const override { return "TSRozvetvenim"; }
     const char* NazevRodice() const override { return "TDopravna"; }
 
     virtual void PridatUsek(TTratovyUsek* paUsek, bool paStranaL) = 0;

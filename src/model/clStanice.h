@@ -9,6 +9,7 @@
 class TStanice : public TSRozvetvenim {
 public:
     const char* NazevTridy() const override { return "TStanice"; }
+    const char* NazevRodice() const override { return "TSRozvetvenim"; }
 
     void PridatUsek(TTratovyUsek* paUsek, bool paStranaL) override;
     void OdebratUsek(TTratovyUsek* paUsek, bool paStranaL) override;
