@@ -2,7 +2,10 @@
 
 TMain Main;
 
-TMain::~TMain() { ZrusitTrat(); }
+TMain::~TMain() {
+    ZrusitTrat();
+    ZrusitNormativ();
+}
 
 void TMain::NovaTrat() {
     Trat.reset();
@@ -10,3 +13,10 @@ void TMain::NovaTrat() {
 }
 
 void TMain::ZrusitTrat() { Trat.reset(); }
+
+void TMain::NovyNormativ() {
+    Normativ.reset();
+    Normativ = std::make_unique<TNormativ>();
+}
+
+void TMain::ZrusitNormativ() { Normativ.reset(); }

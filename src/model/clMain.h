@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/clTrat.h"
+#include "normative/clNormativ.h"
 
 class TMain {
 public:
@@ -13,8 +14,11 @@ public:
 
     void NovaTrat();
     void ZrusitTrat();
+    void NovyNormativ();
+    void ZrusitNormativ();
 
     std::unique_ptr<TTrat> Trat;
+    std::unique_ptr<TNormativ> Normativ;
 };
 
 extern TMain Main;
