@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -12,12 +13,32 @@
 
 namespace {
 
+// Test names carry the printed case; keep them to characters that survive in CTest names.
+std::string Popsat(const std::string& paText) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out = "'";
+    for (unsigned char c : paText) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ',' || c == '.' ||
+            c == '-' || c == '+')
+            out += static_cast<char>(c);
+        else
+            out += std::string("%") + hex[c >> 4] + hex[c & 15];
+    }
+    return out + "'";
+}
+
 // ---- reals to text ----
 
 struct PripadNaText {
     double Hodnota;
     std::string Carka;  // with ','
 };
+
+void PrintTo(const PripadNaText& p, std::ostream* os) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, p.Hodnota);  // shortest exact form
+    *os << std::string(buf, r.ptr) << " " << Popsat(p.Carka);
+}
 
 class RealNaTextTest : public ::testing::TestWithParam<PripadNaText> {};
 
@@ -61,6 +82,10 @@ struct PripadZTextu {
     char Oddelovac;
     std::optional<double> Hodnota;  // empty: must be refused
 };
+
+void PrintTo(const PripadZTextu& p, std::ostream* os) {
+    *os << Popsat(p.Text) << " oddelovac " << Popsat(std::string(1, p.Oddelovac));
+}
 
 class TextNaRealTest : public ::testing::TestWithParam<PripadZTextu> {};
 
@@ -166,6 +191,8 @@ struct PripadCele {
     std::string Text;
     std::optional<std::int32_t> Hodnota;
 };
+
+void PrintTo(const PripadCele& p, std::ostream* os) { *os << Popsat(p.Text); }
 
 class TextNaCeleTest : public ::testing::TestWithParam<PripadCele> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "storage/Kodovani.h"
 
 namespace {
@@ -36,6 +38,12 @@ struct PripadUtf8 {
     std::string Text;
     bool Platne;
 };
+
+void PrintTo(const PripadUtf8& p, std::ostream* os) {
+    std::string popis = p.Popis;
+    std::replace(popis.begin(), popis.end(), ' ', '_');
+    *os << popis;
+}
 
 class JePlatneUtf8Test : public ::testing::TestWithParam<PripadUtf8> {};
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -172,6 +173,12 @@ struct PripadVadnehoPole {
     const char* Popis;
     std::string Nahrada;  // replaces "20" in row 2, column 0
 };
+
+void PrintTo(const PripadVadnehoPole& p, std::ostream* os) {
+    std::string popis = p.Popis;
+    std::replace(popis.begin(), popis.end(), ' ', '_');
+    *os << popis;
+}
 
 class VadnePole : public NormativSoubory, public ::testing::WithParamInterface<PripadVadnehoPole> {};
 
