@@ -3,6 +3,7 @@
 #include "model/clBezRozvetveni.h"
 #include "model/clChyba.h"
 #include "model/clSRozvetvenim.h"
+#include "storage/dmTrat.h"
 
 namespace {
 
@@ -92,3 +93,7 @@ void TTrat::OdebratDopravnu(TDopravna* paDopravna) {
     }
     Dopravny.Odebrat(paDopravna);
 }
+
+bool TTrat::Nacist(const std::string& paSoubor) { return TratDM.Nacist(*this, paSoubor); }
+
+bool TTrat::Ulozit(const std::string& paSoubor) { return TratDM.Ulozit(*this, paSoubor); }

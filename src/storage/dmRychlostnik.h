@@ -1,0 +1,15 @@
+#pragma once
+// Speed board record: "TRychlostnik;Poloha;Rychlost".
+#include <string>
+
+#include "model/clRychlostnik.h"
+#include "storage/dmTextovySoubor.h"
+
+class TRychlostnikDM {
+public:
+    // Takes the line that the marker list reader has already read and recognised by its tag.
+    bool Nacist(TRychlostnik& paRychlostnik, const std::string& paRadek, TVstupniSoubor& paVstup);
+    bool Ulozit(const TRychlostnik& paRychlostnik, TVystupniSoubor& paVystup);
+};
+
+extern TRychlostnikDM RychlostnikDM;

@@ -1,0 +1,15 @@
+#pragma once
+// Gradient post record: "TSklonovnik;Poloha;Sklon".
+#include <string>
+
+#include "model/clSklonovnik.h"
+#include "storage/dmTextovySoubor.h"
+
+class TSklonovnikDM {
+public:
+    // Takes the line that the marker list reader has already read and recognised by its tag.
+    bool Nacist(TSklonovnik& paSklonovnik, const std::string& paRadek, TVstupniSoubor& paVstup);
+    bool Ulozit(const TSklonovnik& paSklonovnik, TVystupniSoubor& paVystup);
+};
+
+extern TSklonovnikDM SklonovnikDM;

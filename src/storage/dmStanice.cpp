@@ -1,0 +1,224 @@
+#include "storage/dmStanice.h"
+
+#include <memory>
+
+#include "model/clChyba.h"
+#include "storage/dmNastupiste.h"
+#include "storage/dmStanicniKolej.h"
+
+TStaniceDM StaniceDM;
+
+namespace {
+
+// Joins the station tracks listed in a platform's track-number line to the platform.
+void PripojitKoleje(TStanice& paStanice, TNastupiste* paNastupiste, const std::string& paRadek) {
+    for (unsigned k = 1; k <= 255; ++k) {
+        if (TextPole(paRadek, static_cast<std::uint8_t>(k)).empty()) break;
+        const std::int32_t cislo = CelePole(paRadek, static_cast<std::uint8_t>(k));
+        if (!paStanice.ExistujeKolej(cislo)) throw EChyba(FormatZpravy("Kolej %i neexistuje!", cislo));
+        paStanice.Koleje[static_cast<std::size_t>(cislo)]->PripojitNastupiste(paNastupiste);
+    }
+}
+
+// Row paRadek of a block into row paI of paMatice (or, beyond it, only checked).
+template <class T, class Prevod>
+void NacistRadek(std::vector<std::vector<T>>& paMatice, std::int32_t paI, std::int32_t paC, const std::string& paRadek,
+                 std::optional<std::size_t> paSloupcuNavic, Prevod paPrevod) {
+    if (paC > static_cast<std::int32_t>(limity::SloupcuMatice))
+        throw EChyba(FormatZpravy("Matice má %i sloupců, víc než 255.", paC));
+    const auto i = static_cast<std::size_t>(paI);
+    std::vector<T>* radek = nullptr;
+    std::size_t sloupcu = 0;
+    if (i < paMatice.size()) {
+        radek = &paMatice[i];
+        sloupcu = radek->size();
+    } else if (paSloupcuNavic) {
+        sloupcu = *paSloupcuNavic;
+    } else {
+        throw EChyba(FormatZpravy("Matice v souboru má víc řádků než dopravna (%i).", static_cast<int>(paMatice.size())));
+    }
+    for (std::int32_t j = 1; j <= paC; ++j) {
+        const auto sloupec = static_cast<std::size_t>(j - 1);
+        if (sloupec >= sloupcu)
+            throw EChyba(FormatZpravy("Matice v souboru má víc sloupců než dopravna (%i).", static_cast<int>(sloupcu)));
+        const T hodnota = paPrevod(paRadek, static_cast<std::uint8_t>(j));
+        if (radek) (*radek)[sloupec] = hodnota;
+    }
+}
+
+template <class T> std::string TextRadku(const std::vector<T>& paRadek, std::string (*paText)(T)) {
+    std::string text;
+    for (std::size_t j = 0; j < paRadek.size(); ++j) {
+        if (j > 0) text += ';';
+        text += paText(paRadek[j]);
+    }
+    return text;
+}
+
+std::string TextRychlosti(std::int32_t paHodnota) { return TextCele(paHodnota); }
+
+}  // namespace
+
+std::size_t PlatnychRadku(const TStanice& paStanice) {
+    std::size_t n = paStanice.Koleje.size();
+    while (n > 0 && !paStanice.Koleje[n - 1]) --n;
+    return n;
+}
+
+bool TStaniceDM::Nacist(TStanice& paStanice, TVstupniSoubor& paVstup) {
+    return Zaznam(paVstup, [&] {
+        const std::string radek = paVstup.CistRadek();
+        paStanice.Nazev = TextPole(radek, 1);
+        paStanice.Poloha = RealPole(radek, 2);
+        const std::int32_t koleji = CelePole(radek, 3);
+        const std::int32_t nastupist = CelePole(radek, 4);
+        bool uspech = true;
+
+        // Every round reads its lines; past the end they are empty and the round fails, as would
+        // every further one, so one such round stands for the rest however large the count.
+        for (std::int32_t i = 0; i < koleji; ++i) {
+            const bool zaKoncem = paVstup.JeKonec();
+            const std::string hlavicka = paVstup.CistRadek();
+            auto kolej = std::make_unique<TStanicniKolej>(std::make_unique<TUkoncujiciKolej>(),
+                                                          std::make_unique<TUkoncujiciKolej>());
+            if (StanicniKolejDM.Nacist(*kolej, paVstup)) {
+                const std::int32_t cislo = CelePole(hlavicka, 2);
+                if (cislo >= 0 && static_cast<std::size_t>(cislo) >= paStanice.Koleje.size()) {
+                    // The rows the number brings are booked before the station grows by them.
+                    const std::uint64_t radku = static_cast<std::uint64_t>(cislo) + 1 - paStanice.Koleje.size();
+                    paVstup.CerpatPolozky(radku * (1 + paStanice.KolejeL.size() + paStanice.KolejeS.size()));
+                }
+                paStanice.PridatKolej(kolej, cislo);
+            } else {
+                uspech = false;
+            }
+            if (zaKoncem) break;
+        }
+
+        for (std::int32_t i = 0; i < nastupist; ++i) {
+            const bool zaKoncem = paVstup.JeKonec();
+            auto nastupiste = std::make_unique<TNastupiste>();
+            TNastupiste* novy = nullptr;
+            if (NastupisteDM.Nacist(*nastupiste, paVstup)) {
+                novy = nastupiste.get();
+                // What PridatNastupiste does on a station being read, which has no free entry:
+                // append, without looking for one each time.
+                paStanice.Nastupiste.push_back(std::move(nastupiste));
+            } else {
+                uspech = false;
+            }
+            const std::string koleje = paVstup.CistRadek();
+            if (uspech) PripojitKoleje(paStanice, novy, koleje);
+            if (zaKoncem) break;
+        }
+        return uspech;
+    });
+}
+
+bool TStaniceDM::Ulozit(const TStanice& paStanice, TVystupniSoubor& paVystup) {
+    return Zaznam(paVystup, [&] {
+        KontrolaTextu(paStanice.Nazev, "Název dopravny");
+        const std::string kdo = "Stanice „" + paStanice.Nazev + "“";
+        int nastupist = 0;
+        for (const auto& n : paStanice.Nastupiste)
+            if (n) ++nastupist;
+        paVystup.PsatRadek(paStanice.Nazev + ";" + TextReal(paStanice.Poloha) + ";" +
+                           TextCele(paStanice.PocetKoleji()) + ";" + TextCele(nastupist));
+
+        for (std::size_t c = 0; c < paStanice.Koleje.size(); ++c) {
+            const auto& kolej = paStanice.Koleje[c];
+            if (!kolej) continue;
+            paVystup.PsatRadek("TStanicniKolej;" + TextCele(static_cast<std::int64_t>(c)));
+            paVystup.Vnoreny(StanicniKolejDM.Ulozit(*kolej, paVystup),
+                             kdo + ", kolej " + TextCele(static_cast<std::int64_t>(c)));
+        }
+
+        int poradi = 0;
+        for (const auto& nastupiste : paStanice.Nastupiste) {
+            if (!nastupiste) continue;
+            ++poradi;
+            paVystup.Vnoreny(NastupisteDM.Ulozit(*nastupiste, paVystup), kdo + ", nástupiště " + TextCele(poradi));
+            std::string koleje;
+            int pocet = 0;
+            for (std::size_t c = 0; c < paStanice.Koleje.size(); ++c) {
+                const auto& kolej = paStanice.Koleje[c];
+                if (!kolej || kolej->Nastupiste != nastupiste.get()) continue;
+                // The reader takes at most 255 numbers from the line.
+                if (++pocet > 255)
+                    throw EChyba(kdo + ": nástupiště " + TextCele(poradi) +
+                                 " slouží víc než 255 kolejím; to soubor neumí zapsat.");
+                koleje += TextCele(static_cast<std::int64_t>(c)) + ";";
+            }
+            paVystup.PsatRadek(koleje);
+        }
+        return true;
+    });
+}
+
+bool TStaniceDM::NacistRozvetveni(TStanice& paStanice, TVstupniSoubor& paVstup) {
+    return Zaznam(paVstup, [&] {
+        const bool l = NacistMatice(paStanice.RychlostiL, paStanice.VyhybkyL, paVstup, paStanice.KolejeL.size());
+        const bool s = NacistMatice(paStanice.RychlostiS, paStanice.VyhybkyS, paVstup, paStanice.KolejeS.size());
+        return l && s;
+    });
+}
+
+bool TStaniceDM::UlozitRozvetveni(const TStanice& paStanice, TVystupniSoubor& paVystup) {
+    return Zaznam(paVystup, [&] {
+        // Rows past the highest existing track carry nothing once that track is gone, and the
+        // station read back would have no rows for them.
+        const std::size_t radku = PlatnychRadku(paStanice);
+        const std::string kdo = "Stanice „" + paStanice.Nazev + "“";
+        paVystup.Vnoreny(UlozitMatice(paStanice.RychlostiL, paStanice.VyhybkyL, paVystup, radku), kdo + ", strana L");
+        paVystup.Vnoreny(UlozitMatice(paStanice.RychlostiS, paStanice.VyhybkyS, paVystup, radku), kdo + ", strana S");
+        return true;
+    });
+}
+
+bool TStaniceDM::NacistMatice(Integer2DArray& paRychlosti, Double2DArray& paVyhybky, TVstupniSoubor& paVstup,
+                              std::optional<std::size_t> paSloupcuNavic) {
+    return Zaznam(paVstup, [&] {
+        const std::string hlavicka = paVstup.CistRadek();
+        const std::int32_t r = CelePole(hlavicka, 1);
+        const std::int32_t c = CelePole(hlavicka, 2);
+        if (c == 0) return true;
+        bool uspech = true;
+        const auto radky = [&](auto& paMatice, auto paPrevod) {
+            for (std::int32_t i = 0; i < r; ++i) {
+                const bool zaKoncem = paVstup.JeKonec();
+                const std::string radek = paVstup.CistRadek();
+                // After a failure the rest of the block is still read, so that the lines after it
+                // are the next header and not taken for one.
+                if (uspech) uspech = Zaznam(paVstup, [&] {
+                    NacistRadek(paMatice, i, c, radek, paSloupcuNavic, paPrevod);
+                    return true;
+                });
+                // Past the end every line is empty and every round ends as this one did.
+                if (zaKoncem) break;
+            }
+        };
+        radky(paRychlosti, CelePole);
+        radky(paVyhybky, RealPole);
+        return uspech;
+    });
+}
+
+bool TStaniceDM::UlozitMatice(const Integer2DArray& paRychlosti, const Double2DArray& paVyhybky,
+                              TVystupniSoubor& paVystup, std::optional<std::size_t> paRadku) {
+    return Zaznam(paVystup, [&] {
+        const std::size_t r = paRadku ? std::min(*paRadku, paRychlosti.size()) : paRychlosti.size();
+        const std::size_t c = r == 0 ? 0 : paRychlosti[0].size();
+        if (paVyhybky.size() < r)
+            throw EChyba("Matice rychlostí a posledních výhybek nemají stejný počet řádků.");
+        for (std::size_t i = 0; i < r; ++i)
+            if (paRychlosti[i].size() != c || paVyhybky[i].size() != c)
+                throw EChyba("Řádky matice rychlostí a posledních výhybek nemají stejnou délku.");
+        if (c > limity::SloupcuMatice)
+            throw EChyba(FormatZpravy("Matice má %i sloupců; soubor jich umí zapsat nejvýš 255.", static_cast<int>(c)));
+        paVystup.PsatRadek(TextCele(static_cast<std::int64_t>(r)) + ";" + TextCele(static_cast<std::int64_t>(c)));
+        if (c == 0) return true;
+        for (std::size_t i = 0; i < r; ++i) paVystup.PsatRadek(TextRadku(paRychlosti[i], TextRychlosti));
+        for (std::size_t i = 0; i < r; ++i) paVystup.PsatRadek(TextRadku(paVyhybky[i], TextReal));
+        return true;
+    });
+}

@@ -1,0 +1,106 @@
+#include "storage/dmTextovySoubor.h"
+
+#include <cmath>
+#include <limits>
+
+#include "model/clChyba.h"
+#include "storage/Cisla.h"
+#include "storage/Kodovani.h"
+#include "storage/dmMain.h"
+
+namespace {
+
+// A field quoted in a message is cut short: a hostile line may be megabytes long. The cut falls
+// on a character boundary so that the message stays valid UTF-8.
+std::string Zkratit(const std::string& paText) {
+    constexpr std::size_t Nejvic = 40;
+    if (paText.size() <= Nejvic) return paText;
+    std::size_t konec = Nejvic;
+    while (konec > 0 && (static_cast<unsigned char>(paText[konec]) & 0xC0) == 0x80) --konec;
+    return paText.substr(0, konec) + "…";
+}
+
+}  // namespace
+
+std::string DekodovatText(std::string paObsah) {
+    if (!JePlatneUtf8(paObsah)) return Cp1250NaUtf8(paObsah);
+    // An editor's byte order mark is no part of the first tag.
+    if (paObsah.compare(0, 3, "\xEF\xBB\xBF") == 0) paObsah.erase(0, 3);
+    return paObsah;
+}
+
+std::string TVstupniSoubor::CistRadek() {
+    if (JeKonec()) {
+        ZaKoncem_ = true;
+        return {};
+    }
+    const std::size_t lf = Text_.find('\n', Pozice_);
+    const std::size_t konec = lf == std::string::npos ? Text_.size() : lf;
+    std::size_t delka = konec - Pozice_;
+    if (delka > 0 && Text_[konec - 1] == '\r') --delka;
+    std::string radek = Text_.substr(Pozice_, delka);
+    Pozice_ = lf == std::string::npos ? Text_.size() : lf + 1;
+    ++Radek_;
+    return radek;
+}
+
+void TVstupniSoubor::CerpatPolozky(std::uint64_t paPocet) {
+    if (paPocet > limity::PolozekMatic - Polozek_)
+        throw EChyba(FormatZpravy("Stanice a odbočky v souboru jsou příliš rozsáhlé: mají dohromady přes %i "
+                                  "staničních kolejí a položek matic rychlostí a výhybek.",
+                                  static_cast<int>(limity::PolozekMatic)));
+    Polozek_ += paPocet;
+}
+
+void TVstupniSoubor::Selhani(const std::string& paPopis) {
+    if (!Chyba_.empty()) return;
+    if (ZaKoncem_) Chyba_ = "Za koncem souboru: " + paPopis;
+    else Chyba_ = FormatZpravy("Řádek %i: ", static_cast<int>(Radek_)) + paPopis;
+}
+
+void TVystupniSoubor::PsatRadek(const std::string& paRadek) {
+    Text_ += paRadek;
+    Text_ += "\r\n";
+}
+
+void TVystupniSoubor::Vnoreny(bool paUspech, const std::string& paSouvislost) {
+    if (paUspech) return;
+    throw EChyba(paSouvislost + ": " + (Chyba_.empty() ? std::string("záznam se nepodařilo zapsat.") : Chyba_));
+}
+
+std::string TextPole(const std::string& paRadek, std::uint8_t paIndex) { return MainDM.Pole(paRadek, paIndex); }
+
+std::int32_t CelePole(const std::string& paRadek, std::uint8_t paIndex) {
+    const std::string pole = MainDM.Pole(paRadek, paIndex);
+    std::int32_t hodnota = 0;
+    if (!TextNaCele(pole, hodnota))
+        throw EChyba(FormatZpravy("Pole %i: „%s“ není celé číslo.", paIndex, Zkratit(pole).c_str()));
+    return hodnota;
+}
+
+double RealPole(const std::string& paRadek, std::uint8_t paIndex) {
+    const std::string pole = MainDM.Pole(paRadek, paIndex);
+    double hodnota = 0;
+    if (!TextNaReal(pole, hodnota))
+        throw EChyba(FormatZpravy("Pole %i: „%s“ není číslo s desetinným oddělovačem „%s“.", paIndex,
+                                  Zkratit(pole).c_str(), std::string(1, Oddelovac()).c_str()));
+    return hodnota;
+}
+
+std::string TextReal(double paHodnota) {
+    if (!std::isfinite(paHodnota))
+        throw EChyba(FormatZpravy("Číslo %s nelze do souboru zapsat.", RealNaText(paHodnota).c_str()));
+    return RealNaText(paHodnota);
+}
+
+std::string TextCele(std::int64_t paHodnota) {
+    if (paHodnota < std::numeric_limits<std::int32_t>::min() || paHodnota > std::numeric_limits<std::int32_t>::max())
+        throw EChyba("Číslo je příliš velké pro zápis do souboru.");
+    return CeleNaText(static_cast<std::int32_t>(paHodnota));
+}
+
+void KontrolaTextu(const std::string& paText, const char* paCo) {
+    if (!JePlatneUtf8(paText)) throw EChyba(std::string(paCo) + " není platný text v kódování UTF-8.");
+    if (paText.find_first_of(";\r\n") != std::string::npos)
+        throw EChyba(std::string(paCo) + " „" + paText + "“ obsahuje středník nebo konec řádku.");
+}

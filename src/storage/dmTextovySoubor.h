@@ -1,0 +1,123 @@
+#pragma once
+// The line file as the element readers and writers see it. Reading works on the whole text held
+// in memory, handed out line by line; writing builds the whole text in memory, and only the
+// top-level writer puts it on disk, in one piece, once every record has been written.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/clObousmernySeznam.h"
+
+// Limits that keep a hostile file from making the reader allocate or work without bound. The
+// writer refuses a line beyond them, so that whatever it writes reads back.
+namespace limity {
+// Bigger files are refused unread.
+inline constexpr std::uintmax_t VelikostSouboru = std::uintmax_t{64} << 20;
+// A matrix block addresses its columns by field number, which is a byte.
+inline constexpr std::size_t SloupcuMatice = 255;
+// Station-track rows plus matrix entries (a speed with its last switch counts once) of all
+// stations and junctions of one line: some 50 MB at most, far beyond any real line.
+inline constexpr std::uint64_t PolozekMatic = std::uint64_t{1} << 22;
+}  // namespace limity
+
+// The text of a line file, decoded: valid UTF-8 is taken as it is, anything else as
+// Windows-1250; a leading UTF-8 byte order mark is dropped.
+std::string DekodovatText(std::string paObsah);
+
+class TVstupniSoubor {
+public:
+    explicit TVstupniSoubor(std::string paText) : Text_(std::move(paText)) {}
+
+    // The next line without its CR LF or LF. Past the end an empty line, as the readers expect.
+    std::string CistRadek();
+    // Nothing left to read: every further line is empty.
+    bool JeKonec() const { return Pozice_ >= Text_.size(); }
+    // Number (from 1) of the line read last; past the end it stays at the last line.
+    std::size_t CisloRadku() const { return Radek_; }
+
+    // Books the growth of station and junction matrices that reading is about to cause; raises
+    // when the line read so far would exceed limity::PolozekMatic.
+    void CerpatPolozky(std::uint64_t paPocet);
+
+    // Remembers the first thing that went wrong, with the line where it happened.
+    void Selhani(const std::string& paPopis);
+    const std::string& Chyba() const { return Chyba_; }
+
+private:
+    std::string Text_;
+    std::size_t Pozice_ = 0;
+    std::size_t Radek_ = 0;
+    bool ZaKoncem_ = false;
+    std::uint64_t Polozek_ = 0;
+    std::string Chyba_;
+};
+
+class TVystupniSoubor {
+public:
+    // Appends the line with CR LF.
+    void PsatRadek(const std::string& paRadek);
+    const std::string& Text() const { return Text_; }
+
+    // Description of the last refused record, in Czech, for the user.
+    void Selhani(const std::string& paPopis) { Chyba_ = paPopis; }
+    const std::string& Chyba() const { return Chyba_; }
+    // For a writer that nests another: when the nested one failed, raises its description with
+    // paSouvislost (which element it belongs to) in front, so that the outer record fails too.
+    void Vnoreny(bool paUspech, const std::string& paSouvislost);
+
+private:
+    std::string Text_;
+    std::string Chyba_;
+};
+
+// Fields of a record line. The conversions raise EChyba when the field holds no such number.
+std::string TextPole(const std::string& paRadek, std::uint8_t paIndex);
+std::int32_t CelePole(const std::string& paRadek, std::uint8_t paIndex);
+double RealPole(const std::string& paRadek, std::uint8_t paIndex);
+
+// Texts for a record line. A real that is not finite would not read back: raises.
+std::string TextReal(double paHodnota);
+// Counts and numbers beyond a 32-bit integer raise.
+std::string TextCele(std::int64_t paHodnota);
+// A name or designation must be one field of one line and valid UTF-8; raises with a Czech
+// description that begins with paCo ("Název dopravny", "Označení návěstidla", …).
+void KontrolaTextu(const std::string& paText, const char* paCo);
+
+// Every error raised inside one record's reader or writer becomes its result False, with the
+// description noted in the file object.
+template <class Soubor, class Telo> bool Zaznam(Soubor& paSoubor, Telo&& paTelo) {
+    try {
+        return paTelo();
+    } catch (const std::exception& e) {
+        paSoubor.Selhani(e.what());
+    } catch (...) {
+        paSoubor.Selhani("neznámá chyba");
+    }
+    return false;
+}
+
+// Files objects read from a file into a list sorted by Poloha in exactly the order that filing
+// them one by one would give (ascending; an equal position goes before those filed earlier), but
+// without walking the list from its front for each of them: a file in an unlucky order would
+// otherwise cost time quadratic in its length.
+template <class T> void ZaraditSerazene(TObousmernySeznam& paSeznam, std::vector<std::unique_ptr<T>>& paNove) {
+    if (!paSeznam.JePrazdny()) {
+        for (auto& novy : paNove) {
+            seznam::VlozitSerazene(paSeznam, novy.get());
+            novy.release();
+        }
+    } else {
+        // Reversed, a stable sort puts the later of two equal positions first.
+        std::reverse(paNove.begin(), paNove.end());
+        std::stable_sort(paNove.begin(), paNove.end(), [](const auto& a, const auto& b) { return a->Poloha < b->Poloha; });
+        for (auto& novy : paNove) {
+            paSeznam.VlozitNaKonec(novy.get());
+            novy.release();
+        }
+    }
+    paNove.clear();
+}

@@ -1,0 +1,363 @@
+#include "storage/dmTrat.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "model/clChyba.h"
+#include "model/clHlaska.h"
+#include "model/clHradlo.h"
+#include "model/clOdbocka.h"
+#include "model/clStanice.h"
+#include "model/clTrat.h"
+#include "storage/dmHlaska.h"
+#include "storage/dmHradlo.h"
+#include "storage/dmOdbocka.h"
+#include "storage/dmStanice.h"
+#include "storage/dmTextovySoubor.h"
+#include "storage/dmTratovyUsek.h"
+
+TTratDM TratDM;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Trat and Soubor of TratDM name the line and file only while a call runs.
+class TBehem {
+public:
+    TBehem(TTratDM& paDM, const TTrat& paTrat, const std::string& paSoubor) : DM_(paDM) {
+        DM_.Trat = &paTrat;
+        DM_.Soubor = paSoubor;
+    }
+    ~TBehem() {
+        DM_.Trat = nullptr;
+        DM_.Soubor.clear();
+    }
+    TBehem(const TBehem&) = delete;
+    TBehem& operator=(const TBehem&) = delete;
+
+private:
+    TTratDM& DM_;
+};
+
+std::unique_ptr<TDopravna> NovaDopravna(const std::string& paTag) {
+    if (paTag == "TStanice") return std::make_unique<TStanice>();
+    if (paTag == "TOdbocka") return std::make_unique<TOdbocka>();
+    if (paTag == "THradlo") return std::make_unique<THradlo>();
+    if (paTag == "THlaska") return std::make_unique<THlaska>();
+    return nullptr;
+}
+
+bool NacistDopravnu(TDopravna& paDopravna, TVstupniSoubor& paVstup) {
+    if (auto* s = dynamic_cast<TStanice*>(&paDopravna)) return StaniceDM.Nacist(*s, paVstup);
+    if (auto* o = dynamic_cast<TOdbocka*>(&paDopravna)) return OdbockaDM.Nacist(*o, paVstup);
+    if (auto* h = dynamic_cast<THradlo*>(&paDopravna)) return HradloDM.Nacist(*h, paVstup);
+    if (auto* h = dynamic_cast<THlaska*>(&paDopravna)) return HlaskaDM.Nacist(*h, paVstup);
+    return false;
+}
+
+// One reading of a line file into a line.
+class TCteni {
+public:
+    TCteni(TTrat& paTrat, TVstupniSoubor& paVstup) : Trat_(paTrat), Vstup_(paVstup) {
+        for (TDopravna* d : Trat_.Dopravny.Prvky()) Nazvy_.emplace(d->Nazev, d);
+    }
+
+    bool Cist() {
+        bool uspech = true;
+        try {
+            while (!Vstup_.JeKonec()) {
+                const std::string radek = Vstup_.CistRadek();
+                const std::string tag = TextPole(radek, 1);
+                if (auto dopravna = NovaDopravna(tag)) {
+                    if (NacistDopravnu(*dopravna, Vstup_)) {
+                        TDopravna* vlozena = Trat_.VlozitDopravnu(std::move(dopravna));
+                        Nazvy_.emplace(vlozena->Nazev, vlozena);  // the first of a name stays
+                    } else {
+                        uspech = false;
+                    }
+                } else if (tag == "TTratovyUsek") {
+                    uspech = CistUsek() && uspech;
+                } else if (tag == "rozvetveni") {
+                    const int pocet = Trat_.Dopravny.Pocet();
+                    for (int i = 0; i < pocet; ++i) {
+                        // Past the end every line is empty and skipped.
+                        const bool zaKoncem = Vstup_.JeKonec();
+                        uspech = CistRozvetveni(Vstup_.CistRadek()) && uspech;
+                        if (zaKoncem) break;
+                    }
+                }
+            }
+        } catch (const std::exception& e) {
+            // A name that no point has, or a section the line refuses: the reading ends here.
+            Vstup_.Selhani(e.what());
+            uspech = false;
+        }
+        return uspech;
+    }
+
+private:
+    // The first point of that name, as the line's own lookup finds it, without walking the list
+    // for every section: a file with many points and sections would otherwise take hours.
+    TDopravna* Najit(const std::string& paNazev) const {
+        const auto it = Nazvy_.find(paNazev);
+        if (it != Nazvy_.end()) return it->second;
+        return Trat_.Dopravny.Najit(paNazev);  // raises with the list's own message
+    }
+
+    bool CistUsek() {
+        std::unique_ptr<TTratovyUsek> usek;
+        std::string zacatek, konec;
+        if (!TratovyUsekDM.Nacist(Vstup_, usek, zacatek, konec)) return false;
+        usek->PocatecniDopravna = Najit(zacatek);
+        usek->KoncovaDopravna = Najit(konec);
+        ZauctovatPripojeni(*usek);
+        Trat_.PripojitUsek(std::move(usek));
+        return true;
+    }
+
+    // Books what attaching the section makes the matrices of its points grow by, before they do.
+    // A junction's matrix grows quadratically and costs as much to reshape; past 255 tracks its
+    // block could not be read anyway.
+    void ZauctovatPripojeni(const TTratovyUsek& paUsek) {
+        const std::uint64_t koleji = static_cast<std::uint64_t>(paUsek.PocetKoleji());
+        const auto zauctovat = [&](TDopravna* paDopravna, std::uint64_t paJizPridano) {
+            if (auto* s = dynamic_cast<TStanice*>(paDopravna)) {
+                Vstup_.CerpatPolozky(static_cast<std::uint64_t>(s->Koleje.size()) * koleji);
+            } else if (auto* o = dynamic_cast<TOdbocka*>(paDopravna)) {
+                const std::uint64_t n = o->KolejeL.size() + o->KolejeS.size() + paJizPridano;
+                if (n + koleji > limity::SloupcuMatice)
+                    throw EChyba(FormatZpravy("Odbočka %s by měla víc než 255 traťových kolejí.", o->Nazev.c_str()));
+                Vstup_.CerpatPolozky((n + koleji) * (n + koleji) - n * n);
+            }
+        };
+        zauctovat(paUsek.PocatecniDopravna, 0);
+        zauctovat(paUsek.KoncovaDopravna, paUsek.KoncovaDopravna == paUsek.PocatecniDopravna ? koleji : 0);
+    }
+
+    // One line of the branching part: a header "TStanice;name" or "TOdbocka;name" with the
+    // point's matrices after it; a line without a name is skipped.
+    bool CistRozvetveni(const std::string& paHlavicka) {
+        const std::string druh = TextPole(paHlavicka, 1);
+        const std::string nazev = TextPole(paHlavicka, 2);
+        const bool jeHlavicka = druh == "TStanice" || druh == "TOdbocka";
+        TDopravna* dopravna = nullptr;
+        if (!nazev.empty()) {
+            dopravna = Najit(nazev);
+        } else if (jeHlavicka && paHlavicka.size() > druh.size()) {
+            // A point without a name is written "TStanice;" as well; skipping it would drop its
+            // matrices.
+            const auto it = Nazvy_.find("");
+            if (it != Nazvy_.end()) dopravna = it->second;
+        }
+        if (!dopravna || !jeHlavicka) return true;
+        if (druh == "TStanice") {
+            if (auto* s = dynamic_cast<TStanice*>(dopravna)) return StaniceDM.NacistRozvetveni(*s, Vstup_);
+        } else if (auto* o = dynamic_cast<TOdbocka*>(dopravna)) {
+            return OdbockaDM.NacistRozvetveni(*o, Vstup_);
+        }
+        Vstup_.Selhani("Dopravna " + nazev + " není " + (druh == "TStanice" ? "stanice." : "odbočka."));
+        return false;
+    }
+
+    TTrat& Trat_;
+    TVstupniSoubor& Vstup_;
+    std::unordered_map<std::string, TDopravna*> Nazvy_;
+};
+
+// What the file cannot hold faithfully however its records are written: refused before any.
+void KontrolaTrate(const TTrat& paTrat) {
+    std::unordered_set<std::string> nazvy;
+    std::uint64_t polozek = 0;
+    for (const TDopravna* d : paTrat.Dopravny.Prvky()) {
+        // Sections and branching records name their points; a second point of a name would
+        // read back as the first.
+        if (!nazvy.insert(d->Nazev).second)
+            throw EChyba("Dvě dopravny mají stejný název „" + d->Nazev + "“; v souboru by se nedaly rozlišit.");
+        if (const auto* s = dynamic_cast<const TStanice*>(d)) {
+            polozek += PlatnychRadku(*s) * (1 + s->KolejeL.size() + s->KolejeS.size());
+        } else if (const auto* o = dynamic_cast<const TOdbocka*>(d)) {
+            const std::uint64_t n = o->KolejeL.size() + o->KolejeS.size();
+            polozek += n * n;
+        }
+    }
+    if (polozek > limity::PolozekMatic)
+        throw EChyba(FormatZpravy("Stanice a odbočky trati jsou pro soubor příliš rozsáhlé: mají dohromady přes %i "
+                                  "staničních kolejí a položek matic rychlostí a výhybek.",
+                                  static_cast<int>(limity::PolozekMatic)));
+}
+
+bool ZapsatDopravnu(const TDopravna& paDopravna, TVystupniSoubor& paVystup) {
+    if (const auto* s = dynamic_cast<const TStanice*>(&paDopravna)) {
+        paVystup.PsatRadek("TStanice");
+        return StaniceDM.Ulozit(*s, paVystup);
+    }
+    if (const auto* o = dynamic_cast<const TOdbocka*>(&paDopravna)) {
+        paVystup.PsatRadek("TOdbocka");
+        return OdbockaDM.Ulozit(*o, paVystup);
+    }
+    if (const auto* h = dynamic_cast<const THradlo*>(&paDopravna)) {
+        paVystup.PsatRadek("THradlo");
+        return HradloDM.Ulozit(*h, paVystup);
+    }
+    if (const auto* h = dynamic_cast<const THlaska*>(&paDopravna)) {
+        paVystup.PsatRadek("THlaska");
+        return HlaskaDM.Ulozit(*h, paVystup);
+    }
+    paVystup.Selhani(std::string("Dopravnu druhu ") + paDopravna.NazevTridy() + " nelze do souboru zapsat.");
+    return false;
+}
+
+bool ZapsatRozvetveni(const TDopravna& paDopravna, TVystupniSoubor& paVystup) {
+    if (const auto* s = dynamic_cast<const TStanice*>(&paDopravna)) {
+        paVystup.PsatRadek("TStanice;" + s->Nazev);
+        return StaniceDM.UlozitRozvetveni(*s, paVystup);
+    }
+    if (const auto* o = dynamic_cast<const TOdbocka*>(&paDopravna)) {
+        paVystup.PsatRadek("TOdbocka;" + o->Nazev);
+        return OdbockaDM.UlozitRozvetveni(*o, paVystup);
+    }
+    return true;
+}
+
+// The whole text; stops at the first refused record, since nothing of a refused line is kept.
+bool ZapsatTrat(const TTrat& paTrat, TVystupniSoubor& paVystup) {
+    if (!Zaznam(paVystup, [&] {
+            KontrolaTrate(paTrat);
+            return true;
+        }))
+        return false;
+    const auto dopravny = paTrat.Dopravny.Prvky();
+    for (const TDopravna* d : dopravny)
+        if (!ZapsatDopravnu(*d, paVystup)) return false;
+    for (const TTratovyUsek* u : paTrat.Useky.Prvky()) {
+        paVystup.PsatRadek("TTratovyUsek");
+        if (!TratovyUsekDM.Ulozit(*u, paVystup)) return false;
+    }
+    paVystup.PsatRadek("rozvetveni");
+    for (const TDopravna* d : dopravny)
+        if (!ZapsatRozvetveni(*d, paVystup)) return false;
+    return true;
+}
+
+std::string NazevSouboru(const fs::path& paCesta) { return paCesta.string(); }
+
+}  // namespace
+
+bool TTratDM::Nacist(TTrat& paTrat, const std::string& paSoubor) {
+    ChybaNacteni_.clear();
+    const TBehem behem(*this, paTrat, paSoubor);
+    const fs::path cesta(paSoubor);
+    std::error_code ec;
+    // Only a plain file: a FIFO would block the program and a device might never end.
+    if (!fs::is_regular_file(cesta, ec))
+        throw EChyba(FormatZpravy("Soubor %s nelze otevřít pro čtení.", paSoubor.c_str()));
+    std::ifstream soubor(cesta, std::ios::binary);
+    if (!soubor) throw EChyba(FormatZpravy("Soubor %s nelze otevřít pro čtení.", paSoubor.c_str()));
+
+    // Read in pieces, never trusting a size told beforehand: the file may grow meanwhile.
+    std::string obsah;
+    char kus[1 << 16];
+    while (soubor) {
+        soubor.read(kus, sizeof kus);
+        obsah.append(kus, static_cast<std::size_t>(soubor.gcount()));
+        if (obsah.size() > limity::VelikostSouboru) {
+            ChybaNacteni_ = FormatZpravy("Soubor %s je větší než 64 MiB; tak velká trať to být nemůže.", paSoubor.c_str());
+            return false;
+        }
+    }
+    if (soubor.bad()) {
+        ChybaNacteni_ = FormatZpravy("Soubor %s se nepodařilo přečíst.", paSoubor.c_str());
+        return false;
+    }
+    return NacistText(paTrat, std::move(obsah));
+}
+
+bool TTratDM::NacistText(TTrat& paTrat, std::string paObsah) {
+    ChybaNacteni_.clear();
+    if (paObsah.size() > limity::VelikostSouboru) {
+        ChybaNacteni_ = "Obsah souboru je větší než 64 MiB; tak velká trať to být nemůže.";
+        return false;
+    }
+    TVstupniSoubor vstup(DekodovatText(std::move(paObsah)));
+    TCteni cteni(paTrat, vstup);
+    const bool uspech = cteni.Cist();
+    if (!uspech)
+        ChybaNacteni_ = vstup.Chyba().empty() ? std::string("Soubor se nepodařilo načíst celý.") : vstup.Chyba();
+    return uspech;
+}
+
+bool TTratDM::ZapsatText(const TTrat& paTrat, std::string& paObsah) {
+    ChybaUlozeni_.clear();
+    TVystupniSoubor vystup;
+    if (!ZapsatTrat(paTrat, vystup)) {
+        ChybaUlozeni_ = vystup.Chyba().empty() ? std::string("Trať se nepodařilo zapsat.") : vystup.Chyba();
+        return false;
+    }
+    paObsah = vystup.Text();
+    return true;
+}
+
+bool TTratDM::Ulozit(const TTrat& paTrat, const std::string& paSoubor) {
+    const TBehem behem(*this, paTrat, paSoubor);
+    std::string text;
+    if (!ZapsatText(paTrat, text)) return false;
+    return ZapsatSoubor(paSoubor, text);
+}
+
+bool TTratDM::ZapsatSoubor(const std::string& paSoubor, const std::string& paText) {
+    const auto nelzeVytvorit = [&] { return EChyba(FormatZpravy("Soubor %s nelze vytvořit pro zápis.", paSoubor.c_str())); };
+    std::error_code ec;
+    fs::path cil(paSoubor);
+    if (fs::is_symlink(cil, ec)) {
+        // The link stays; what it points at gets the new text.
+        fs::path skutecny = fs::canonical(cil, ec);
+        if (ec) throw nelzeVytvorit();
+        cil = std::move(skutecny);
+    }
+    const fs::file_status stav = fs::status(cil, ec);
+    const bool existuje = fs::exists(stav);
+    if (existuje) {
+        if (!fs::is_regular_file(stav)) throw nelzeVytvorit();
+        // A file we may not write stays as it is, as it would if it were overwritten in place.
+        std::FILE* zkouska = std::fopen(cil.c_str(), "r+b");
+        if (!zkouska) throw nelzeVytvorit();
+        std::fclose(zkouska);
+    }
+
+    // The new text goes beside the old file first, under a name nobody else holds ("x").
+    std::random_device nahoda;
+    fs::path docasny;
+    std::FILE* f = nullptr;
+    for (int pokus = 0; pokus < 16 && !f; ++pokus) {
+        char cislo[16];
+        const auto r = std::to_chars(cislo, cislo + sizeof cislo, static_cast<unsigned>(nahoda()), 16);
+        docasny = cil;
+        docasny += "." + std::string(cislo, r.ptr) + ".tmp";
+        f = std::fopen(docasny.c_str(), "wbx");
+    }
+    if (!f) throw nelzeVytvorit();
+
+    bool zapsano = std::fwrite(paText.data(), 1, paText.size(), f) == paText.size();
+    zapsano = std::fflush(f) == 0 && zapsano;
+    zapsano = std::fclose(f) == 0 && zapsano;
+    if (zapsano && existuje) fs::permissions(docasny, stav.permissions(), ec);  // the old file's rights
+    if (zapsano) {
+        fs::rename(docasny, cil, ec);
+        if (ec) {
+            fs::remove(docasny, ec);
+            ChybaUlozeni_ = FormatZpravy("Soubor %s se nepodařilo nahradit; zůstal, jaký byl.", NazevSouboru(cil).c_str());
+            return false;
+        }
+        return true;
+    }
+    fs::remove(docasny, ec);
+    ChybaUlozeni_ = FormatZpravy("Soubor %s se nepodařilo zapsat celý; zůstal, jaký byl.", NazevSouboru(cil).c_str());
+    return false;
+}

@@ -1,0 +1,82 @@
+#include "storage/dmTratovyUsek.h"
+
+#include <vector>
+
+#include "model/clChyba.h"
+#include "model/clDopravna.h"
+#include "model/clZastavka.h"
+#include "storage/dmKryjiciDopravnu.h"
+#include "storage/dmTratovaKolej.h"
+#include "storage/dmZastavka.h"
+
+TTratovyUsekDM TratovyUsekDM;
+
+bool TTratovyUsekDM::Nacist(TVstupniSoubor& paVstup, std::unique_ptr<TTratovyUsek>& paUsek, std::string& paZacatek,
+                            std::string& paKonec) {
+    paUsek.reset();
+    return Zaznam(paVstup, [&] {
+        const std::string radek = paVstup.CistRadek();
+        const std::int32_t koleji = CelePole(radek, 1);
+        if (koleji != 1 && koleji != 2) throw EChyba(FormatZpravy("Úsek nemůže mít %i kolejí.", koleji));
+        const std::string zacatek = TextPole(radek, 2);
+        const std::string konec = TextPole(radek, 3);
+        const std::int32_t zastavek = CelePole(radek, 4);
+        bool uspech = true;
+
+        RNavestidlaUseku navestidla;
+        navestidla.Navestidlo1L = std::make_unique<TKryjiciDopravnu>();
+        navestidla.Navestidlo1S = std::make_unique<TKryjiciDopravnu>();
+        uspech = KryjiciDopravnuDM.Nacist(*navestidla.Navestidlo1L, paVstup) && uspech;
+        uspech = KryjiciDopravnuDM.Nacist(*navestidla.Navestidlo1S, paVstup) && uspech;
+        if (koleji == 2) {
+            navestidla.Navestidlo2L = std::make_unique<TKryjiciDopravnu>();
+            navestidla.Navestidlo2S = std::make_unique<TKryjiciDopravnu>();
+            uspech = KryjiciDopravnuDM.Nacist(*navestidla.Navestidlo2L, paVstup) && uspech;
+            uspech = KryjiciDopravnuDM.Nacist(*navestidla.Navestidlo2S, paVstup) && uspech;
+        }
+        auto usek = std::make_unique<TTratovyUsek>(nullptr, nullptr, koleji, navestidla);
+        for (int k = 1; k <= koleji; ++k)
+            uspech = TratovaKolejDM.Nacist(*usek->Koleje[static_cast<std::size_t>(k)], paVstup) && uspech;
+
+        std::vector<std::unique_ptr<TZastavka>> zastavky;
+        for (std::int32_t i = 0; i < zastavek; ++i) {
+            // Past the end a halt cannot be read, nor can any further one: one round stands for all.
+            const bool zaKoncem = paVstup.JeKonec();
+            auto zastavka = std::make_unique<TZastavka>();
+            if (ZastavkaDM.Nacist(*zastavka, paVstup)) zastavky.push_back(std::move(zastavka));
+            else uspech = false;
+            if (zaKoncem) break;
+        }
+        ZaraditSerazene(usek->Zastavky.Seznam, zastavky);
+
+        if (!uspech) return false;
+        paUsek = std::move(usek);
+        paZacatek = zacatek;
+        paKonec = konec;
+        return true;
+    });
+}
+
+bool TTratovyUsekDM::Ulozit(const TTratovyUsek& paUsek, TVystupniSoubor& paVystup) {
+    return Zaznam(paVystup, [&] {
+        if (!paUsek.PocatecniDopravna || !paUsek.KoncovaDopravna) throw EChyba("Úsek nemá obě dopravny.");
+        const std::string& zacatek = paUsek.PocatecniDopravna->Nazev;
+        const std::string& konec = paUsek.KoncovaDopravna->Nazev;
+        KontrolaTextu(zacatek, "Název dopravny");
+        KontrolaTextu(konec, "Název dopravny");
+        const std::string kdo = "Úsek „" + zacatek + "“ – „" + konec + "“";
+        const int koleji = paUsek.PocetKoleji();
+        paVystup.PsatRadek(TextCele(koleji) + ";" + zacatek + ";" + konec + ";" + TextCele(paUsek.Zastavky.Pocet()));
+        for (int k = 1; k <= koleji; ++k) {
+            const TTratovaKolej& kolej = *paUsek.Koleje[static_cast<std::size_t>(k)];
+            const std::string cislo = TextCele(k);
+            paVystup.Vnoreny(KryjiciDopravnuDM.Ulozit(*kolej.NavestidloL, paVystup), kdo + ", návěstidlo " + cislo + "L");
+            paVystup.Vnoreny(KryjiciDopravnuDM.Ulozit(*kolej.NavestidloS, paVystup), kdo + ", návěstidlo " + cislo + "S");
+        }
+        for (int k = 1; k <= koleji; ++k)
+            paVystup.Vnoreny(TratovaKolejDM.Ulozit(*paUsek.Koleje[static_cast<std::size_t>(k)], paVystup),
+                             kdo + ", kolej " + TextCele(k));
+        for (TZastavka* z : paUsek.Zastavky.Prvky()) paVystup.Vnoreny(ZastavkaDM.Ulozit(*z, paVystup), kdo);
+        return true;
+    });
+}

@@ -1,0 +1,28 @@
+#include "storage/dmZastavka.h"
+
+#include "storage/dmNastupiste.h"
+
+TZastavkaDM ZastavkaDM;
+
+bool TZastavkaDM::Nacist(TZastavka& paZastavka, TVstupniSoubor& paVstup) {
+    return Zaznam(paVstup, [&] {
+        const std::string radek = paVstup.CistRadek();
+        paZastavka.Nazev = TextPole(radek, 2);
+        paZastavka.Poloha = RealPole(radek, 3);
+        return NacistNastupisteKoleji(paZastavka.Nastupiste, CelePole(radek, 4), paVstup);
+    });
+}
+
+bool TZastavkaDM::Ulozit(const TZastavka& paZastavka, TVystupniSoubor& paVystup) {
+    return Zaznam(paVystup, [&] {
+        KontrolaTextu(paZastavka.Nazev, "Název zastávky");
+        const int n = PocetNastupistKoleji(paZastavka.Nastupiste, "Zastávka „" + paZastavka.Nazev + "“");
+        paVystup.PsatRadek("TZastavka;" + paZastavka.Nazev + ";" + TextReal(paZastavka.Poloha) + ";" + TextCele(n));
+        paVystup.Vnoreny(Zaznam(paVystup, [&] {
+                             UlozitNastupisteKoleji(paZastavka.Nastupiste, n, paVystup);
+                             return true;
+                         }),
+                         "Zastávka „" + paZastavka.Nazev + "“");
+        return true;
+    });
+}
