@@ -1,0 +1,77 @@
+#include "computation/clCesta.h"
+
+#include <unordered_set>
+
+#include "model/clBezRozvetveni.h"
+#include "model/clChyba.h"
+#include "model/clOdbocka.h"
+#include "model/clTrat.h"
+#include "model/clZastavka.h"
+
+void OveritCestu(const TTrat& paTrat, const RCesta& paCesta) {
+    if (paCesta.Useky.empty()) throw EChyba("Cesta neobsahuje žádný úsek.");
+    if (paCesta.Dopravny.size() != paCesta.Useky.size() + 1)
+        throw EChyba("Cesta není souvislá: počet dopraven neodpovídá počtu úseků.");
+
+    std::unordered_set<const TDopravna*> dopravny;
+    std::unordered_set<const TTratovyUsek*> useky;
+    for (const TDopravna* d : paTrat.Dopravny.Prvky()) dopravny.insert(d);
+    for (const TTratovyUsek* u : paTrat.Useky.Prvky()) useky.insert(u);
+    for (const RDopravnaCesty& d : paCesta.Dopravny)
+        if (!d.Dopravna || !dopravny.contains(d.Dopravna)) throw EChyba("Dopravna cesty již není na trati.");
+    for (const RUsekCesty& u : paCesta.Useky)
+        if (!u.Usek || !useky.contains(u.Usek)) throw EChyba("Úsek cesty již není na trati.");
+
+    for (size_t i = 0; i < paCesta.Useky.size(); ++i) {
+        const TTratovyUsek* u = paCesta.Useky[i].Usek;
+        const TDopravna* a = paCesta.Dopravny[i].Dopravna;
+        const TDopravna* b = paCesta.Dopravny[i + 1].Dopravna;
+        const bool spojuje = (u->PocatecniDopravna == a && u->KoncovaDopravna == b) ||
+                             (u->PocatecniDopravna == b && u->KoncovaDopravna == a);
+        if (!spojuje)
+            throw EChyba(FormatZpravy("Cesta není souvislá: úsek %s - %s nespojuje dopravny %s a %s.",
+                                      u->PocatecniDopravna->Nazev.c_str(), u->KoncovaDopravna->Nazev.c_str(),
+                                      a->Nazev.c_str(), b->Nazev.c_str()));
+    }
+}
+
+bool SmerCestyL(const RCesta& paCesta) {
+    return paCesta.Dopravny.back().Dopravna->Poloha > paCesta.Dopravny.front().Dopravna->Poloha;
+}
+
+bool NastavitKolejeCesty(const TTrat& paTrat, RCesta& paCesta) {
+    try {
+        OveritCestu(paTrat, paCesta);
+    } catch (const EChyba&) {
+        return false;
+    }
+    const bool smerL = SmerCestyL(paCesta);
+    for (size_t i = 1; i < paCesta.Dopravny.size(); ++i) {
+        RDopravnaCesty& bod = paCesta.Dopravny[i];
+        const RUsekCesty& prichozi = paCesta.Useky[i - 1];
+        if (const auto* o = dynamic_cast<const TOdbocka*>(bod.Dopravna)) {
+            if (!prichozi.Usek->ExistujeKolej(prichozi.Kolej)) continue;
+            const TTratovaKolej* kolej = prichozi.Usek->Koleje[static_cast<size_t>(prichozi.Kolej)].get();
+            const TTratovaKolejArray& strana = smerL ? o->KolejeL : o->KolejeS;
+            for (size_t k = 0; k < strana.size(); ++k)
+                if (strana[k] == kolej) {
+                    bod.Kolej = static_cast<std::int32_t>(k + 1);
+                    break;
+                }
+        } else if (dynamic_cast<const TBezRozvetveni*>(bod.Dopravna)) {
+            bod.Kolej = prichozi.Kolej;
+        }
+    }
+    return true;
+}
+
+StringArray KandidatiZastaveni(const RCesta& paCesta) {
+    StringArray out;
+    for (size_t i = 0; i < paCesta.Useky.size(); ++i) {
+        out.push_back(paCesta.Dopravny[i].Dopravna->Nazev);
+        for (const TZastavka* z : paCesta.Useky[i].Usek->Zastavky.Prvky()) out.push_back(z->Nazev);
+    }
+    if (!paCesta.Useky.empty() && paCesta.Dopravny.size() > paCesta.Useky.size())
+        out.push_back(paCesta.Dopravny.back().Dopravna->Nazev);
+    return out;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Checks and preparation of a route before it is computed.
+#include "computation/clSituace.h"
+
+// Raises when the route cannot be computed on paTrat: it has no section, one of its points or
+// sections is not (or no longer) part of the line, or it is not a chain in which every section
+// joins the two points beside it. Pointers are only compared until membership is established, so
+// a route left over from a changed line is refused without being read.
+void OveritCestu(const TTrat& paTrat, const RCesta& paCesta);
+
+// Direction of the run: True (towards the end of the line) when the last point lies strictly
+// further on than the first. The route must have at least one point.
+bool SmerCestyL(const RCesta& paCesta);
+
+// Sets the Kolej of every junction and block post of the route from the route itself: at a
+// junction the 1-based index of the incoming section's line track among the tracks of the arrival
+// side (KolejeL in direction L, KolejeS in direction S), at a block post the incoming section's
+// Kolej. Stations and the first point keep what the route has, and so does a junction whose
+// arrival side does not hold the incoming track. A route that OveritCestu refuses is left as it
+// is and False is returned (the computation then reports why).
+bool NastavitKolejeCesty(const TTrat& paTrat, RCesta& paCesta);
+
+// Names a train of this route may stop at, in running order: for every section the point before
+// it and then its halts in the section's own order; after the last section the last point.
+StringArray KandidatiZastaveni(const RCesta& paCesta);

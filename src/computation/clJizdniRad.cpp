@@ -1,0 +1,28 @@
+#include "computation/clJizdniRad.h"
+
+#include <utility>
+
+#include "model/clTrat.h"
+#include "model/clZastavka.h"
+
+RJizdniRad VytvoritJizdniRad(const TTrat& paTrat) {
+    RJizdniRad rady;
+    for (const TDopravna* d : paTrat.Dopravny.Prvky()) rady.push_back({d->Nazev, d->Poloha, 0, -1, -1});
+    for (const TTratovyUsek* u : paTrat.Useky.Prvky())
+        for (const TZastavka* z : u->Zastavky.Prvky()) rady.push_back({z->Nazev, z->Poloha, 0, -1, -1});
+    SeraditJizdniRad(rady);
+    return rady;
+}
+
+void SeraditJizdniRad(RJizdniRad& paJizdniRad) {
+    for (size_t i = 1; i < paJizdniRad.size(); ++i) {
+        if (!(paJizdniRad[i - 1].Poloha > paJizdniRad[i].Poloha)) continue;
+        RZaznamCasu radek = std::move(paJizdniRad[i]);
+        size_t j = i;
+        while (j > 0 && paJizdniRad[j - 1].Poloha > radek.Poloha) {
+            paJizdniRad[j] = std::move(paJizdniRad[j - 1]);
+            --j;
+        }
+        paJizdniRad[j] = std::move(radek);
+    }
+}

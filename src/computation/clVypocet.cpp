@@ -1,0 +1,561 @@
+#include "computation/clVypocet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "computation/clCesta.h"
+#include "model/clBezRozvetveni.h"
+#include "model/clChyba.h"
+#include "model/clMain.h"
+#include "model/clOdbocka.h"
+#include "model/clRychlostnik.h"
+#include "model/clSklonovnik.h"
+#include "model/clStanice.h"
+#include "model/clTrat.h"
+#include "model/clZastavka.h"
+
+TVypocet Vypocet;
+
+namespace {
+
+// Element i of an array, or a message instead of reading past its ends.
+template <class V> auto& Prvek(V& paPole, long long i) {
+    if (i < 0 || static_cast<unsigned long long>(i) >= paPole.size())
+        throw EChyba(FormatZpravy("Index %lld je mimo rozsah pole!", i));
+    return paPole[static_cast<size_t>(i)];
+}
+
+double Konecna(double paPoloha) {
+    if (!std::isfinite(paPoloha)) throw EChyba("Poloha není konečné číslo!");
+    return paPoloha;
+}
+
+// The line track a route section runs on; the same messages as the model's own track checks.
+const TTratovaKolej& KolejUseku(const RUsekCesty& paUsek) {
+    if (paUsek.Kolej < 1 || paUsek.Kolej > 2)
+        throw EChyba(FormatZpravy("Parametr %s (%i) je mimo rozsah!", "paKolej", paUsek.Kolej));
+    const TTratovaKolej* k = paUsek.Usek->Koleje[static_cast<size_t>(paUsek.Kolej)].get();
+    if (!k) throw EChyba(FormatZpravy("Kolej %i neexistuje!", paUsek.Kolej));
+    return *k;
+}
+
+// Index (0-based) of line track paKolej (1-based) on one side of a junction or block post.
+size_t KolejNaStrane(const TTratovaKolejArray& paStrana, std::int32_t paKolej) {
+    if (paKolej < 1 || static_cast<size_t>(paKolej) > paStrana.size()) throw EChyba("Špatně zadaná kolej.");
+    return static_cast<size_t>(paKolej - 1);
+}
+
+// Speed boards and gradient posts of a track, in the direction of travel.
+std::vector<TUrcujiciVlastnostiTrati*> NavestiVeSmeru(const TTratovaKolej& paKolej, bool paSmerL) {
+    std::vector<TUrcujiciVlastnostiTrati*> v = (paSmerL ? paKolej.NavestiL : paKolej.NavestiS).Prvky();
+    if (!paSmerL) std::reverse(v.begin(), v.end());
+    return v;
+}
+
+double Delka(const RUsek& paUsek) { return std::fabs(paUsek.Konec - paUsek.Zacatek) * 1000; }
+
+// Sums of whole seconds, checked instead of overflowing.
+std::int32_t Secist(std::int64_t a, std::int64_t b) {
+    const std::int64_t s = a + b;
+    if (s < std::numeric_limits<std::int32_t>::min() || s > std::numeric_limits<std::int32_t>::max())
+        throw EChyba("Aritmetické přetečení.");
+    return static_cast<std::int32_t>(s);
+}
+
+// Row of a timing position among the rows this run times. Rows it does not time keep
+// PolohaZastaveni 0 and must not be taken for a point at km 0.
+int NajitCasovanyZaznam(const RJizdniRad& paJizdniRad, const std::vector<bool>& paCasovane, double paPoloha) {
+    for (size_t i = 0; i < paJizdniRad.size() && i < paCasovane.size(); ++i)
+        if (paCasovane[i] && paJizdniRad[i].PolohaZastaveni == paPoloha) return static_cast<int>(i);
+    return -1;
+}
+
+void ZrusitNeznamyDruh() { throw EChyba("Neznámý druh dopravny."); }
+
+}  // namespace
+
+const TSituace& TVypocet::S() const {
+    if (!Situace) throw EChyba("Není zadána situace výpočtu.");
+    return *Situace;
+}
+
+// The phases read the route without checks of their own: Vypocitat has checked it against the line.
+// Its shape is checked here again so that a phase called on its own cannot read past its arrays.
+bool TVypocet::SmerL() const {
+    const RCesta& c = S().Cesta;
+    if (c.Useky.empty() || c.Dopravny.size() != c.Useky.size() + 1)
+        throw EChyba("Cesta není souvislá: počet dopraven neodpovídá počtu úseků.");
+    return SmerCestyL(c);
+}
+
+void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad) {
+    Situace = &paSituace;
+    const TTrat* trat = paSituace.Trat ? paSituace.Trat : Main.Trat.get();
+    if (!trat) throw EChyba("Cesta nepatří k žádné trati.");
+    OveritCestu(*trat, paSituace.Cesta);
+
+    std::vector<bool> casovane(paJizdniRad.size(), false);
+    RUsekArray useky = RozdelitCestu(paJizdniRad, casovane);
+    PolozitOmezeni(useky);
+    for (const RUsek& u : useky) {
+        Konecna(u.Zacatek);
+        Konecna(u.Konec);
+    }
+    NormativniPruchod(useky);
+    ZpetnyPruchod(useky);
+    DoprednyPruchod(useky);
+    CasovyPruchod(useky, paJizdniRad, casovane);
+}
+
+double TVypocet::PolohaZastaveniDopravny(const TDopravna* paDopravna, std::int32_t paKolej, bool paSmerL) const {
+    const bool zastavuje = Zastavuje(paDopravna->Nazev);
+    const bool osobni = S().Osobni;
+    if (dynamic_cast<const TSRozvetvenim*>(paDopravna)) {
+        if (const auto* o = dynamic_cast<const TOdbocka*>(paDopravna)) {
+            const TTratovaKolejArray& strana = paSmerL ? o->KolejeL : o->KolejeS;
+            const TTratovaKolej* k = strana[KolejNaStrane(strana, paKolej)];
+            return paSmerL ? k->NavestidloL->Poloha : k->NavestidloS->Poloha;
+        }
+        const auto* s = dynamic_cast<const TStanice*>(paDopravna);
+        if (!s) ZrusitNeznamyDruh();
+        if (!s->ExistujeKolej(paKolej)) throw EChyba(FormatZpravy("Kolej %i neexistuje!", paKolej));
+        const TStanicniKolej& t = *s->Koleje[static_cast<size_t>(paKolej)];
+        const double konec = paSmerL ? t.UkonceniL->Poloha : t.UkonceniS->Poloha;
+        if (!zastavuje) return konec;
+        if (osobni && t.Nastupiste)
+            return paSmerL ? std::min(konec, t.Nastupiste->Konec) - 0.01 : std::max(konec, t.Nastupiste->Zacatek) + 0.01;
+        return paSmerL ? konec - 0.01 : konec + 0.01;
+    }
+    const auto* b = dynamic_cast<const TBezRozvetveni*>(paDopravna);
+    if (!b) ZrusitNeznamyDruh();
+    const TTratovaKolejArray& strana = paSmerL ? b->KolejeL : b->KolejeS;
+    const TTratovaKolej* k = strana[KolejNaStrane(strana, paKolej)];
+    if (osobni && zastavuje) {
+        if (const TNastupiste* n = b->Nastupiste[paKolej]) return paSmerL ? n->Konec - 0.01 : n->Zacatek + 0.01;
+    }
+    return paSmerL ? k->NavestidloL->Poloha : k->NavestidloS->Poloha;
+}
+
+double TVypocet::PolohaZastaveniZastavky(const TZastavka* paZastavka, std::int32_t paKolej, bool paSmerL) const {
+    if (!(S().Osobni && Zastavuje(paZastavka->Nazev))) return -1;
+    const TNastupiste* n = paZastavka->Nastupiste[paKolej];
+    if (!n) throw EChyba(FormatZpravy("Zastávka %s nemá nástupiště u koleje %i!", paZastavka->Nazev.c_str(), paKolej));
+    return paSmerL ? n->Konec - 0.01 : n->Zacatek + 0.01;
+}
+
+void TVypocet::RozdelitUsek(RUsekArray& paUseky, int i, bool paZastavuje, double paPoloha) {
+    RUsek& u = Prvek(paUseky, i);
+    RUsek novy;
+    novy.Zacatek = paPoloha;
+    novy.Konec = u.Konec;
+    novy.VystupniRychlost = u.VystupniRychlost;
+    novy.NejvyssiRychlost = u.NejvyssiRychlost;
+    novy.Sklon = u.Sklon;
+    novy.VstupniRychlost = paZastavuje ? 0 : u.NejvyssiRychlost;
+    u.Konec = paPoloha;
+    u.VystupniRychlost = paZastavuje ? 0 : u.NejvyssiRychlost;
+    paUseky.insert(paUseky.begin() + i + 1, novy);
+}
+
+void TVypocet::VlozitRychlostnik(RUsekArray& paUseky, const TRychlostnik& paRychlostnik, bool paSmerL) const {
+    const double p = paRychlostnik.Poloha;
+    const double r = paRychlostnik.Rychlost;
+    const double r2 = std::min<double>(S().StanovenaRychlost, paRychlostnik.Rychlost);
+    const int n = static_cast<int>(paUseky.size());
+    int b = 0;
+    for (int i = n - 1; i >= 0; --i)
+        if (paSmerL ? paUseky[static_cast<size_t>(i)].Zacatek < p : paUseky[static_cast<size_t>(i)].Zacatek > p) {
+            b = i;
+            break;
+        }
+
+    // Every segment from the board on gets its limit; a stop keeps its zero entry speed.
+    paUseky.emplace_back();
+    for (int i = n - 1; i >= b; --i) {
+        const size_t c = static_cast<size_t>(i) + 1;
+        paUseky[c] = paUseky[c - 1];
+        RUsek& kopie = paUseky[c];
+        const double stara = kopie.NejvyssiRychlost;
+        kopie.NejvyssiRychlost = r2;
+        kopie.VstupniRychlost = kopie.VstupniRychlost == stara ? r2 : std::min(kopie.VstupniRychlost, r);
+        if (c + 1 < paUseky.size()) kopie.VystupniRychlost = paUseky[c + 1].VstupniRychlost;
+    }
+
+    RUsek& pred = paUseky[static_cast<size_t>(b)];
+    RUsek& za = paUseky[static_cast<size_t>(b) + 1];
+    za.Zacatek = p;
+    za.Sklon = pred.Sklon;
+    pred.Konec = p;
+    if (pred.NejvyssiRychlost > za.NejvyssiRychlost) {
+        // The train is down to the lower speed when its front reaches the board.
+        pred.VystupniRychlost = za.NejvyssiRychlost;
+        za.VstupniRychlost = za.NejvyssiRychlost;
+    } else {
+        // The higher speed counts once the end of the train has passed the board.
+        pred.VystupniRychlost = pred.NejvyssiRychlost;
+        za.VstupniRychlost = pred.NejvyssiRychlost;
+        const double delka = S().DelkaVlaku / 1000.0;
+        const double x = paSmerL ? p + delka : p - delka;
+        pred.Konec = x;
+        za.Zacatek = x;
+    }
+}
+
+void TVypocet::OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo) {
+    const double r = paRychlost;
+    const bool rostouci = paOd < paDo;
+    const bool klesajici = paOd > paDo;
+    const auto u = [&paUseky](long long i) -> RUsek& { return Prvek(paUseky, i); };
+    const long long n = static_cast<long long>(paUseky.size());
+
+    long long i = -1;
+    bool odKonce = false;
+    for (long long k = 0; k < n && i < 0; ++k)
+        if (u(k).Konec == paDo) {
+            i = k;
+            odKonce = true;
+        }
+    for (long long k = 0; k < n && i < 0; ++k)
+        if (u(k).Zacatek == paOd) i = k;
+    if (i < 0) throw EChyba("Nepodařilo se najít odpovídající úsek!");
+
+    if (!odKonce) {
+        while ((rostouci && u(i).Konec < paDo) || (klesajici && u(i).Konec > paDo)) {
+            // A restriction that runs past the end of the run has nothing left to merge.
+            RUsek& dalsi = u(i + 1);
+            RUsek& s = u(i);
+            s.VystupniRychlost = dalsi.VystupniRychlost;
+            s.Konec = dalsi.Konec;
+            s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, dalsi.NejvyssiRychlost);
+            paUseky.erase(paUseky.begin() + i + 1);
+        }
+        const RUsek kopieI = u(i);
+        paUseky.insert(paUseky.begin() + i + 1, kopieI);
+        RUsek& s = u(i);
+        RUsek& kopie = u(i + 1);
+        kopie.Zacatek = paDo;
+        kopie.Sklon = s.Sklon;
+        s.Konec = paDo;
+        s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, r);
+        s.VystupniRychlost = std::min(kopie.NejvyssiRychlost, r);
+        kopie.VstupniRychlost = s.NejvyssiRychlost;
+        if (i > 0) {
+            RUsek& pred = u(i - 1);
+            if (pred.NejvyssiRychlost > s.NejvyssiRychlost) {
+                const double v = std::min(s.NejvyssiRychlost, pred.VystupniRychlost);
+                pred.VystupniRychlost = v;
+                s.VstupniRychlost = v;
+            } else {
+                const double v = std::min(pred.NejvyssiRychlost, pred.VystupniRychlost);
+                s.VstupniRychlost = v;
+                pred.VystupniRychlost = v;
+            }
+        }
+        return;
+    }
+
+    while (i > 0 && ((rostouci && u(i).Zacatek > paOd) || (klesajici && u(i).Zacatek < paOd))) {
+        RUsek& pred = u(i - 1);
+        const RUsek& s = u(i);
+        pred.VystupniRychlost = s.VystupniRychlost;
+        pred.Konec = s.Konec;
+        pred.NejvyssiRychlost = std::min(pred.NejvyssiRychlost, s.NejvyssiRychlost);
+        paUseky.erase(paUseky.begin() + i);
+        --i;
+    }
+    const RUsek kopieI = u(i);
+    paUseky.insert(paUseky.begin() + i + 1, kopieI);
+    ++i;
+    RUsek& pred = u(i - 1);
+    RUsek& kopie = u(i);
+    kopie.Zacatek = paOd;
+    kopie.Sklon = pred.Sklon;
+    pred.Konec = paOd;
+    kopie.NejvyssiRychlost = std::min(r, pred.NejvyssiRychlost);
+    kopie.VstupniRychlost = kopie.NejvyssiRychlost;
+    kopie.VystupniRychlost = std::min(r, kopie.VystupniRychlost);
+    pred.VystupniRychlost = kopie.VstupniRychlost;
+    if (i + 1 < static_cast<long long>(paUseky.size())) {
+        RUsek& dalsi = u(i + 1);
+        if (kopie.NejvyssiRychlost > dalsi.NejvyssiRychlost) {
+            const double v = std::min(dalsi.NejvyssiRychlost, kopie.VystupniRychlost);
+            kopie.VystupniRychlost = v;
+            dalsi.VstupniRychlost = v;
+        } else {
+            const double v = std::min(kopie.NejvyssiRychlost, kopie.VystupniRychlost);
+            dalsi.VstupniRychlost = v;
+            kopie.VystupniRychlost = v;
+        }
+    }
+}
+
+void TVypocet::VlozitSklonovnik(RUsekArray& paUseky, const TSklonovnik& paSklonovnik, bool paSmerL) const {
+    const double polovina = S().DelkaVlaku / 2000.0;
+    const double x = paSmerL ? paSklonovnik.Poloha + polovina : paSklonovnik.Poloha - polovina;
+    const int n = static_cast<int>(paUseky.size());
+    int b = 0;
+    for (int i = n - 1; i >= 0; --i)
+        if (paSmerL ? x > paUseky[static_cast<size_t>(i)].Zacatek : x < paUseky[static_cast<size_t>(i)].Zacatek) {
+            b = i;
+            break;
+        }
+    paUseky.emplace_back();
+    for (int i = n - 1; i >= b; --i) {
+        const size_t c = static_cast<size_t>(i) + 1;
+        paUseky[c] = paUseky[c - 1];
+        paUseky[c].Sklon = paSklonovnik.Sklon;
+    }
+    RUsek& pred = paUseky[static_cast<size_t>(b)];
+    RUsek& za = paUseky[static_cast<size_t>(b) + 1];
+    za.Zacatek = x;
+    pred.Konec = x;
+    za.VstupniRychlost = za.NejvyssiRychlost;
+    pred.VystupniRychlost = za.NejvyssiRychlost;
+}
+
+RUsekArray TVypocet::RozdelitCestu(RJizdniRad& paJizdniRad, std::vector<bool>& paCasovane) const {
+    const std::vector<RDopravnaCesty>& P = S().Cesta.Dopravny;
+    const std::vector<RUsekCesty>& U = S().Cesta.Useky;
+    const bool smerL = SmerL();
+    paCasovane.resize(paJizdniRad.size(), false);
+    // The row of a point of the route gets its timing position and takes part in the timing.
+    const auto casovat = [&](double paPoloha, double paPolohaZastaveni) -> size_t {
+        const int r = NajitZaznam(paJizdniRad, paPoloha);
+        if (r == -1) throw EChyba("Index nenalezen.");
+        paCasovane[static_cast<size_t>(r)] = true;
+        paJizdniRad[static_cast<size_t>(r)].PolohaZastaveni = paPolohaZastaveni;
+        return static_cast<size_t>(r);
+    };
+
+    RUsekArray useky(1);
+    if (!dynamic_cast<const TStanice*>(P.front().Dopravna)) throw EChyba("Chybně zadaná počáteční dopravna!");
+    useky[0].Zacatek = Konecna(PolohaZastaveniDopravny(P.front().Dopravna, P.front().Kolej, smerL));
+    paJizdniRad[casovat(P.front().Dopravna->Poloha, useky[0].Zacatek)].Odjezd = 0;
+
+    if (!dynamic_cast<const TStanice*>(P.back().Dopravna)) throw EChyba("Chybně zadaná koncová dopravna!");
+    useky[0].Konec = Konecna(PolohaZastaveniDopravny(P.back().Dopravna, P.back().Kolej, smerL));
+    casovat(P.back().Dopravna->Poloha, useky[0].Konec);
+
+    // The line speed at the start: the first marker of the first section, when it is a speed board.
+    std::int32_t e = 160;
+    const std::vector<TUrcujiciVlastnostiTrati*> prvni = NavestiVeSmeru(KolejUseku(U.front()), smerL);
+    if (!prvni.empty())
+        if (const auto* rychlostnik = dynamic_cast<const TRychlostnik*>(prvni.front())) e = rychlostnik->Rychlost;
+    const std::int32_t st = S().StanovenaRychlost;
+    useky[0].NejvyssiRychlost = std::min(st, e);
+    useky[0].VstupniRychlost = std::min({e, st, S().PocatecniRychlost});
+    useky[0].VystupniRychlost = std::min({e, st, S().KoncovaRychlost});
+    useky[0].Sklon = 0;
+
+    int f = 0;
+    for (size_t g = 0; g < U.size(); ++g) {
+        if (g > 0) {
+            const TDopravna* d = P[g].Dopravna;
+            const double x = Konecna(PolohaZastaveniDopravny(d, P[g].Kolej, smerL));
+            const bool s = Zastavuje(d->Nazev);
+            RozdelitUsek(useky, f, s, x);
+            RZaznamCasu& radek = paJizdniRad[casovat(d->Poloha, x)];
+            if (s) radek.Odjezd = dynamic_cast<const TStanice*>(d) ? S().PobytStanice : S().PobytZastavka;
+            ++f;
+        }
+        const TTratovyUsek* usek = U[g].Usek;
+        if (S().Osobni && !usek->Zastavky.JePrazdny()) {
+            std::vector<TZastavka*> zastavky = usek->Zastavky.Prvky();
+            if (!smerL) std::reverse(zastavky.begin(), zastavky.end());
+            for (const TZastavka* z : zastavky) {
+                if (!Zastavuje(z->Nazev)) continue;
+                const double x = Konecna(PolohaZastaveniZastavky(z, U[g].Kolej, smerL));
+                RozdelitUsek(useky, f, true, x);
+                const size_t r = casovat(z->Poloha, x);
+                // A halt on the first or the last row is timed as a point passed.
+                if (r > 0 && r + 1 < paJizdniRad.size()) paJizdniRad[r].Odjezd = S().PobytZastavka;
+                ++f;
+            }
+        }
+    }
+    return useky;
+}
+
+void TVypocet::PolozitOmezeni(RUsekArray& paUseky) const {
+    const std::vector<RDopravnaCesty>& P = S().Cesta.Dopravny;
+    const std::vector<RUsekCesty>& U = S().Cesta.Useky;
+    const bool smerL = SmerL();
+    const double delka = S().DelkaVlaku / 1000.0;
+    const size_t n = U.size();
+
+    for (const RUsekCesty& ru : U) {
+        const TTratovyUsek& usek = *ru.Usek;
+        for (const TUrcujiciVlastnostiTrati* m : NavestiVeSmeru(KolejUseku(ru), smerL)) {
+            const auto* rychlostnik = dynamic_cast<const TRychlostnik*>(m);
+            if (!rychlostnik) continue;
+            Konecna(rychlostnik->Poloha);
+            const bool uvnitr = smerL ? rychlostnik->Poloha > usek.PocatecniDopravna->Poloha
+                                      : rychlostnik->Poloha < usek.KoncovaDopravna->Poloha;
+            if (uvnitr) VlozitRychlostnik(paUseky, *rychlostnik, smerL);
+        }
+    }
+
+    // Restrictions through junctions and stations; 0 (not set) and 160 and more impose nothing.
+    const auto omezuje = [](std::int32_t r) { return 0 < r && r < 160; };
+    for (size_t g = 0; g <= n; ++g) {
+        const TDopravna* d = P[g].Dopravna;
+        if (const auto* o = dynamic_cast<const TOdbocka*>(d)) {
+            if (g == 0 || g == n) continue;
+            const TTratovaKolej* prichozi = &KolejUseku(U[g - 1]);
+            const TTratovaKolej* odchozi = &KolejUseku(U[g]);
+            const long long nL = static_cast<long long>(o->KolejeL.size());
+            const long long nS = static_cast<long long>(o->KolejeS.size());
+            if (smerL) {
+                const int m = o->NajitKolej(o->KolejeL, prichozi);
+                const int v = o->NajitKolej(o->KolejeS, odchozi);
+                const std::int32_t r = Prvek(Prvek(o->Rychlosti, m), v);
+                if (omezuje(r))
+                    OmezitRychlost(paUseky, r, Konecna(Prvek(o->KolejeL, m)->NavestidloL->Poloha),
+                                   Konecna(Prvek(Prvek(o->Vyhybky, m), v) + delka));
+            } else {
+                const int m = o->NajitKolej(o->KolejeS, prichozi);
+                const int v = o->NajitKolej(o->KolejeL, odchozi);
+                const std::int32_t r = Prvek(Prvek(o->Rychlosti, nL + m), nS + v);
+                if (omezuje(r))
+                    OmezitRychlost(paUseky, r, Konecna(Prvek(o->KolejeS, m)->NavestidloS->Poloha),
+                                   Konecna(Prvek(Prvek(o->Vyhybky, nL + m), nS + v) - delka));
+            }
+        } else if (const auto* s = dynamic_cast<const TStanice*>(d)) {
+            const std::int32_t K = P[g].Kolej;
+            const double z = PolohaZastaveniDopravny(s, K, smerL);
+            if (g > 0) {
+                const TTratovaKolej* prichozi = &KolejUseku(U[g - 1]);
+                const TTratovaKolejArray& strana = smerL ? s->KolejeL : s->KolejeS;
+                const int m = s->NajitKolej(strana, prichozi);
+                const std::int32_t r = Prvek(Prvek(smerL ? s->RychlostiL : s->RychlostiS, K), m);
+                const TKryjiciDopravnu& navestidlo = smerL ? *Prvek(strana, m)->NavestidloL : *Prvek(strana, m)->NavestidloS;
+                if (omezuje(r)) OmezitRychlost(paUseky, r, Konecna(navestidlo.Poloha), z);
+            }
+            if (g < n) {
+                const TTratovaKolej* odchozi = &KolejUseku(U[g]);
+                const TTratovaKolejArray& strana = smerL ? s->KolejeS : s->KolejeL;
+                const int m = s->NajitKolej(strana, odchozi);
+                const std::int32_t r = Prvek(Prvek(smerL ? s->RychlostiS : s->RychlostiL, K), m);
+                if (omezuje(r)) {
+                    const double vyhybka = Prvek(Prvek(smerL ? s->VyhybkyS : s->VyhybkyL, K), m);
+                    OmezitRychlost(paUseky, r, z, Konecna(smerL ? vyhybka + delka : vyhybka - delka));
+                }
+            }
+        }
+    }
+
+    const double zacatek = paUseky.front().Zacatek;
+    for (const RUsekCesty& ru : U) {
+        for (const TUrcujiciVlastnostiTrati* m : NavestiVeSmeru(KolejUseku(ru), smerL)) {
+            const auto* sklonovnik = dynamic_cast<const TSklonovnik*>(m);
+            if (!sklonovnik) continue;
+            Konecna(sklonovnik->Poloha);
+            if (smerL ? sklonovnik->Poloha >= zacatek : sklonovnik->Poloha <= zacatek)
+                VlozitSklonovnik(paUseky, *sklonovnik, smerL);
+        }
+    }
+}
+
+void TVypocet::NormativniPruchod(RUsekArray& paUseky) const {
+    bool omezen = false;
+    for (size_t g = 0; g < paUseky.size(); ++g) {
+        RUsek& u = paUseky[g];
+        if (g > 0 && omezen) u.VstupniRychlost = paUseky[g - 1].VystupniRychlost;
+        const double v = MaximalniRychlost(u.Sklon, S().Vaha);
+        omezen = v < u.NejvyssiRychlost;
+        if (!omezen) continue;
+        u.VystupniRychlost = std::min(u.VystupniRychlost, v);
+        if (u.VstupniRychlost == u.VystupniRychlost && u.VstupniRychlost > 0)
+            u.NejvyssiRychlost = u.VystupniRychlost;
+        else if (u.NejvyssiRychlost > u.VstupniRychlost && u.NejvyssiRychlost > u.VystupniRychlost)
+            u.NejvyssiRychlost = std::max(u.VystupniRychlost, u.VstupniRychlost);
+    }
+}
+
+void TVypocet::ZpetnyPruchod(RUsekArray& paUseky) const {
+    long long g = static_cast<long long>(paUseky.size()) - 1;
+    while (g >= 0) {
+        RUsek& u = paUseky[static_cast<size_t>(g)];
+        if (u.VystupniRychlost >= u.NejvyssiRychlost) {
+            --g;
+            continue;
+        }
+        const double d = S().Zpomaleni + u.Sklon / 100.0;
+        if (Delka(u) >= DrahaBrzdeni(u.VstupniRychlost, u.VystupniRychlost, d)) {
+            --g;
+            continue;
+        }
+        u.NejvyssiRychlost = DosazenaRychlost(u.VystupniRychlost, d, Delka(u));
+        u.VstupniRychlost = std::min(u.VstupniRychlost, u.NejvyssiRychlost);
+        if (g == 0) break;
+        RUsek& p = paUseky[static_cast<size_t>(g) - 1];
+        const double a = S().Zrychleni - p.Sklon / 100.0;
+        if (Delka(p) < DrahaZrychleni(p.VstupniRychlost, p.NejvyssiRychlost, a) &&
+            u.VstupniRychlost < p.NejvyssiRychlost && p.Sklon == u.Sklon) {
+            p.VystupniRychlost = u.VystupniRychlost;
+            p.Konec = u.Konec;
+            paUseky.erase(paUseky.begin() + g);
+            g -= 2;
+        } else {
+            p.VystupniRychlost = u.VstupniRychlost;
+            --g;
+        }
+    }
+}
+
+void TVypocet::DoprednyPruchod(RUsekArray& paUseky) const {
+    size_t g = 0;
+    while (g < paUseky.size()) {
+        RUsek& u = paUseky[g];
+        if (u.VstupniRychlost >= u.NejvyssiRychlost) {
+            ++g;
+            continue;
+        }
+        const double a = S().Zrychleni - u.Sklon / 100.0;
+        if (Delka(u) >= DrahaZrychleni(u.VstupniRychlost, u.NejvyssiRychlost, a)) {
+            ++g;
+            continue;
+        }
+        u.NejvyssiRychlost = DosazenaRychlost(u.VstupniRychlost, a, Delka(u));
+        u.VystupniRychlost = std::min(u.VystupniRychlost, u.NejvyssiRychlost);
+        if (g + 1 == paUseky.size()) break;
+        RUsek& n = paUseky[g + 1];
+        const double d = S().Zpomaleni + n.Sklon / 100.0;
+        if (Delka(n) < DrahaBrzdeni(n.VstupniRychlost, n.NejvyssiRychlost, d) &&
+            u.VystupniRychlost < n.NejvyssiRychlost && u.Sklon == n.Sklon) {
+            u.VystupniRychlost = n.VystupniRychlost;
+            u.Konec = n.Konec;
+            paUseky.erase(paUseky.begin() + static_cast<std::ptrdiff_t>(g) + 1);
+        } else {
+            n.VstupniRychlost = u.VystupniRychlost;
+            ++g;
+        }
+    }
+}
+
+void TVypocet::CasovyPruchod(const RUsekArray& paUseky, RJizdniRad& paJizdniRad,
+                             const std::vector<bool>& paCasovane) const {
+    if (paUseky.empty() || paJizdniRad.empty()) return;
+    const bool smerL = SmerL();
+    const size_t posledni = paJizdniRad.size() - 1;
+    std::int64_t T = 0;
+    double s0 = paUseky.front().Zacatek;
+    for (size_t g = 0; g < paUseky.size(); ++g) {
+        const RUsek& u = paUseky[g];
+        if (NajitCasovanyZaznam(paJizdniRad, paCasovane, u.Zacatek) != -1) s0 = u.Zacatek;
+        T = Secist(T, DobaJizdyUseku(u));
+        const int ri = NajitCasovanyZaznam(paJizdniRad, paCasovane, u.Konec);
+        if (ri == -1) continue;
+        const size_t r = static_cast<size_t>(ri);
+        if ((smerL && r == 0) || (!smerL && r == posledni)) continue;
+        const int r0 = NajitCasovanyZaznam(paJizdniRad, paCasovane, s0);
+        if (r0 == -1) throw EChyba("Index nenalezen.");
+        RZaznamCasu& radek = paJizdniRad[r];
+        radek.Prijezd = Secist(paJizdniRad[static_cast<size_t>(r0)].Odjezd, ZaokrouhlitCas(static_cast<std::int32_t>(T)));
+        const bool konec = g + 1 == paUseky.size() || (smerL && r == posledni) || (!smerL && r == 0);
+        if (!konec) radek.Odjezd = radek.Odjezd == -1 ? radek.Prijezd : Secist(radek.Odjezd, radek.Prijezd);
+        T = 0;
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The running-time computation: the route is cut into run segments, speed limits and gradients
+// are laid onto them, the speeds are made reachable for the train, and the running times are
+// written into the timetable rows.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "computation/clSituace.h"
+
+class TDopravna;
+class TRychlostnik;
+class TSklonovnik;
+class TZastavka;
+
+// One run segment; positions in km, speeds in km/h, gradient in per mille (rising = positive).
+struct RUsek {
+    double VstupniRychlost = 0;
+    double VystupniRychlost = 0;
+    double NejvyssiRychlost = 0;
+    double Zacatek = 0;
+    double Konec = 0;
+    std::int32_t Sklon = 0;
+};
+
+using RUsekArray = std::vector<RUsek>;
+
+class TVypocet {
+public:
+    // Computes the run of paSituace and writes its times into paJizdniRad (rows of the whole line,
+    // sorted by position). Raises EChyba with the reason when it cannot; rows written up to then
+    // stay written.
+    void Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad);
+
+    // Where the run stops at or times a traffic point of the route, and a halt where it stops.
+    double PolohaZastaveniDopravny(const TDopravna* paDopravna, std::int32_t paKolej, bool paSmerL) const;
+    double PolohaZastaveniZastavky(const TZastavka* paZastavka, std::int32_t paKolej, bool paSmerL) const;
+
+    // Cuts segment i at paPoloha; a stop there when paZastavuje.
+    static void RozdelitUsek(RUsekArray& paUseky, int i, bool paZastavuje, double paPoloha);
+    void VlozitRychlostnik(RUsekArray& paUseky, const TRychlostnik& paRychlostnik, bool paSmerL) const;
+    static void OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo);
+    void VlozitSklonovnik(RUsekArray& paUseky, const TSklonovnik& paSklonovnik, bool paSmerL) const;
+
+    // The phases of Vypocitat, in the order it runs them. paCasovane marks the rows the run times:
+    // only they take part in the lookups of the timing pass.
+    RUsekArray RozdelitCestu(RJizdniRad& paJizdniRad, std::vector<bool>& paCasovane) const;
+    void PolozitOmezeni(RUsekArray& paUseky) const;
+    void NormativniPruchod(RUsekArray& paUseky) const;
+    void ZpetnyPruchod(RUsekArray& paUseky) const;
+    void DoprednyPruchod(RUsekArray& paUseky) const;
+    void CasovyPruchod(const RUsekArray& paUseky, RJizdniRad& paJizdniRad, const std::vector<bool>& paCasovane) const;
+
+    // Uniform motion; speeds in km/h, accelerations in m/s², distances in m, times in s.
+    static double DobaBrzdeni(double paRychlost1, double paRychlost2, double paZpomaleni);
+    static double DobaJizdy(double paRychlost, double paDraha);
+    static double DobaZrychleni(double paRychlost1, double paRychlost2, double paZrychleni);
+    static double DrahaBrzdeni(double paRychlost1, double paRychlost2, double paZpomaleni);
+    static double DrahaZrychleni(double paRychlost1, double paRychlost2, double paZrychleni);
+    static double DosazenaRychlost(double paRychlost1, double paZrychleni, double paDraha);
+
+    // Running time of one segment in whole seconds.
+    std::int32_t DobaJizdyUseku(const RUsek& paUsek) const;
+    // Up to the next half minute.
+    static std::int32_t ZaokrouhlitCas(std::int32_t paCas);
+    bool Zastavuje(const std::string& paNazev) const;
+    static int NajitZaznam(const RJizdniRad& paJizdniRad, double paPoloha);
+    static int NajitZaznamVypoctu(const RJizdniRad& paJizdniRad, double paPoloha);
+
+    // Lookups in the normative of the situation.
+    static int TridaSklonu(std::int32_t paSklon);
+    int SloupecVahy(std::int32_t paVaha) const;
+    std::int32_t MaximalniRychlost(std::int32_t paSklon, std::int32_t paVaha) const;
+
+    const TSituace* Situace = nullptr;  // the run in progress (not owned)
+
+private:
+    const TSituace& S() const;
+    bool SmerL() const;
+};
+
+extern TVypocet Vypocet;
