@@ -1,0 +1,21 @@
+#pragma once
+// Every window of the program, each made once and hidden, in the order of start-up; the main
+// window first. Their globals (MainForm, …) point at them while this object lives.
+#include <memory>
+
+class TMainForm;
+class TNormativForm;
+class TCisloKolejeForm;
+
+class TOkna {
+public:
+    TOkna();
+    ~TOkna();
+    TOkna(const TOkna&) = delete;
+    TOkna& operator=(const TOkna&) = delete;
+
+private:
+    std::unique_ptr<TMainForm> Main_;
+    std::unique_ptr<TNormativForm> Normativ_;
+    std::unique_ptr<TCisloKolejeForm> CisloKoleje_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// The time–distance diagram of one run, drawn on a canvas: hour frames of 180 pixels from x = 100,
+// the whole line from y = 10 (smallest position) to y = H - 10 (largest), the train as a broken
+// line with the last digit of each minute beside its arrivals and departures. Qt Gui and the core
+// only, so the desktop program and the command-line tool draw the same picture.
+#include <QImage>
+
+#include "computation/clSituace.h"
+#include "platform/Platno.h"
+
+class TTrat;
+
+// Background, hour frames, ten-minute lines, and the lines and names of every traffic point and
+// halt of paTrat. The scale of positions spans the first to the last row of paJizdniRad.
+void KresliSit(TPlatno& paPlatno, const TTrat& paTrat, const RJizdniRad& paJizdniRad);
+
+// The whole part of paHodnota as text with its top-left corner at (paX, paY); a value with a
+// fractional part is underlined with the current pen from (paX + 1, paY + 12) to (paX + 6, paY + 12).
+void KresliMinutu(TPlatno& paPlatno, int paX, int paY, double paHodnota);
+
+// KresliSit, then the run of paJizdniRad: downward when the route of paSituace ends at a larger
+// position than it starts, black for a passenger train, blue for a freight train.
+void KresliGrafikon(TPlatno& paPlatno, const TTrat& paTrat, const RJizdniRad& paJizdniRad,
+                    const TSituace& paSituace);
+
+// The diagram on a new picture of paSirka × paVyska pixels (505 × 305 in the main window).
+// Needs a QGuiApplication (fonts); without a display run it on the offscreen platform.
+QImage NakreslitGrafikon(const TTrat& paTrat, const RJizdniRad& paJizdniRad, const TSituace& paSituace,
+                         int paSirka = 505, int paVyska = 305);
+
+// The scales of the diagram, exposed for the tests and the command-line tool.
+int GrafikonX(int paCas);  // seconds -> x
+struct RMeritkoPoloh {
+    // First and last row of paJizdniRad; all at the top when they share one position.
+    explicit RMeritkoPoloh(const RJizdniRad& paJizdniRad, int paVyska);
+    int Y(double paPoloha) const;
+    double Prvni = 0, Posledni = 0;
+    int Vyska = 0;
+};
+// The figure written for time paCas: the last digit of its minutes, the seconds as a fraction.
+double MinutaGrafikonu(int paCas);

@@ -1,0 +1,19 @@
+#include "app/clHlaseni.h"
+
+#include <memory>
+
+#include "app/fDotaz.h"
+#include "platform/Rozhrani.h"
+
+THlaseni Hlaseni;
+
+void THlaseni::Zprava(const QString& paText) { Rozhrani().Zprava(paText); }
+
+void THlaseni::Zprava(const std::string& paText) { Zprava(QString::fromStdString(paText)); }
+
+bool THlaseni::Dotaz(const QString& paNadpis, const QString& paText, QWidget* paVlastnik) {
+    auto okno = std::make_unique<TDotazForm>(paVlastnik);
+    okno->setWindowTitle(paNadpis);
+    okno->lblText->setText(paText);
+    return okno->ShowModal() == TVysledek::Ok;
+}

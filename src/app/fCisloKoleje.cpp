@@ -1,0 +1,68 @@
+#include "app/fCisloKoleje.h"
+
+#include "app/clHlaseni.h"
+#include "model/clStanice.h"
+#include "model/clTratovyUsek.h"
+#include "storage/Cisla.h"
+
+TCisloKolejeForm* CisloKolejeForm = nullptr;
+
+// The window is 161 × 132 with its frame; the client area leaves room for a common one.
+TCisloKolejeForm::TCisloKolejeForm(QWidget* paVlastnik) : TFormular(paVlastnik) {
+    setObjectName(QStringLiteral("CisloKolejeForm"));
+    NastavitVelikost(153, 105);
+
+    ledCisloKoleje = VytvoritOvladac<TPopsanePole>(this, "ledCisloKoleje", 16, 32, 121, 21);
+    ledCisloKoleje->NastavitPopisek(QStringLiteral("Číslo koleje"), TPopsanePole::TPolohaPopisku::Nahore);
+
+    btnOk = VytvoritOvladac<TTlacitko>(this, "btnOk", 16, 64, 57, 25);
+    btnOk->setText(QStringLiteral("&OK"));
+    btnOk->setDefault(true);
+    btnOk->PriKliknuti = [this] { btnOkClick(); };
+
+    btnCancel = VytvoritOvladac<TTlacitko>(this, "btnCancel", 80, 64, 57, 25);
+    btnCancel->setText(QStringLiteral("&Cancel"));
+    btnCancel->setAutoDefault(false);
+    btnCancel->Vysledek = TVysledek::Zrusit;
+}
+
+TVysledek TCisloKolejeForm::Zadat(std::int32_t paCislo) {
+    Cislo = paCislo;
+    ledCisloKoleje->setText(QString::fromStdString(CeleNaText(paCislo)));
+    ledCisloKoleje->selectAll();
+    ledCisloKoleje->setFocus();
+    return ShowModal();
+}
+
+TVysledek TCisloKolejeForm::ZadatKolejStanice(TStanice* paStanice, std::int32_t paCislo) {
+    Stanice = paStanice;
+    Usek = nullptr;
+    return Zadat(paCislo);
+}
+
+TVysledek TCisloKolejeForm::ZadatKolejUseku(TTratovyUsek* paUsek, std::int32_t paCislo) {
+    Usek = paUsek;
+    Stanice = nullptr;
+    return Zadat(paCislo);
+}
+
+void TCisloKolejeForm::btnOkClick() {
+    std::int32_t cislo = 0;
+    if (!TextNaCele(ledCisloKoleje->text().toStdString(), cislo)) {
+        Hlaseni.Zprava(QStringLiteral("Není zadané platné číslo."));
+        return;
+    }
+    if (Stanice) {
+        if (!Stanice->ExistujeKolej(cislo)) {
+            Hlaseni.Zprava(QStringLiteral("V této stanici není kolej s tímto číslem."));
+            return;
+        }
+    } else if (Usek) {
+        if (!((cislo == 1 || cislo == 2) && Usek->ExistujeKolej(cislo))) {
+            Hlaseni.Zprava(QStringLiteral("V tomto úseku není kolej s tímto číslem."));
+            return;
+        }
+    }
+    Cislo = cislo;
+    NastavitModalniVysledek(TVysledek::Ok);
+}

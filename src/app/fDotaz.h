@@ -1,0 +1,15 @@
+#pragma once
+// The yes/no question window; a new one is made for every question.
+#include <QLabel>
+
+#include "platform/Formular.h"
+#include "platform/Ovladace.h"
+
+class TDotazForm : public TFormular {
+public:
+    explicit TDotazForm(QWidget* paVlastnik = nullptr);
+
+    QLabel* lblText;
+    TTlacitko* btnOk;
+    TTlacitko* btnCancel;
+};

@@ -1,0 +1,562 @@
+#include "app/fMain.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMenuBar>
+
+#include "app/clGrafikon.h"
+#include "app/clHlaseni.h"
+#include "app/fCisloKoleje.h"
+#include "computation/clCesta.h"
+#include "computation/clJizdniRad.h"
+#include "computation/clVypocet.h"
+#include "model/clChyba.h"
+#include "model/clMain.h"
+#include "model/clStanice.h"
+#include "normative/fNormativ.h"
+#include "platform/Strazce.h"
+#include "storage/Cisla.h"
+#include "storage/dmTrat.h"
+
+TMainForm* MainForm = nullptr;
+
+const QString TMainForm::FiltrSouboru = QStringLiteral("Soubory CSV (*.csv)|*.csv");
+const QString TMainForm::SlozkaTrati = QStringLiteral("routes/");
+const QString TMainForm::SlozkaNormativu = QStringLiteral("normatives/");
+
+namespace {
+
+const QString NeplatneCislo = QStringLiteral("Nebylo zadáno platné číslo.");
+
+QString Text(const std::string& paText) { return QString::fromStdString(paText); }
+
+QString JmenoSouboru(const QString& paCesta) { return paCesta.isEmpty() ? QString() : QFileInfo(paCesta).fileName(); }
+
+QString SlozkaProgramu() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
+
+// The numbers of the fields as Počítat reads them: a text that is no number raises.
+std::int32_t CeleZPole(const QLineEdit* paPole) {
+    std::int32_t h = 0;
+    const std::string t = paPole->text().toStdString();
+    if (!TextNaCele(t, h)) throw EChyba(FormatZpravy("'%s' není platné celé číslo.", t.c_str()));
+    return h;
+}
+
+double RealneZPole(const QLineEdit* paPole) {
+    double h = 0;
+    const std::string t = paPole->text().toStdString();
+    if (!TextNaReal(t, h)) throw EChyba(FormatZpravy("'%s' není platné reálné číslo.", t.c_str()));
+    return h;
+}
+
+template <class F> void Pripojit(QAction* paAkce, F paObsluha) {
+    QObject::connect(paAkce, &QAction::triggered, paAkce, [paObsluha] { Chranit(paObsluha); });
+}
+
+template <class F> void PripojitKlik(QRadioButton* paTlacitko, F paObsluha) {
+    QObject::connect(paTlacitko, &QRadioButton::clicked, paTlacitko, [paObsluha] { Chranit(paObsluha); });
+}
+
+QGroupBox* Skupina(QWidget* paRodic, const char* paJmeno, const QString& paNadpis, int x, int y, int w, int h) {
+    auto* g = VytvoritOvladac<QGroupBox>(paRodic, paJmeno, x, y, w, h);
+    g->setTitle(paNadpis);
+    return g;
+}
+
+QRadioButton* Prepinac(QWidget* paRodic, const char* paJmeno, const QString& paText, int x, int y, int w, int h) {
+    auto* r = VytvoritOvladac<QRadioButton>(paRodic, paJmeno, x, y, w, h);
+    r->setText(paText);
+    return r;
+}
+
+QLabel* Popisek(QWidget* paRodic, const char* paJmeno, const QString& paText, int x, int y) {
+    auto* l = new QLabel(paText, paRodic);
+    l->setObjectName(QString::fromLatin1(paJmeno));
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+TPopsanePole* PopsanePole(QWidget* paRodic, const char* paJmeno, const QString& paPopisek,
+                          TPopsanePole::TPolohaPopisku paPoloha, const QString& paText, int x, int y, int w, int h) {
+    auto* p = VytvoritOvladac<TPopsanePole>(paRodic, paJmeno, x, y, w, h);
+    p->NastavitPopisek(paPopisek, paPoloha);
+    p->setText(paText);
+    return p;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* paRodic) : QMainWindow(paRodic) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("MainForm"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    VytvoritOvladace();
+    VytvoritMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::VytvoritOvladace() {
+    using P = TPopsanePole::TPolohaPopisku;
+    Klient = new QWidget(this);
+    Klient->setObjectName(QStringLiteral("Klient"));
+    Klient->setFixedSize(698, 434);
+    setCentralWidget(Klient);
+
+    gbPocatek = Skupina(Klient, "gbPocatek", QStringLiteral("Počáteční podmínky"), 0, 0, 249, 65);
+    rbRozjezd = Prepinac(gbPocatek, "rbRozjezd", QStringLiteral("Rozjíždí se"), 16, 24, 113, 17);
+    rbRozjezd->setChecked(true);
+    rbInProjizdi = Prepinac(gbPocatek, "rbInProjizdi", QStringLiteral("Vjíždí rychlostí"), 16, 40, 97, 17);
+    edtInRychlost = VytvoritOvladac<TPole>(gbPocatek, "edtInRychlost", 115, 37, 121, 21);
+    edtInRychlost->setText(QStringLiteral("160"));
+    edtInRychlost->setEnabled(false);
+
+    gbKonec = Skupina(Klient, "gbKonec", QStringLiteral("Koncové podmínky"), 256, 0, 249, 65);
+    rbZastaveni = Prepinac(gbKonec, "rbZastaveni", QStringLiteral("Zastavuje"), 16, 24, 113, 17);
+    rbZastaveni->setChecked(true);
+    rbOutProjizdi = Prepinac(gbKonec, "rbOutProjizdi", QStringLiteral("Odjíždí rychlostí"), 16, 40, 97, 17);
+    edtOutRychlost = VytvoritOvladac<TPole>(gbKonec, "edtOutRychlost", 115, 37, 121, 21);
+    edtOutRychlost->setText(QStringLiteral("160"));
+    edtOutRychlost->setEnabled(false);
+
+    gbStani = Skupina(Klient, "gbStani", QStringLiteral("Pobyty"), 0, 72, 505, 49);
+    ledPobytStanice = PopsanePole(gbStani, "ledPobytStanice", QStringLiteral("Pobyt ve stanicích (s)"), P::Vlevo,
+                                  QStringLiteral("60"), 115, 16, 121, 21);
+    ledPobytZastavka = PopsanePole(gbStani, "ledPobytZastavka", QStringLiteral("Pobyt v zastávkách (s)"), P::Vlevo,
+                                   QStringLiteral("30"), 371, 16, 121, 21);
+
+    imgGrafikon = VytvoritOvladac<TObrazek>(Klient, "imgGrafikon", 0, 128, 505, 305);
+
+    gbVlak = Skupina(Klient, "gbVlak", QStringLiteral("Vlak"), 512, 0, 185, 145);
+    Label3 = Popisek(gbVlak, "Label3", QStringLiteral("Normativ:"), 8, 16);
+    lblNormativ = VytvoritOvladac<QLabel>(gbVlak, "lblNormativ", 56, 16, 121, 13);
+    ledDelkaVlaku = PopsanePole(gbVlak, "ledDelkaVlaku", QStringLiteral("&Délka"), P::Vlevo, QStringLiteral("0"), 40,
+                                32, 49, 21);
+    ledVaha = PopsanePole(gbVlak, "ledVaha", QStringLiteral("&Váha"), P::Vlevo, QStringLiteral("0"), 128, 32, 49, 21);
+    rbOsobni = Prepinac(gbVlak, "rbOsobni", QStringLiteral("Osobní"), 8, 56, 81, 17);
+    rbOsobni->setChecked(true);
+    rbNakladni = Prepinac(gbVlak, "rbNakladni", QStringLiteral("Nákladní"), 96, 56, 81, 17);
+    ledStanovenaRychlost = PopsanePole(gbVlak, "ledStanovenaRychlost", QStringLiteral("Stanovená &rychlost"),
+                                       P::Vlevo, QStringLiteral("80"), 104, 72, 73, 21);
+    // The initial texts are written with the regional separator (0,35 and 0,5 under a comma).
+    ledZrychleni = PopsanePole(gbVlak, "ledZrychleni", QStringLiteral("Zrychlení"), P::Nahore,
+                               Text(RealNaText(0.35)), 8, 112, 81, 21);
+    ledZpomaleni = PopsanePole(gbVlak, "ledZpomaleni", QStringLiteral("Zpomalení"), P::Nahore,
+                               Text(RealNaText(0.5)), 96, 112, 81, 21);
+
+    gbCesta = Skupina(Klient, "gbCesta", QStringLiteral("Cesta"), 512, 152, 185, 281);
+    Label1 = Popisek(gbCesta, "Label1", QStringLiteral("Z:"), 8, 16);
+    lblZ = VytvoritOvladac<QLabel>(gbCesta, "lblZ", 32, 16, 145, 13);
+    Label2 = Popisek(gbCesta, "Label2", QStringLiteral("Do:"), 8, 32);
+    lblDo = VytvoritOvladac<QLabel>(gbCesta, "lblDo", 32, 32, 145, 13);
+    clbStanice = VytvoritOvladac<TSeznamVoleb>(gbCesta, "clbStanice", 8, 48, 169, 225);
+    clbStanice->NastavitVyskuPolozky(13);
+
+    ledVaha->PriOpusteni = [this] { ledVahaExit(); };
+    ledDelkaVlaku->PriOpusteni = [this] { ledDelkaVlakuExit(); };
+    ledStanovenaRychlost->PriOpusteni = [this] { ledStanovenaRychlostExit(); };
+    ledZrychleni->PriOpusteni = [this] { ledZrychleniExit(); };
+    ledZpomaleni->PriOpusteni = [this] { ledZpomaleniExit(); };
+    edtInRychlost->PriOpusteni = [this] { edtInRychlostExit(); };
+    edtOutRychlost->PriOpusteni = [this] { edtOutRychlostExit(); };
+    ledPobytStanice->PriOpusteni = [this] { ledPobytStaniceExit(); };
+    ledPobytZastavka->PriOpusteni = [this] { ledPobytZastavkaExit(); };
+
+    PripojitKlik(rbRozjezd, [this] { rbRozjezdClick(); });
+    PripojitKlik(rbInProjizdi, [this] { rbInProjizdiClick(); });
+    PripojitKlik(rbZastaveni, [this] { rbZastaveniClick(); });
+    PripojitKlik(rbOutProjizdi, [this] { rbOutProjizdiClick(); });
+    PripojitKlik(rbOsobni, [this] { rbOsobniClick(); });
+    PripojitKlik(rbNakladni, [this] { rbNakladniClick(); });
+
+    // The order in which Tab walks the fields.
+    const QList<QWidget*> poradi = {rbRozjezd,       rbInProjizdi,     edtInRychlost, rbZastaveni,
+                                    rbOutProjizdi,   edtOutRychlost,   ledPobytStanice, ledPobytZastavka,
+                                    ledDelkaVlaku,   ledVaha,          rbOsobni,      ledStanovenaRychlost,
+                                    ledZrychleni,    ledZpomaleni,     clbStanice};
+    for (qsizetype i = 0; i + 1 < poradi.size(); ++i) setTabOrder(poradi[i], poradi[i + 1]);
+}
+
+void TMainForm::VytvoritMenu() {
+    QMenuBar* lista = menuBar();
+    auto polozka = [this](QMenu* paMenu, const char* paJmeno, const QString& paText, const QKeySequence& paZkratka,
+                          bool paViditelna) {
+        QAction* a = paMenu->addAction(paText);
+        a->setObjectName(QString::fromLatin1(paJmeno));
+        a->setShortcut(paZkratka);
+        a->setVisible(paViditelna);
+        addAction(a);  // the shortcut works while the menu is closed
+        return a;
+    };
+    auto menu = [lista](const char* paJmeno, const QString& paText) {
+        QMenu* m = lista->addMenu(paText);
+        m->setObjectName(QString::fromLatin1(paJmeno) + QStringLiteral("Menu"));
+        m->menuAction()->setObjectName(QString::fromLatin1(paJmeno));
+        return m;
+    };
+
+    QMenu* situace = menu("miSituace", QStringLiteral("&Situace"));
+    miSituace = situace->menuAction();
+    miSituaceUlozit = polozka(situace, "miSituaceUlozit", QStringLiteral("&Uložit"), {}, false);
+    miPocitat = polozka(situace, "miPocitat", QStringLiteral("&Počítat"), QKeySequence(Qt::CTRL | Qt::Key_C), true);
+
+    QMenu* trat = menu("miTrat", QStringLiteral("&Trať"));
+    miTrat = trat->menuAction();
+    miTratNova = polozka(trat, "miTratNova", QStringLiteral("&Nová"), QKeySequence(Qt::CTRL | Qt::Key_N), true);
+    miTratNacist = polozka(trat, "miTratNacist", QStringLiteral("Na&číst"), QKeySequence(Qt::CTRL | Qt::Key_L), true);
+    miTratUlozit = polozka(trat, "miTratUlozit", QStringLiteral("&Uložit"), QKeySequence(Qt::CTRL | Qt::Key_S), true);
+    miTratUlozitJako = polozka(trat, "miTratUlozitJako", QStringLiteral("Uložit &jako"),
+                               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), true);
+    miTratEditovat = polozka(trat, "miTratEditovat", QStringLiteral("&Editovat"), QKeySequence(Qt::CTRL | Qt::Key_E), true);
+
+    QMenu* normativ = menu("miNormativ", QStringLiteral("&Normativ"));
+    miNormativ = normativ->menuAction();
+    miNormativNovy = polozka(normativ, "miNormativNovy", QStringLiteral("&Nový"), {}, false);
+    miNormativNacist = polozka(normativ, "miNormativNacist", QStringLiteral("Na&číst"), {}, true);
+    miNormativUlozit = polozka(normativ, "miNormativUlozit", QStringLiteral("&Uložit"), {}, false);
+    miNormativUlozitJako = polozka(normativ, "miNormativUlozitJako", QStringLiteral("Uložit &jako"), {}, false);
+    miNormativEditovat = polozka(normativ, "miNormativEditovat", QStringLiteral("&Editovat"), {}, false);
+    miNormativZobrazit = polozka(normativ, "miNormativZobrazit", QStringLiteral("&Zobrazit"), {}, true);
+
+    QMenu* cesta = menu("miCesta", QStringLiteral("&Cesta"));
+    miCesta = cesta->menuAction();
+    miCestaEditovat = polozka(cesta, "miCestaEditovat", QStringLiteral("&Editovat"), {}, true);
+
+    // Situace > Uložit and Normativ > Nový do nothing; Trať > Editovat and Cesta > Editovat are
+    // the line editor's.
+    Pripojit(miPocitat, [this] { miPocitatClick(); });
+    Pripojit(miTratNova, [this] { miTratNovaClick(); });
+    Pripojit(miTratNacist, [this] { miTratNacistClick(); });
+    Pripojit(miTratUlozit, [this] { miTratUlozitClick(); });
+    Pripojit(miTratUlozitJako, [this] { miTratUlozitJakoClick(); });
+    Pripojit(miNormativNacist, [this] { miNormativNacistClick(); });
+    Pripojit(miNormativUlozit, [this] { miNormativUlozitClick(); });
+    Pripojit(miNormativUlozitJako, [this] { miNormativUlozitJakoClick(); });
+    Pripojit(miNormativEditovat, [this] { miNormativEditovatClick(); });
+    Pripojit(miNormativZobrazit, [this] { miNormativZobrazitClick(); });
+}
+
+void TMainForm::showEvent(QShowEvent* paUdalost) {
+    QMainWindow::showEvent(paUdalost);
+    if (PrvniZobrazeni_) {
+        PrvniZobrazeni_ = false;
+        VycentrovatNaObrazovce(this);
+    }
+}
+
+// --- the line editor's side ---
+
+void TMainForm::PredatTratEditoru() {
+    TratEditoru = Main.Trat.get();
+    RozlozitEditor = TratNactena;
+}
+
+void TMainForm::NastavitNadpisEditoru(const QString& paNadpis) { NadpisEditoru = paNadpis; }
+
+void TMainForm::ObnovitTrat() {
+    clbStanice->Vyprazdnit();
+    Cesta.Dopravny.clear();
+    Cesta.Useky.clear();
+    imgGrafikon->Vycistit();
+    PredatTratEditoru();
+}
+
+// --- field checks ---
+
+void TMainForm::KontrolaCelehoPole(TPole* paPole, std::int32_t paNahradni, bool paMaMez, std::int32_t paMez) {
+    std::int32_t hodnota = 0;
+    if (!TextNaCele(paPole->text().toStdString(), hodnota)) {
+        Hlaseni.Zprava(NeplatneCislo);
+        paPole->setFocus();
+        hodnota = paNahradni;
+    }
+    if (paMaMez && hodnota > paMez) hodnota = paMez;
+    paPole->setText(Text(CeleNaText(hodnota)));
+}
+
+void TMainForm::KontrolaRealnehoPole(TPole* paPole, double paNahradni) {
+    double hodnota = 0;
+    if (!TextNaReal(paPole->text().toStdString(), hodnota)) {
+        Hlaseni.Zprava(NeplatneCislo);
+        paPole->setFocus();
+        hodnota = paNahradni;
+    }
+    paPole->setText(Text(RealNaText(hodnota)));
+}
+
+void TMainForm::ledVahaExit() { KontrolaCelehoPole(ledVaha, 0, false, 0); }
+void TMainForm::ledDelkaVlakuExit() { KontrolaCelehoPole(ledDelkaVlaku, 0, false, 0); }
+void TMainForm::ledStanovenaRychlostExit() { KontrolaCelehoPole(ledStanovenaRychlost, 80, true, 160); }
+void TMainForm::ledZrychleniExit() { KontrolaRealnehoPole(ledZrychleni, 0.25); }
+void TMainForm::ledZpomaleniExit() { KontrolaRealnehoPole(ledZpomaleni, 0.5); }
+void TMainForm::edtInRychlostExit() { KontrolaCelehoPole(edtInRychlost, 0, true, 160); }
+void TMainForm::edtOutRychlostExit() { KontrolaCelehoPole(edtOutRychlost, 0, true, 160); }
+void TMainForm::ledPobytStaniceExit() { KontrolaCelehoPole(ledPobytStanice, 60, false, 0); }
+void TMainForm::ledPobytZastavkaExit() { KontrolaCelehoPole(ledPobytZastavka, 30, false, 0); }
+
+// --- radio buttons ---
+
+void TMainForm::rbRozjezdClick() { edtInRychlost->setEnabled(false); }
+void TMainForm::rbInProjizdiClick() { edtInRychlost->setEnabled(true); }
+void TMainForm::rbZastaveniClick() { edtOutRychlost->setEnabled(false); }
+void TMainForm::rbOutProjizdiClick() { edtOutRychlost->setEnabled(true); }
+void TMainForm::rbOsobniClick() { OsobniVlak = rbOsobni->isChecked(); }
+void TMainForm::rbNakladniClick() { OsobniVlak = rbOsobni->isChecked(); }
+
+// --- Trať ---
+
+void TMainForm::miTratNovaClick() {
+    if (Main.Trat &&
+        !Hlaseni.Dotaz(QStringLiteral("Trať existuje"), QStringLiteral("Má se existující trať zahodit a vytvořit prázdná?"),
+                       this))
+        return;
+    try {
+        Main.NovaTrat();
+        ObnovitTrat();
+    } catch (const std::exception& e) {
+        Hlaseni.Zprava(std::string(e.what()));
+    }
+    NastavitNadpisEditoru(QStringLiteral("Nová trať"));
+}
+
+void TMainForm::miTratNacistClick() {
+    if (Main.Trat &&
+        !Hlaseni.Dotaz(QStringLiteral("Trať existuje"), QStringLiteral("Má se existující trať zahodit a vytvořit prázdná?"),
+                       this))
+        return;
+    try {
+        Main.NovaTrat();
+    } catch (const std::exception& e) {
+        Hlaseni.Zprava(std::string(e.what()));
+    }
+    OpenDialog1.Filtr = FiltrSouboru;
+    OpenDialog1.PocatecniSlozka = SlozkaProgramu() + SlozkaTrati;
+    OpenDialog1.Nadpis = QStringLiteral("Načíst...");
+    if (OpenDialog1.Vykonat()) {
+        SouborTrate = QFileInfo(OpenDialog1.Soubor).absoluteFilePath();
+        try {
+            if (Main.Trat && Main.Trat->Nacist(SouborTrate.toStdString()))
+                Hlaseni.Zprava(QStringLiteral("Trať byla načtena ze souboru ") + SouborTrate);
+        } catch (const std::exception& e) {
+            Hlaseni.Zprava(std::string(e.what()));
+        }
+    }
+    TratNactena = true;
+    NastavitNadpisEditoru(JmenoSouboru(SouborTrate));
+    ObnovitTrat();
+    OpenDialog1.Soubor.clear();
+    OpenDialog1.PocatecniSlozka.clear();
+}
+
+void TMainForm::miTratUlozitClick() {
+    if (!Main.Trat) {
+        Hlaseni.Zprava(QStringLiteral("Neexistuje žádná trať!"));
+        return;
+    }
+    if (SouborTrate.isEmpty()) {
+        miTratUlozitJakoClick();
+        return;
+    }
+    if (Main.Trat->Ulozit(SouborTrate.toStdString()))
+        Hlaseni.Zprava(QStringLiteral("Trať byla uložena"));
+    else
+        OhlasitChybuUlozeni();
+}
+
+void TMainForm::miTratUlozitJakoClick() {
+    if (!Main.Trat) {
+        Hlaseni.Zprava(QStringLiteral("Neexistuje žádná trať!"));
+        return;
+    }
+    SaveDialog1.Filtr = FiltrSouboru;
+    SaveDialog1.PocatecniSlozka = SlozkaTrati;
+    SaveDialog1.Nadpis = QStringLiteral("Uložit jako...");
+    if (SaveDialog1.Vykonat()) {
+        SouborTrate = QFileInfo(SaveDialog1.Soubor).absoluteFilePath();
+        if (Main.Trat->Ulozit(SouborTrate.toStdString()))
+            Hlaseni.Zprava(QStringLiteral("Trať byla uložena do souboru ") + SouborTrate);
+        else
+            OhlasitChybuUlozeni();
+    }
+    NastavitNadpisEditoru(JmenoSouboru(SouborTrate));
+}
+
+// A line the file cannot hold is refused by the writer; the user learns which element it is.
+void TMainForm::OhlasitChybuUlozeni() {
+    const std::string& chyba = TratDM.ChybaUlozeni();
+    Hlaseni.Zprava(chyba.empty() ? QStringLiteral("Trať se nepodařilo uložit.") : Text(chyba));
+}
+
+// --- Normativ ---
+
+void TMainForm::miNormativNacistClick() {
+    if (Main.Normativ && !Hlaseni.Dotaz(QStringLiteral("Normativ existuje"),
+                                        QStringLiteral("Má se existující normativ zahodit a vytvořit prázdný?"), this))
+        return;
+    try {
+        Main.NovyNormativ();
+    } catch (const std::exception& e) {
+        Hlaseni.Zprava(std::string(e.what()));
+    }
+    OpenDialog1.Filtr = FiltrSouboru;
+    OpenDialog1.PocatecniSlozka = SlozkaProgramu() + SlozkaNormativu;
+    OpenDialog1.Nadpis = QStringLiteral("Načíst...");
+    if (OpenDialog1.Vykonat()) {
+        SouborNormativu = OpenDialog1.Soubor;
+        if (Main.Normativ && Main.Normativ->Nacist(SouborNormativu.toStdString()))
+            Hlaseni.Zprava(QStringLiteral("Normativ byl načten ze souboru ") + SouborNormativu);
+    }
+    lblNormativ->setText(JmenoSouboru(SouborNormativu));
+    OpenDialog1.Soubor.clear();
+    OpenDialog1.PocatecniSlozka.clear();
+}
+
+void TMainForm::miNormativUlozitClick() {
+    if (!Main.Normativ) {
+        Hlaseni.Zprava(QStringLiteral("Neexistuje žádný normativ!"));
+        return;
+    }
+    if (SouborNormativu.isEmpty()) {
+        miNormativUlozitJakoClick();
+        return;
+    }
+    if (Main.Normativ->Ulozit(SouborNormativu.toStdString())) Hlaseni.Zprava(QStringLiteral("Normativ byl uložen."));
+}
+
+void TMainForm::miNormativUlozitJakoClick() {
+    if (!Main.Normativ) {
+        Hlaseni.Zprava(QStringLiteral("Neexistuje žádný normativ!"));
+        return;
+    }
+    SaveDialog1.Filtr = FiltrSouboru;
+    SaveDialog1.PocatecniSlozka = SlozkaNormativu;
+    SaveDialog1.Nadpis = QStringLiteral("Uložit jako...");
+    if (!SaveDialog1.Vykonat()) return;
+    SouborNormativu = SaveDialog1.Soubor;
+    if (Main.Normativ->Ulozit(SouborNormativu.toStdString()))
+        Hlaseni.Zprava(QStringLiteral("Normativ byl uložen do souboru ") + SouborNormativu);
+}
+
+void TMainForm::miNormativZobrazitClick() {
+    if (!Main.Normativ) {
+        Hlaseni.Zprava(QStringLiteral("Není vytvořen žádný normativ."));
+        return;
+    }
+    NormativForm->setWindowTitle(JmenoSouboru(SouborNormativu));
+    NormativForm->ZobrazitNormativ(Main.Normativ.get());
+}
+
+void TMainForm::miNormativEditovatClick() {
+    if (!Main.Normativ) {
+        if (!Hlaseni.Dotaz(QStringLiteral("Normativ neexistuje"),
+                           QStringLiteral("Není vytvořen žádný normativ. Chcete vytvořit nový?"), this))
+            return;
+        try {
+            Main.NovyNormativ();
+        } catch (const std::exception& e) {
+            Hlaseni.Zprava(std::string(e.what()));
+        }
+    }
+    if (Main.Normativ) NormativForm->ZobrazitNormativ(Main.Normativ.get());
+}
+
+// --- Počítat ---
+
+void TMainForm::ZeptatSeNaKoleje() {
+    auto jeStanice = [](const TDopravna* d) { return std::string_view(d->NazevTridy()) == "TStanice"; };
+    auto zeptatStanice = [&](RDopravnaCesty& paBod) {
+        if (!jeStanice(paBod.Dopravna)) return;
+        CisloKolejeForm->setWindowTitle(Text(paBod.Dopravna->Nazev));
+        if (CisloKolejeForm->ZadatKolejStanice(static_cast<TStanice*>(paBod.Dopravna), paBod.Kolej) == TVysledek::Ok)
+            paBod.Kolej = CisloKolejeForm->Cislo;
+    };
+    for (size_t i = 0; i < Cesta.Useky.size(); ++i) {
+        zeptatStanice(Cesta.Dopravny[i]);
+        RUsekCesty& usek = Cesta.Useky[i];
+        CisloKolejeForm->setWindowTitle(Text(usek.Usek->PocatecniDopravna->Nazev) + QStringLiteral(" - ") +
+                                        Text(usek.Usek->KoncovaDopravna->Nazev));
+        if (CisloKolejeForm->ZadatKolejUseku(usek.Usek, usek.Kolej) == TVysledek::Ok) usek.Kolej = CisloKolejeForm->Cislo;
+    }
+    zeptatStanice(Cesta.Dopravny.back());
+}
+
+void TMainForm::miPocitatClick() {
+    if (!Main.Trat) {
+        Hlaseni.Zprava(QStringLiteral("Není vytvořena trať!"));
+        return;
+    }
+    if (!Main.Normativ) {
+        Hlaseni.Zprava(QStringLiteral("Není vybrán normativ!"));
+        return;
+    }
+    if (Cesta.Useky.empty()) {
+        Hlaseni.Zprava(QStringLiteral("Není vybrána cesta!"));
+        return;
+    }
+    if (!OsobniVlak) Hlaseni.Zprava(QStringLiteral("Nákladní vlak bude zastavovat pouze ve stanicích."));
+
+    // A route whose points or sections the line no longer holds is not asked about (its elements
+    // may be gone); the computation refuses it below and says why.
+    bool platnaCesta = true;
+    try {
+        OveritCestu(*Main.Trat, Cesta);
+    } catch (const std::exception&) {
+        platnaCesta = false;
+    }
+    if (platnaCesta) {
+        ZeptatSeNaKoleje();
+        NastavitKolejeCesty(*Main.Trat, Cesta);
+    }
+
+    const std::int32_t pocatecni = rbInProjizdi->isChecked() ? CeleZPole(edtInRychlost) : 0;
+    const std::int32_t koncova = rbOutProjizdi->isChecked() ? CeleZPole(edtOutRychlost) : 0;
+    StringArray zastaveni;
+    for (int i = 0; i < clbStanice->Pocet(); ++i)
+        if (clbStanice->Zaskrtnuto(i)) zastaveni.push_back(clbStanice->Text(i).toStdString());
+
+    // Read in the order of the situation's fields, so that the first bad field is the one reported.
+    const std::int32_t vaha = CeleZPole(ledVaha);
+    const std::int32_t delka = CeleZPole(ledDelkaVlaku);
+    const std::int32_t rychlost = CeleZPole(ledStanovenaRychlost);
+    const double zrychleni = RealneZPole(ledZrychleni);
+    const double zpomaleni = RealneZPole(ledZpomaleni);
+    const std::int32_t pobytStanice = CeleZPole(ledPobytStanice);
+    const std::int32_t pobytZastavka = CeleZPole(ledPobytZastavka);
+
+    struct RUklid {
+        std::unique_ptr<TSituace>& Situace;
+        ~RUklid() { Situace.reset(); }
+    } uklid{Situace};
+    Situace = std::make_unique<TSituace>(vaha, delka, rychlost, OsobniVlak, zrychleni, zpomaleni, pocatecni, koncova,
+                                         pobytStanice, pobytZastavka, Main.Normativ.get(), Cesta, zastaveni);
+    Situace->Trat = Main.Trat.get();
+
+    RJizdniRad jizdniRad;
+    try {
+        jizdniRad = VytvoritJizdniRad(*Main.Trat);
+        Vypocet.Vypocitat(*Situace, jizdniRad);
+    } catch (const std::exception& e) {
+        Hlaseni.Zprava(QStringLiteral("Nepodařilo se provést výpočet! (") + Text(e.what()) + QStringLiteral(")"));
+    }
+    KresliGrafikon(imgGrafikon, jizdniRad);
+}
+
+// --- the diagram ---
+
+void TMainForm::KresliGrafikon(TObrazek* paObrazek, const RJizdniRad& paJizdniRad) {
+    if (!Main.Trat || !Situace) return;
+    ::KresliGrafikon(paObrazek->Platno(), *Main.Trat, paJizdniRad, *Situace);
+}
+
+void TMainForm::KresliSit(TObrazek* paObrazek, const RJizdniRad& paJizdniRad) {
+    if (!Main.Trat) return;
+    ::KresliSit(paObrazek->Platno(), *Main.Trat, paJizdniRad);
+}
+
+void TMainForm::KresliMinutu(TObrazek* paObrazek, int paX, int paY, double paHodnota) {
+    ::KresliMinutu(paObrazek->Platno(), paX, paY, paHodnota);
+}

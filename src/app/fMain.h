@@ -1,0 +1,144 @@
+#pragma once
+// The main window: the train's data, the start and end conditions, the route's stop candidates,
+// the result diagram, and the menu with every command on lines, normatives and the computation.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <memory>
+
+#include "computation/clSituace.h"
+#include "platform/DialogSouboru.h"
+#include "platform/Ovladace.h"
+
+class TMainForm : public QMainWindow {
+public:
+    explicit TMainForm(QWidget* paRodic = nullptr);
+    ~TMainForm() override;
+
+    // After a line change: empties the stop list, the route and the diagram, and hands the current
+    // line to the line editor, which lays it out anew when TratNactena says so.
+    void ObnovitTrat();
+
+    // The result diagram of paJizdniRad (for the line of Main and the run of Situace).
+    void KresliGrafikon(TObrazek* paObrazek, const RJizdniRad& paJizdniRad);
+    void KresliSit(TObrazek* paObrazek, const RJizdniRad& paJizdniRad);
+    void KresliMinutu(TObrazek* paObrazek, int paX, int paY, double paHodnota);
+
+    // Menu commands.
+    void miPocitatClick();
+    void miTratNovaClick();
+    void miTratNacistClick();
+    void miTratUlozitClick();
+    void miTratUlozitJakoClick();
+    void miNormativNacistClick();
+    void miNormativUlozitClick();
+    void miNormativUlozitJakoClick();
+    void miNormativEditovatClick();
+    void miNormativZobrazitClick();
+
+    // Field checks when the focus leaves a field.
+    void ledVahaExit();
+    void ledDelkaVlakuExit();
+    void ledStanovenaRychlostExit();
+    void ledZrychleniExit();
+    void ledZpomaleniExit();
+    void edtInRychlostExit();
+    void edtOutRychlostExit();
+    void ledPobytStaniceExit();
+    void ledPobytZastavkaExit();
+
+    void rbRozjezdClick();
+    void rbInProjizdiClick();
+    void rbZastaveniClick();
+    void rbOutProjizdiClick();
+    void rbOsobniClick();
+    void rbNakladniClick();
+
+    // Controls.
+    QWidget* Klient;  // the client area, 698 × 434
+    QGroupBox* gbPocatek;
+    QRadioButton* rbRozjezd;
+    QRadioButton* rbInProjizdi;
+    TPole* edtInRychlost;
+    QGroupBox* gbKonec;
+    QRadioButton* rbZastaveni;
+    QRadioButton* rbOutProjizdi;
+    TPole* edtOutRychlost;
+    QGroupBox* gbStani;
+    TPopsanePole* ledPobytStanice;
+    TPopsanePole* ledPobytZastavka;
+    TObrazek* imgGrafikon;
+    QGroupBox* gbVlak;
+    QLabel* Label3;
+    QLabel* lblNormativ;
+    TPopsanePole* ledDelkaVlaku;
+    TPopsanePole* ledVaha;
+    QRadioButton* rbOsobni;
+    QRadioButton* rbNakladni;
+    TPopsanePole* ledStanovenaRychlost;
+    TPopsanePole* ledZrychleni;
+    TPopsanePole* ledZpomaleni;
+    QGroupBox* gbCesta;
+    QLabel* Label1;
+    QLabel* lblZ;
+    QLabel* Label2;
+    QLabel* lblDo;
+    TSeznamVoleb* clbStanice;
+    TDialogSouboru OpenDialog1{TDialogSouboru::TDruh::Otevrit};
+    TDialogSouboru SaveDialog1{TDialogSouboru::TDruh::Ulozit};
+
+    QAction* miSituace;
+    QAction* miSituaceUlozit;
+    QAction* miPocitat;
+    QAction* miTrat;
+    QAction* miTratNova;
+    QAction* miTratNacist;
+    QAction* miTratUlozit;
+    QAction* miTratUlozitJako;
+    QAction* miTratEditovat;
+    QAction* miNormativ;
+    QAction* miNormativNovy;
+    QAction* miNormativNacist;
+    QAction* miNormativUlozit;
+    QAction* miNormativUlozitJako;
+    QAction* miNormativEditovat;
+    QAction* miNormativZobrazit;
+    QAction* miCesta;
+    QAction* miCestaEditovat;
+
+    // State of the window.
+    QString SouborTrate;
+    QString SouborNormativu;
+    bool TratNactena = false;
+    bool OsobniVlak = true;
+    RCesta Cesta;
+    std::unique_ptr<TSituace> Situace;  // only while Počítat runs
+
+    // What is handed to the line editor (its line, whether to lay it out, its caption). The main
+    // window keeps it here until the editor window takes it.
+    TTrat* TratEditoru = nullptr;
+    bool RozlozitEditor = false;
+    QString NadpisEditoru;
+
+    static const QString FiltrSouboru;
+    static const QString SlozkaTrati;
+    static const QString SlozkaNormativu;
+
+protected:
+    void showEvent(QShowEvent* paUdalost) override;
+
+private:
+    void VytvoritOvladace();
+    void VytvoritMenu();
+    void NastavitNadpisEditoru(const QString& paNadpis);
+    void PredatTratEditoru();
+    void KontrolaCelehoPole(TPole* paPole, std::int32_t paNahradni, bool paMaMez, std::int32_t paMez);
+    void KontrolaRealnehoPole(TPole* paPole, double paNahradni);
+    void ZeptatSeNaKoleje();
+    void OhlasitChybuUlozeni();
+    bool PrvniZobrazeni_ = true;
+};
+
+extern TMainForm* MainForm;

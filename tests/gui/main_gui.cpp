@@ -1,0 +1,24 @@
+// Test main: the application object first (fonts and widgets need it), then every test.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "storage/Cisla.h"
+
+#ifdef JIZDOMER_BEZ_OKEN
+#include <QGuiApplication>
+using TTestovaciAplikace = QGuiApplication;
+#else
+#include "platform/Aplikace.h"
+using TTestovaciAplikace = TAplikace;
+#endif
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // No display is needed; CTest sets this too.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TTestovaciAplikace aplikace(argc, argv);
+    // The tests are written with the comma the program is made for.
+    NastavitOddelovac(',');
+    return RUN_ALL_TESTS();
+}
