@@ -1,0 +1,86 @@
+#pragma once
+// Command-line options of jizdomer-cli: what each command was asked to do, already checked as the
+// main window checks its fields. Nothing here touches files or the model.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/clChyba.h"
+
+namespace cli {
+
+// Exit statuses of the program.
+inline constexpr int StatusUspech = 0;
+inline constexpr int StatusSelhani = 1;  // the computation, the reading or the writing failed
+inline constexpr int StatusChyba = 2;    // bad options, unreadable files, unknown names
+
+// A fault in the options or the inputs they name; reported with StatusChyba.
+class EChybaVstupu : public EChyba {
+public:
+    using EChyba::EChyba;
+};
+
+enum class EPrikaz { Napoveda, Vypocet, Kontrola };
+enum class EVystup { Csv, Text };
+
+struct RKolejDopravny {
+    std::string Nazev;
+    std::int32_t Kolej;
+};
+
+struct RKolejUseku {
+    std::int32_t Poradi;  // 1-based, in running order
+    std::int32_t Kolej;
+};
+
+// Defaults are the main window's initial values.
+struct RVolbyVypoctu {
+    std::string Trat;
+    std::string Normativ;
+    std::string Z;
+    std::string Do;
+    bool Osobni = true;
+    std::int32_t Vaha = 0;
+    std::int32_t DelkaVlaku = 0;
+    std::int32_t StanovenaRychlost = 80;
+    double Zrychleni = 0.35;
+    double Zpomaleni = 0.5;
+    std::optional<std::int32_t> Vjezd;   // absent: starts from rest
+    std::optional<std::int32_t> Vyjezd;  // absent: stops at the end
+    std::int32_t PobytStanice = 60;
+    std::int32_t PobytZastavka = 30;
+    std::vector<std::string> Zastavuje;
+    std::vector<RKolejDopravny> KolejeDopraven;  // in the order given
+    std::vector<RKolejUseku> KolejeUseku;
+    std::optional<char> Oddelovac;  // absent: the regional one
+    EVystup Vystup = EVystup::Csv;
+};
+
+struct RVolbyKontroly {
+    std::string Trat;
+    std::optional<std::string> Ulozit;
+    std::optional<char> Oddelovac;
+};
+
+struct RVolby {
+    EPrikaz Prikaz = EPrikaz::Napoveda;
+    RVolbyVypoctu Vypocet;
+    RVolbyKontroly Kontrola;
+};
+
+// paArgumenty without the program name. Raises EChybaVstupu with a Czech message.
+RVolby ZpracovatVolby(const std::vector<std::string>& paArgumenty);
+
+std::string Napoveda();
+
+// Numbers as the main window's fields take them. A whole number is an optional "-" and digits;
+// a decimal number may use "," or "." as its decimal point. Both raise "Nebylo zadáno platné
+// číslo." with the option named.
+std::int32_t CeleCislo(const std::string& paVolba, const std::string& paText);
+double DesetinneCislo(const std::string& paVolba, const std::string& paText);
+// Set speed, entry and exit speed: above 160 km/h they become 160.
+inline constexpr std::int32_t NejvyssiRychlost = 160;
+
+}  // namespace cli

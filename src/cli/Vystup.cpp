@@ -1,0 +1,75 @@
+#include "cli/Vystup.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "storage/Cisla.h"
+
+namespace cli {
+
+namespace {
+
+// Width on a terminal: code points, not bytes (names are UTF-8 Czech).
+size_t SirkaTextu(const std::string& paText) {
+    return static_cast<size_t>(std::count_if(paText.begin(), paText.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string Doplnit(const std::string& paText, size_t paSirka, bool paVpravo) {
+    const size_t sirka = SirkaTextu(paText);
+    if (sirka >= paSirka) return paText;
+    const std::string mezery(paSirka - sirka, ' ');
+    return paVpravo ? mezery + paText : paText + mezery;
+}
+
+std::string CasNeboNic(std::int32_t paCas) { return paCas == -1 ? std::string() : CasNaText(paCas); }
+
+}  // namespace
+
+std::string CasNaText(std::int32_t paSekundy) {
+    const std::int64_t s = std::llabs(static_cast<std::int64_t>(paSekundy));
+    const std::int64_t minuty = s / 60 % 60;
+    const std::int64_t sekundy = s % 60;
+    std::string out = paSekundy < 0 ? "-" : "";
+    out += std::to_string(s / 3600);
+    out += minuty < 10 ? ":0" : ":";
+    out += std::to_string(minuty);
+    out += sekundy < 10 ? ":0" : ":";
+    out += std::to_string(sekundy);
+    return out;
+}
+
+void VypsatCsv(std::ostream& paVystup, const RJizdniRad& paJizdniRad, char paOddelovac) {
+    paVystup << "Nazev;Poloha;PolohaZastaveni;Prijezd;Odjezd\n";
+    for (const RZaznamCasu& z : paJizdniRad)
+        paVystup << z.Nazev << ';' << RealNaText(z.Poloha, paOddelovac) << ';'
+                 << RealNaText(z.PolohaZastaveni, paOddelovac) << ';' << z.Prijezd << ';' << z.Odjezd << '\n';
+}
+
+void VypsatText(std::ostream& paVystup, const RJizdniRad& paJizdniRad, char paOddelovac) {
+    struct RRadek {
+        std::string Nazev, Poloha, Prijezd, Odjezd;
+    };
+    std::vector<RRadek> radky{{"Dopravna / zastávka", "km", "Příjezd", "Odjezd"}};
+    for (const RZaznamCasu& z : paJizdniRad) {
+        if (z.Prijezd == -1 && z.Odjezd == -1) continue;  // not on the route, or not timed
+        radky.push_back({z.Nazev, RealNaText(z.Poloha, paOddelovac), CasNeboNic(z.Prijezd), CasNeboNic(z.Odjezd)});
+    }
+    size_t sNazev = 0, sPoloha = 0, sPrijezd = 0, sOdjezd = 0;
+    for (const RRadek& r : radky) {
+        sNazev = std::max(sNazev, SirkaTextu(r.Nazev));
+        sPoloha = std::max(sPoloha, SirkaTextu(r.Poloha));
+        sPrijezd = std::max(sPrijezd, SirkaTextu(r.Prijezd));
+        sOdjezd = std::max(sOdjezd, SirkaTextu(r.Odjezd));
+    }
+    for (const RRadek& r : radky) {
+        std::string radek = Doplnit(r.Nazev, sNazev, false) + "  " + Doplnit(r.Poloha, sPoloha, true) + "  " +
+                            Doplnit(r.Prijezd, sPrijezd, true) + "  " + Doplnit(r.Odjezd, sOdjezd, true);
+        radek.erase(radek.find_last_not_of(' ') + 1);
+        paVystup << radek << '\n';
+    }
+}
+
+}  // namespace cli

@@ -1,0 +1,313 @@
+// The commands through the library, on the example line (A - Z1 - H1 - B) and the sample normative.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Pomocne.h"
+#include "cli/Volby.h"
+#include "cli/Vystup.h"
+
+namespace {
+
+using namespace test_cli;
+
+struct RRadek {
+    std::string Poloha, PolohaZastaveni;
+    int Prijezd, Odjezd;
+};
+
+// Csv output by name; fails the test when the header is not there.
+std::map<std::string, RRadek> RozebratCsv(const std::string& paVystup) {
+    std::map<std::string, RRadek> out;
+    const std::vector<std::string> radky = Radky(paVystup);
+    EXPECT_FALSE(radky.empty());
+    if (radky.empty()) return out;
+    EXPECT_EQ(radky[0], "Nazev;Poloha;PolohaZastaveni;Prijezd;Odjezd");
+    for (size_t i = 1; i < radky.size(); ++i) {
+        std::vector<std::string> pole;
+        std::istringstream s(radky[i]);
+        for (std::string p; std::getline(s, p, ';');) pole.push_back(p);
+        EXPECT_EQ(pole.size(), 5u) << radky[i];
+        if (pole.size() != 5) continue;
+        out[pole[0]] = {pole[1], pole[2], std::stoi(pole[3]), std::stoi(pole[4])};
+    }
+    return out;
+}
+
+TEST(PrikazVypocet, VychoziVypocetPrikladu) {
+    const RBeh b = VypocetPrikladu();
+    ASSERT_EQ(b.Status, cli::StatusUspech) << b.Chyby;
+    EXPECT_EQ(b.Chyby, "");
+    const std::vector<std::string> radky = Radky(b.Vystup);
+    ASSERT_EQ(radky.size(), 5u) << b.Vystup;
+    // Sorted by position: A, Z1, H1, B.
+    EXPECT_EQ(radky[1], "A;0;0,3;-1;0");  // passes its exit end at 0,3 when not stopping
+    EXPECT_EQ(radky[2], "Z1;2,5;0;-1;-1");  // a halt without a stop is not timed
+    EXPECT_EQ(radky[3].rfind("H1;5,2;5;", 0), 0u) << radky[3];
+    EXPECT_EQ(radky[4].rfind("B;10;10,3;", 0), 0u) << radky[4];
+    auto r = RozebratCsv(b.Vystup);
+    EXPECT_GT(r["H1"].Prijezd, 0);
+    EXPECT_EQ(r["H1"].Prijezd, r["H1"].Odjezd);
+    EXPECT_GT(r["B"].Prijezd, r["H1"].Odjezd);
+    EXPECT_EQ(r["B"].Odjezd, -1);
+    EXPECT_EQ(r["B"].Prijezd % 30, 0);
+}
+
+TEST(PrikazVypocet, ZastaveniAPobyty) {
+    auto r = RozebratCsv(VypocetPrikladu({"--zastavuje", "Z1"}).Vystup);
+    EXPECT_EQ(r["Z1"].PolohaZastaveni, "2,54");  // 10 m before the platform's far end
+    EXPECT_EQ(r["Z1"].Odjezd - r["Z1"].Prijezd, 30);
+
+    r = RozebratCsv(VypocetPrikladu({"--zastavuje", "Z1", "--pobyt-zastavka", "45", "--zastavuje", "H1"}).Vystup);
+    EXPECT_EQ(r["Z1"].Odjezd - r["Z1"].Prijezd, 45);
+    EXPECT_EQ(r["H1"].Odjezd - r["H1"].Prijezd, 45);  // a block post takes the halts' dwell
+
+    // The first station is a candidate too: stopping there moves its timing to the platform.
+    r = RozebratCsv(VypocetPrikladu({"--zastavuje", "A"}).Vystup);
+    EXPECT_EQ(r["A"].PolohaZastaveni, "0,14");
+    EXPECT_EQ(r["A"].Odjezd, 0);
+}
+
+TEST(PrikazVypocet, VjezdAVyjezdRychlostiZkracujiJizdu) {
+    const int zKlidu = RozebratCsv(VypocetPrikladu().Vystup)["B"].Prijezd;
+    const int sVjezdem = RozebratCsv(VypocetPrikladu({"--vjezd", "80"}).Vystup)["B"].Prijezd;
+    const int sVyjezdem = RozebratCsv(VypocetPrikladu({"--vyjezd", "80"}).Vystup)["B"].Prijezd;
+    EXPECT_LT(sVjezdem, zKlidu);
+    EXPECT_LT(sVyjezdem, zKlidu);
+    // Above 160 is 160, as in the main window.
+    EXPECT_EQ(VypocetPrikladu({"--vjezd", "500", "--rychlost", "500"}).Vystup,
+              VypocetPrikladu({"--vjezd", "160", "--rychlost", "160"}).Vystup);
+}
+
+TEST(PrikazVypocet, KolejStaniceMeniMistoZastaveni) {
+    // Track 2 of A has no platform: the stop is 10 m before its exit end.
+    auto r = RozebratCsv(VypocetPrikladu({"--zastavuje", "A", "--kolej", "A=2"}).Vystup);
+    EXPECT_EQ(r["A"].PolohaZastaveni, "0,29");
+}
+
+TEST(PrikazVypocet, ObracenaCestaJedeKZacatku) {
+    const RBeh b = Spustit({"vypocet", "--trat", Priklad, "--normativ", Normativ, "--z", "B", "--do", "A",
+                            "--oddelovac", ","});
+    ASSERT_EQ(b.Status, cli::StatusUspech) << b.Chyby;
+    auto r = RozebratCsv(b.Vystup);
+    EXPECT_EQ(r["B"].Odjezd, 0);
+    EXPECT_EQ(r["B"].PolohaZastaveni, "9,7");
+    EXPECT_GT(r["A"].Prijezd, 0);
+    EXPECT_EQ(r["A"].Odjezd, -1);
+}
+
+TEST(PrikazVypocet, KontrolaKolejiJakoOtazkaNaKolej) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> pripady = {
+        {{"--kolej", "A=3"}, "V této stanici není kolej s tímto číslem. (A, kolej 3)"},
+        {{"--kolej", "A=0"}, "V této stanici není kolej s tímto číslem. (A, kolej 0)"},
+        {{"--kolej", "B=-1"}, "V této stanici není kolej s tímto číslem. (B, kolej -1)"},
+        {{"--kolej-useku", "1=2"}, "V tomto úseku není kolej s tímto číslem. (úsek 1, A - H1, kolej 2)"},
+        {{"--kolej-useku", "2=3"}, "V tomto úseku není kolej s tímto číslem. (úsek 2, H1 - B, kolej 3)"},
+        {{"--kolej-useku", "3=1"}, "Cesta nemá úsek číslo 3 (má jich 2)."},
+        {{"--kolej-useku", "0=1"}, "Cesta nemá úsek číslo 0 (má jich 2)."},
+        {{"--kolej", "Z1=1"}, "Dopravna Z1 neleží na cestě."},
+    };
+    for (const auto& [volby, zprava] : pripady) {
+        const RBeh b = VypocetPrikladu(volby);
+        EXPECT_EQ(b.Status, cli::StatusChyba) << zprava;
+        EXPECT_EQ(b.Chyby, zprava + "\n");
+        EXPECT_EQ(b.Vystup, "");
+    }
+}
+
+TEST(PrikazVypocet, KolejHradlaPrebijeKolejZCesty) {
+    // The route sets H1 to track 1; asking for its track 2, which the single-track line lacks,
+    // must reach the computation.
+    const RBeh b = VypocetPrikladu({"--kolej", "H1=2"});
+    EXPECT_EQ(b.Status, cli::StatusSelhani);
+    EXPECT_EQ(b.Chyby, "Nepodařilo se provést výpočet! (Špatně zadaná kolej.)\n");
+    // The rows as far as they were filled: the start had been timed.
+    auto r = RozebratCsv(b.Vystup);
+    EXPECT_EQ(r.size(), 4u);
+    EXPECT_EQ(r["A"].Odjezd, 0);
+}
+
+TEST(PrikazVypocet, NeuspesnyVypocetVypiseRadkyAStatus1) {
+    const RBeh b = VypocetPrikladu({"--vaha", "99999", "--vystup", "text"});
+    EXPECT_EQ(b.Status, cli::StatusSelhani);
+    EXPECT_EQ(b.Chyby, "Nepodařilo se provést výpočet! (Nepodařilo se přiřadit maximální možnou rychlost.)\n");
+    EXPECT_NE(b.Vystup.find("Příjezd"), std::string::npos) << b.Vystup;
+}
+
+TEST(PrikazVypocet, NeznameNazvyACesty) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> pripady = {
+        {{"--z", "A", "--do", "C"}, "Dopravna C nebyla nalezena!"},
+        {{"--z", "H1", "--do", "B"}, "Musíte vybrat stanici nebo odbočku."},
+        {{"--z", "A", "--do", "H1"}, "Musíte vybrat stanici nebo odbočku."},
+        {{"--z", "A", "--do", "A"}, "Počáteční a koncová dopravna nesmí být stejné."},
+        {{"--z", "A", "--do", "B", "--zastavuje", "Nikde"}, "Dopravna ani zastávka Nikde neleží na cestě."},
+    };
+    for (const auto& [volby, zprava] : pripady) {
+        std::vector<std::string> a = {"vypocet", "--trat", Priklad, "--normativ", Normativ, "--oddelovac", ","};
+        a.insert(a.end(), volby.begin(), volby.end());
+        const RBeh b = Spustit(a);
+        EXPECT_EQ(b.Status, cli::StatusChyba) << zprava;
+        EXPECT_EQ(b.Chyby, zprava + "\n");
+    }
+}
+
+TEST(PrikazVypocet, CestaKterouNelzeNajit) {
+    // Two stations with no section between them.
+    TDocasnaSlozka d;
+    Zapsat(d.Soubor("t.csv"), "TStanice\r\nA;0;1;0\r\nTStanicniKolej;1\r\nTUkoncujiciKolej;0,3;L1\r\n"
+                              "TUkoncujiciKolej;-0,3;S1\r\nTStanice\r\nB;10;1;0\r\nTStanicniKolej;1\r\n"
+                              "TUkoncujiciKolej;10,3;L1\r\nTUkoncujiciKolej;9,7;S1\r\nrozvetveni\r\n"
+                              "TStanice;A\r\n2;0\r\n2;0\r\nTStanice;B\r\n2;0\r\n2;0\r\n");
+    const RBeh b = Spustit({"vypocet", "--trat", d.Soubor("t.csv"), "--normativ", Normativ, "--z", "A", "--do", "B",
+                            "--oddelovac", ","});
+    EXPECT_EQ(b.Status, cli::StatusChyba);
+    EXPECT_EQ(b.Chyby, "Koncová stanice nebo odbočka musí být v dosahu počáteční stanice.\n");
+}
+
+TEST(PrikazVypocet, NecitelneSoubory) {
+    TDocasnaSlozka d;
+    const std::string chybi = d.Soubor("neni.csv");
+    RBeh b = Spustit({"vypocet", "--trat", chybi, "--normativ", Normativ, "--z", "A", "--do", "B"});
+    EXPECT_EQ(b.Status, cli::StatusChyba);
+    EXPECT_EQ(b.Chyby, "Soubor trati „" + chybi + "“ nelze otevřít.\n");
+
+    b = Spustit({"vypocet", "--trat", Priklad, "--normativ", chybi, "--z", "A", "--do", "B"});
+    EXPECT_EQ(b.Status, cli::StatusChyba);
+    EXPECT_EQ(b.Chyby, "Soubor normativu „" + chybi + "“ nelze otevřít.\n");
+
+    // Sixteen lines: the seventeenth row is missing.
+    std::string normativ = Precist(Normativ);
+    normativ.resize(normativ.rfind("\r\n"));
+    Zapsat(d.Soubor("n.csv"), normativ);
+    b = Spustit({"vypocet", "--trat", Priklad, "--normativ", d.Soubor("n.csv"), "--z", "A", "--do", "B",
+                 "--oddelovac", ","});
+    EXPECT_EQ(b.Status, cli::StatusChyba);
+    EXPECT_EQ(b.Chyby, "Normativ se nepodařilo načíst ze souboru " + d.Soubor("n.csv") + ".\n");
+}
+
+TEST(PrikazVypocet, TratNactenaSChybouSePocitaSTimCoSeNacetlo) {
+    // An extra station whose position is no number: its record fails, the rest reads.
+    std::string text = Precist(Priklad);
+    const size_t usek = text.find("TTratovyUsek\r\n");
+    text.insert(usek, "TStanice\r\nC;x;0;0\r\n");
+    TDocasnaSlozka d;
+    Zapsat(d.Soubor("t.csv"), text);
+    const RBeh b = Spustit({"vypocet", "--trat", d.Soubor("t.csv"), "--normativ", Normativ, "--z", "A", "--do", "B",
+                            "--oddelovac", ","});
+    EXPECT_EQ(b.Status, cli::StatusUspech);
+    // The line file's reason goes in between; its wording is the reader's.
+    EXPECT_EQ(b.Chyby.rfind("Varování: trať se ze souboru " + d.Soubor("t.csv") + " nepodařilo načíst celou (", 0),
+              0u)
+        << b.Chyby;
+    EXPECT_TRUE(b.Chyby.ends_with("); počítá se s tím, co bylo načteno.\n")) << b.Chyby;
+    EXPECT_EQ(b.Vystup, VypocetPrikladu().Vystup);
+}
+
+TEST(PrikazVypocet, OddelovacSouboruPlatiProCteniIVystup) {
+    // The example under the other notation: every comma of the file is a decimal comma.
+    std::string text = Precist(Priklad);
+    for (char& c : text)
+        if (c == ',') c = '.';
+    TDocasnaSlozka d;
+    Zapsat(d.Soubor("t.csv"), text);
+    const RBeh b = Spustit({"vypocet", "--trat", d.Soubor("t.csv"), "--normativ", Normativ, "--z", "A", "--do", "B",
+                            "--oddelovac", "."});
+    ASSERT_EQ(b.Status, cli::StatusUspech) << b.Chyby;
+    std::string ocekavano = VypocetPrikladu().Vystup;
+    for (char& c : ocekavano)
+        if (c == ',') c = '.';
+    EXPECT_EQ(b.Vystup, ocekavano);
+
+    // Read with the wrong separator, the stations do not convert and A is never found.
+    const RBeh spatne = Spustit({"vypocet", "--trat", d.Soubor("t.csv"), "--normativ", Normativ, "--z", "A",
+                                 "--do", "B", "--oddelovac", ","});
+    EXPECT_EQ(spatne.Status, cli::StatusChyba);
+    EXPECT_NE(spatne.Chyby.find("Varování: trať se ze souboru"), std::string::npos) << spatne.Chyby;
+    EXPECT_NE(spatne.Chyby.find("Dopravna A nebyla nalezena!\n"), std::string::npos) << spatne.Chyby;
+}
+
+TEST(PrikazVypocet, NakladniVlakNezastavujeVZastavkach) {
+    const RBeh b = VypocetPrikladu({"--nakladni", "--zastavuje", "Z1", "--zastavuje", "H1"});
+    ASSERT_EQ(b.Status, cli::StatusUspech);
+    EXPECT_EQ(b.Chyby, "Nákladní vlak bude zastavovat pouze ve stanicích.\n");
+    auto r = RozebratCsv(b.Vystup);
+    EXPECT_EQ(r["Z1"].Prijezd, -1);
+    EXPECT_EQ(r["Z1"].Odjezd, -1);
+    EXPECT_EQ(r["H1"].Odjezd - r["H1"].Prijezd, 30);
+}
+
+TEST(PrikazVypocet, TextovyJizdniRad) {
+    const RBeh b = VypocetPrikladu({"--vystup", "text", "--zastavuje", "Z1"});
+    ASSERT_EQ(b.Status, cli::StatusUspech);
+    const auto csv = RozebratCsv(VypocetPrikladu({"--zastavuje", "Z1"}).Vystup);
+    const std::vector<std::string> radky = Radky(b.Vystup);
+    ASSERT_EQ(radky.size(), 5u) << b.Vystup;
+    EXPECT_EQ(radky[0].rfind("Dopravna / zastávka", 0), 0u);
+    EXPECT_EQ(radky[1].rfind("A ", 0), 0u);
+    EXPECT_TRUE(radky[1].ends_with(" 0:00:00")) << radky[1];
+    EXPECT_EQ(radky[2].rfind("Z1 ", 0), 0u);
+    EXPECT_NE(radky[2].find(cli::CasNaText(csv.at("Z1").Prijezd) + "  " + cli::CasNaText(csv.at("Z1").Odjezd)),
+              std::string::npos)
+        << radky[2];
+    EXPECT_TRUE(radky[4].ends_with(cli::CasNaText(csv.at("B").Prijezd))) << radky[4];
+}
+
+// ---- kontrola ----
+
+TEST(PrikazKontrola, PoctyPrvkuPrikladu) {
+    const RBeh b = Spustit({"kontrola", "--trat", Priklad, "--oddelovac", ","});
+    EXPECT_EQ(b.Status, cli::StatusUspech);
+    EXPECT_EQ(b.Vystup, "Stanice: 2\nOdbočky: 0\nHradla: 1\nHlásky: 0\nTraťové úseky: 2\nZastávky: 1\n"
+                        "Trať byla načtena ze souboru " + Priklad + "\n");
+    EXPECT_EQ(b.Chyby, "");
+}
+
+TEST(PrikazKontrola, UlozeniDaStejnySoubor) {
+    TDocasnaSlozka d;
+    const RBeh b = Spustit({"kontrola", "--trat", Priklad, "--ulozit", d.Soubor("kopie.csv"), "--oddelovac", ","});
+    EXPECT_EQ(b.Status, cli::StatusUspech) << b.Chyby;
+    EXPECT_TRUE(b.Vystup.ends_with("Trať byla uložena do souboru " + d.Soubor("kopie.csv") + "\n")) << b.Vystup;
+    EXPECT_EQ(Precist(d.Soubor("kopie.csv")), Precist(Priklad));
+}
+
+TEST(PrikazKontrola, NeuspesneUlozeni) {
+    TDocasnaSlozka d;
+    const std::string cil = d.Soubor("neni/kopie.csv");
+    const RBeh b = Spustit({"kontrola", "--trat", Priklad, "--ulozit", cil, "--oddelovac", ","});
+    EXPECT_EQ(b.Status, cli::StatusSelhani);
+    EXPECT_EQ(b.Chyby.rfind("Trať se nepodařilo uložit do souboru " + cil, 0), 0u) << b.Chyby;
+}
+
+TEST(PrikazKontrola, TratSChybouMaStatus1) {
+    std::string text = Precist(Priklad);
+    text.insert(text.find("TTratovyUsek\r\n"), "THlaska\r\nX;1;3\r\n");  // N above 2 fails the record
+    TDocasnaSlozka d;
+    Zapsat(d.Soubor("t.csv"), text);
+    const RBeh b = Spustit({"kontrola", "--trat", d.Soubor("t.csv"), "--oddelovac", ","});
+    EXPECT_EQ(b.Status, cli::StatusSelhani);
+    EXPECT_EQ(b.Vystup.rfind("Stanice: 2\nOdbočky: 0\nHradla: 1\nHlásky: 0\nTraťové úseky: 2\nZastávky: 1\n"
+                             "Trať se ze souboru " + d.Soubor("t.csv") + " nepodařilo načíst celou (",
+                             0),
+              0u)
+        << b.Vystup;
+}
+
+TEST(PrikazKontrola, ChybejiciSoubor) {
+    TDocasnaSlozka d;
+    const RBeh b = Spustit({"kontrola", "--trat", d.Soubor("neni.csv")});
+    EXPECT_EQ(b.Status, cli::StatusChyba);
+    EXPECT_EQ(b.Chyby, "Soubor trati „" + d.Soubor("neni.csv") + "“ nelze otevřít.\n");
+    EXPECT_EQ(b.Vystup, "");
+}
+
+TEST(Spustit, NapovedaAChybneVolby) {
+    RBeh b = Spustit({"--help"});
+    EXPECT_EQ(b.Status, cli::StatusUspech);
+    EXPECT_EQ(b.Vystup, cli::Napoveda());
+    b = Spustit({"vypocet", "--vaha", "těžký"});
+    EXPECT_EQ(b.Status, cli::StatusChyba);
+    EXPECT_EQ(b.Chyby, "Nebylo zadáno platné číslo. (--vaha „těžký“)\n");
+    EXPECT_EQ(b.Vystup, "");
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// The real executable: exit statuses, the two streams, and the data folders beside it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include <sys/wait.h>
+
+#include "Pomocne.h"
+
+namespace {
+
+using namespace test_cli;
+
+const std::filesystem::path Program = JIZDOMER_CLI;
+
+std::string Uvozovky(const std::string& paText) {
+    std::string out = "'";
+    for (char c : paText) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// Runs the program in paSlozka with paArgumenty; standard error goes to a file of paDocasna.
+RBeh SpustitProgram(const std::vector<std::string>& paArgumenty, const std::filesystem::path& paSlozka,
+                    const TDocasnaSlozka& paDocasna) {
+    std::string prikaz = "cd " + Uvozovky(paSlozka.string()) + " && " + Uvozovky(Program.string());
+    for (const std::string& a : paArgumenty) prikaz += " " + Uvozovky(a);
+    prikaz += " 2>" + Uvozovky(paDocasna.Soubor("stderr"));
+    FILE* p = ::popen(prikaz.c_str(), "r");
+    EXPECT_NE(p, nullptr);
+    if (!p) return {-1, "", ""};
+    std::string vystup;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) vystup.append(buf, n);
+    const int stav = ::pclose(p);
+    return {WIFEXITED(stav) ? WEXITSTATUS(stav) : -1, vystup, Precist(paDocasna.Soubor("stderr"))};
+}
+
+TEST(Program, DataLeziVedleProgramu) {
+    const std::filesystem::path slozka = Program.parent_path();
+    for (const char* soubor : {"routes/priklad.csv", "routes/lesna_kamenec.csv", "normatives/zakladni.csv"}) {
+        ASSERT_TRUE(std::filesystem::exists(slozka / soubor)) << soubor;
+        EXPECT_EQ(Precist(slozka / soubor), Precist(Zdroje / soubor)) << soubor;
+    }
+}
+
+TEST(Program, VypocetZeSlozkyProgramuSRelativnimiCestami) {
+    TDocasnaSlozka d;
+    const RBeh b = SpustitProgram({"vypocet", "--trat", "routes/priklad.csv", "--normativ", "normatives/zakladni.csv",
+                                   "--z", "A", "--do", "B", "--zastavuje", "Z1", "--oddelovac", ","},
+                                  Program.parent_path(), d);
+    EXPECT_EQ(b.Status, 0) << b.Chyby;
+    EXPECT_EQ(b.Chyby, "");
+    EXPECT_EQ(b.Vystup, VypocetPrikladu({"--zastavuje", "Z1"}).Vystup);
+}
+
+TEST(Program, NavratoveKodyAProudy) {
+    TDocasnaSlozka d;
+    const std::filesystem::path slozka = Program.parent_path();
+    RBeh b = SpustitProgram({"--help"}, slozka, d);
+    EXPECT_EQ(b.Status, 0);
+    EXPECT_EQ(b.Vystup.rfind("Použití:", 0), 0u);
+    EXPECT_EQ(b.Chyby, "");
+
+    b = SpustitProgram({}, slozka, d);
+    EXPECT_EQ(b.Status, 2);
+    EXPECT_EQ(b.Vystup, "");
+    EXPECT_EQ(b.Chyby, "Chybí příkaz (vypocet nebo kontrola). Nápovědu vypíše jizdomer-cli --help.\n");
+
+    b = SpustitProgram({"vypocet", "--trat", "routes/priklad.csv", "--normativ", "normatives/zakladni.csv", "--z", "A",
+                        "--do", "B", "--kolej", "H1=2", "--oddelovac", ","},
+                       slozka, d);
+    EXPECT_EQ(b.Status, 1);
+    EXPECT_EQ(b.Vystup.rfind("Nazev;Poloha;PolohaZastaveni;Prijezd;Odjezd\n", 0), 0u) << b.Vystup;
+    EXPECT_EQ(b.Chyby, "Nepodařilo se provést výpočet! (Špatně zadaná kolej.)\n");
+
+    b = SpustitProgram({"kontrola", "--trat", "routes/neni.csv"}, slozka, d);
+    EXPECT_EQ(b.Status, 2);
+    EXPECT_EQ(b.Chyby, "Soubor trati „routes/neni.csv“ nelze otevřít.\n");
+}
+
+TEST(Program, VychoziOddelovacJeMistni) {
+    // Under a locale with a decimal point the example's commas do not read; under Czech they do.
+    TDocasnaSlozka d;
+    const std::string prikaz = "vypocet --trat routes/priklad.csv --normativ normatives/zakladni.csv --z A --do B";
+    std::vector<std::string> a;
+    std::istringstream s(prikaz);
+    for (std::string x; s >> x;) a.push_back(x);
+    ::setenv("LC_ALL", "en_US.UTF-8", 1);
+    const RBeh anglicky = SpustitProgram(a, Program.parent_path(), d);
+    ::setenv("LC_ALL", "cs_CZ.UTF-8", 1);
+    const RBeh cesky = SpustitProgram(a, Program.parent_path(), d);
+    ::unsetenv("LC_ALL");
+    EXPECT_EQ(anglicky.Status, 2) << anglicky.Chyby;
+    EXPECT_EQ(cesky.Status, 0) << cesky.Chyby;
+}
+
+}  // namespace
