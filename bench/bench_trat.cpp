@@ -43,19 +43,20 @@ std::unique_ptr<TDopravna> NovaDopravna(int paIndex, double paPoloha) {
             auto kolej = std::make_unique<TStanicniKolej>(std::move(l), std::move(z));
             s->PridatKolej(kolej, k);
         }
-        TNastupiste* n = s->Nastupiste[static_cast<size_t>(s->PridatNastupiste(Nastupiste(paPoloha - 0.1, paPoloha + 0.15)))].get();
-        s->Koleje[1]->PripojitNastupiste(n);
-        n = s->Nastupiste[static_cast<size_t>(s->PridatNastupiste(Nastupiste(paPoloha - 0.1, paPoloha + 0.1)))].get();
-        s->Koleje[2]->PripojitNastupiste(n);
-        s->Koleje[3]->PripojitNastupiste(n);
+        auto pridat = [&](double zacatek, double konec) {
+            const int i = s->PridatNastupiste(Nastupiste(zacatek, konec));
+            return s->Nastupiste[static_cast<size_t>(i)].get();
+        };
+        s->Koleje[1]->PripojitNastupiste(pridat(paPoloha - 0.1, paPoloha + 0.15));
+        TNastupiste* ostrovni = pridat(paPoloha - 0.1, paPoloha + 0.1);
+        s->Koleje[2]->PripojitNastupiste(ostrovni);
+        s->Koleje[3]->PripojitNastupiste(ostrovni);
         d = std::move(s);
         break;
     }
-    case 1: {
-        auto h = std::make_unique<THradlo>();
-        d = std::move(h);
+    case 1:
+        d = std::make_unique<THradlo>();
         break;
-    }
     case 2:
         d = std::make_unique<TOdbocka>();
         break;
