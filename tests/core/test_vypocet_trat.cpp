@@ -392,3 +392,34 @@ TEST_F(VypocetNaTrati, PassengerStopAtAJunctionHasNoMarginAndTheShortDwell) {
     EXPECT_EQ(rady[2].Odjezd - rady[2].Prijezd, 30);
     EXPECT_EQ(rady[4].Prijezd, -1) << "Z is not a stop now";
 }
+
+TEST(VypocetKmNula, ABoundaryAtKmZeroIsNoTimedPoint) {
+    // A (km -1) – B (km 1) – C (km 5). A gradient post at -0.1 with a 200 m train cuts the run
+    // at km 0.000 exactly, where every row the run does not time (C's) keeps PolohaZastaveni 0.
+    TTrat trat;
+    TStanice* A = Pridat<TStanice>(trat, "A", -1);
+    TStanice* B = Pridat<TStanice>(trat, "B", 1);
+    TStanice* C = Pridat<TStanice>(trat, "C", 5);
+    Kolej(A, -1.1, -0.9);
+    Kolej(B, 0.9, 1.1);
+    Kolej(C, 4.9, 5.1);
+    TTratovyUsek* AB = Propojit(trat, A, B, 0.8, -0.8);
+    Propojit(trat, B, C, 4.8, 1.2);
+    Sklonovnik(AB, true, -0.1, 0);
+    TNormativ normativ;
+    normativ.Tabulka[0] = {1000};
+    for (size_t r = 1; r < normativ.Tabulka.size(); ++r) normativ.Tabulka[r] = {200};
+    RCesta c = VybratCestu(trat, A, B);
+    TSituace s(400, 200, 72, true, 0.5, 0.5, 0, 0, 60, 30, &normativ, c, {});
+    s.Trat = &trat;
+    RJizdniRad rady = VytvoritJizdniRad(trat);
+    TVypocet v;
+    v.Vypocitat(s, rady);
+    // No stops: timed at the exit ends -0.9 and 1.1. (-0.9, 0): 0 -> 72 in 400 m and 40 s, then
+    // 500 m at 20 m/s, 65 s; (0, 1.1): 700 m in 35 s and 72 -> 0 in 40 s, 75 s. One stretch of
+    // 140 s -> 150.
+    EXPECT_EQ(rady[1].Prijezd, 150);
+    EXPECT_EQ(rady[2].Prijezd, -1);
+    EXPECT_EQ(rady[2].Odjezd, -1);
+    EXPECT_EQ(rady[2].PolohaZastaveni, 0);
+}
