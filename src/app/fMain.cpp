@@ -33,6 +33,9 @@ QString Text(const std::string& paText) { return QString::fromStdString(paText);
 
 QString JmenoSouboru(const QString& paCesta) { return paCesta.isEmpty() ? QString() : QFileInfo(paCesta).fileName(); }
 
+// The focus goes back into a field whose text was refused.
+void VratitFokus(TPole* paPole) { paPole->setFocus(Qt::OtherFocusReason); }
+
 QString SlozkaProgramu() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
 
 // The numbers of the fields as Počítat reads them: a text that is no number raises.
@@ -271,8 +274,8 @@ void TMainForm::KontrolaCelehoPole(TPole* paPole, std::int32_t paNahradni, bool 
     std::int32_t hodnota = 0;
     if (!TextNaCele(paPole->text().toStdString(), hodnota)) {
         Hlaseni.Zprava(NeplatneCislo);
-        paPole->setFocus();
         hodnota = paNahradni;
+        VratitFokus(paPole);
     }
     if (paMaMez && hodnota > paMez) hodnota = paMez;
     paPole->setText(Text(CeleNaText(hodnota)));
@@ -282,8 +285,8 @@ void TMainForm::KontrolaRealnehoPole(TPole* paPole, double paNahradni) {
     double hodnota = 0;
     if (!TextNaReal(paPole->text().toStdString(), hodnota)) {
         Hlaseni.Zprava(NeplatneCislo);
-        paPole->setFocus();
         hodnota = paNahradni;
+        VratitFokus(paPole);
     }
     paPole->setText(Text(RealNaText(hodnota)));
 }

@@ -24,7 +24,13 @@ void TPole::focusOutEvent(QFocusEvent* paUdalost) {
     default:
         break;
     }
-    if (PriOpusteni) Chranit(PriOpusteni);
+    // A check that puts the focus back into its field makes the field that had just got the focus
+    // lose it again; that field is checked when the user leaves it, not from inside this check.
+    static bool kontrolaBezi = false;
+    if (!PriOpusteni || kontrolaBezi) return;
+    kontrolaBezi = true;
+    Chranit(PriOpusteni);
+    kontrolaBezi = false;
 }
 
 bool TPole::event(QEvent* paUdalost) {

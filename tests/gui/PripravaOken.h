@@ -1,0 +1,79 @@
+#pragma once
+// A fresh set of windows per test, with the scripted seam in place and no line or normative.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "Skript.h"
+#include "app/Okna.h"
+#include "app/fMain.h"
+#include "computation/clCesta.h"
+#include "computation/clHledaniCesty.h"
+#include "model/clMain.h"
+
+inline QString TestovaciData(const char* paSoubor) {
+    return QStringLiteral(JIZDOMER_TEST_DATA "/") + QString::fromLatin1(paSoubor);
+}
+
+class PripravaOken : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Main.ZrusitTrat();
+        Main.ZrusitNormativ();
+        Okna = std::make_unique<TOkna>();
+        F = MainForm;
+        ASSERT_TRUE(Docasna.isValid());
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(Skript.VseZodpovezeno()) << "windows or dialogs scripted but never shown";
+        Okna.reset();
+        Main.ZrusitTrat();
+        Main.ZrusitNormativ();
+    }
+
+    // Trať > Načíst of paSoubor (no line yet), its success message taken off the record.
+    void NacistTrat(const QString& paSoubor) {
+        Skript.Soubor(paSoubor);
+        F->miTratNacist->trigger();
+        ASSERT_EQ(Skript.Zpravy.size(), 1u);
+        ASSERT_EQ(Skript.Zpravy.back(), QStringLiteral("Trať byla načtena ze souboru ") + paSoubor);
+        Skript.Zpravy.clear();
+    }
+
+    void NacistNormativ(const QString& paSoubor) {
+        Skript.Soubor(paSoubor);
+        F->miNormativNacist->trigger();
+        ASSERT_EQ(Skript.Zpravy.size(), 1u);
+        ASSERT_EQ(Skript.Zpravy.back(), QStringLiteral("Normativ byl načten ze souboru ") + paSoubor);
+        Skript.Zpravy.clear();
+    }
+
+    // What Cesta > Editovat leaves in the main window for a route between two named points.
+    void VybratCestu(const char* paZ, const char* paDo) {
+        TDopravna* z = Main.Trat->Dopravny.Najit(paZ);
+        TDopravna* k = Main.Trat->Dopravny.Najit(paDo);
+        F->Cesta = ::VybratCestu(*Main.Trat, z, k);
+        F->lblZ->setText(QString::fromStdString(z->Nazev));
+        F->lblDo->setText(QString::fromStdString(k->Nazev));
+        F->clbStanice->Vyprazdnit();
+        for (const std::string& n : KandidatiZastaveni(F->Cesta)) F->clbStanice->Pridat(QString::fromStdString(n));
+    }
+
+    // A copy of a fixture in the temporary folder, for commands that write.
+    QString Kopie(const char* paSoubor) {
+        const QString cil = Docasna.filePath(QString::fromLatin1(paSoubor));
+        QFile::remove(cil);
+        EXPECT_TRUE(QFile::copy(TestovaciData(paSoubor), cil));
+        QFile(cil).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return cil;
+    }
+
+    TSkript Skript;  // outlives the windows
+    std::unique_ptr<TOkna> Okna;
+    TMainForm* F = nullptr;
+    QTemporaryDir Docasna;
+};
