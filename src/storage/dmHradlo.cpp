@@ -17,7 +17,7 @@ bool UlozitBezRozvetveni(const TBezRozvetveni& paDopravna, const std::string& pa
     return Zaznam(paVystup, [&] {
         KontrolaTextu(paDopravna.Nazev, "Název dopravny");
         const int n = PocetNastupistKoleji(paDopravna.Nastupiste, paKdo);
-        paVystup.PsatRadek(paDopravna.Nazev + ";" + TextReal(paDopravna.Poloha) + ";" + TextCele(n));
+        paVystup.PsatRadek(paDopravna.Nazev + ";" + TextReal(paDopravna.Poloha, paKdo) + ";" + TextCele(n));
         paVystup.Vnoreny(Zaznam(paVystup, [&] {
                              UlozitNastupisteKoleji(paDopravna.Nastupiste, n, paVystup);
                              return true;

@@ -56,6 +56,7 @@ template <class T> std::string TextRadku(const std::vector<T>& paRadek, std::str
 }
 
 std::string TextRychlosti(std::int32_t paHodnota) { return TextCele(paHodnota); }
+std::string TextVyhybky(double paHodnota) { return TextReal(paHodnota, "poslední výhybka"); }
 
 }  // namespace
 
@@ -119,10 +120,11 @@ bool TStaniceDM::Ulozit(const TStanice& paStanice, TVystupniSoubor& paVystup) {
     return Zaznam(paVystup, [&] {
         KontrolaTextu(paStanice.Nazev, "Název dopravny");
         const std::string kdo = "Stanice „" + paStanice.Nazev + "“";
+        const std::string poloha = TextReal(paStanice.Poloha, kdo);
         int nastupist = 0;
         for (const auto& n : paStanice.Nastupiste)
             if (n) ++nastupist;
-        paVystup.PsatRadek(paStanice.Nazev + ";" + TextReal(paStanice.Poloha) + ";" +
+        paVystup.PsatRadek(paStanice.Nazev + ";" + poloha + ";" +
                            TextCele(paStanice.PocetKoleji()) + ";" + TextCele(nastupist));
 
         for (std::size_t c = 0; c < paStanice.Koleje.size(); ++c) {
@@ -218,7 +220,7 @@ bool TStaniceDM::UlozitMatice(const Integer2DArray& paRychlosti, const Double2DA
         paVystup.PsatRadek(TextCele(static_cast<std::int64_t>(r)) + ";" + TextCele(static_cast<std::int64_t>(c)));
         if (c == 0) return true;
         for (std::size_t i = 0; i < r; ++i) paVystup.PsatRadek(TextRadku(paRychlosti[i], TextRychlosti));
-        for (std::size_t i = 0; i < r; ++i) paVystup.PsatRadek(TextRadku(paVyhybky[i], TextReal));
+        for (std::size_t i = 0; i < r; ++i) paVystup.PsatRadek(TextRadku(paVyhybky[i], TextVyhybky));
         return true;
     });
 }

@@ -87,9 +87,10 @@ double RealPole(const std::string& paRadek, std::uint8_t paIndex) {
     return hodnota;
 }
 
-std::string TextReal(double paHodnota) {
+std::string TextReal(double paHodnota, const std::string& paKde) {
     if (!std::isfinite(paHodnota))
-        throw EChyba(FormatZpravy("Číslo %s nelze do souboru zapsat.", RealNaText(paHodnota).c_str()));
+        throw EChyba((paKde.empty() ? std::string("Číslo ") : paKde + ": číslo ") + RealNaText(paHodnota) +
+                     " nelze do souboru zapsat.");
     return RealNaText(paHodnota);
 }
 

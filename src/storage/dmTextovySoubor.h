@@ -79,8 +79,9 @@ std::string TextPole(const std::string& paRadek, std::uint8_t paIndex);
 std::int32_t CelePole(const std::string& paRadek, std::uint8_t paIndex);
 double RealPole(const std::string& paRadek, std::uint8_t paIndex);
 
-// Texts for a record line. A real that is not finite would not read back: raises.
-std::string TextReal(double paHodnota);
+// Texts for a record line. A real that is not finite would not read back: raises, with paKde
+// (which element it belongs to) in front of the description when given.
+std::string TextReal(double paHodnota, const std::string& paKde = {});
 // Counts and numbers beyond a 32-bit integer raise.
 std::string TextCele(std::int64_t paHodnota);
 // A name or designation must be one field of one line and valid UTF-8; raises with a Czech

@@ -16,13 +16,14 @@ bool TZastavkaDM::Nacist(TZastavka& paZastavka, TVstupniSoubor& paVstup) {
 bool TZastavkaDM::Ulozit(const TZastavka& paZastavka, TVystupniSoubor& paVystup) {
     return Zaznam(paVystup, [&] {
         KontrolaTextu(paZastavka.Nazev, "Název zastávky");
-        const int n = PocetNastupistKoleji(paZastavka.Nastupiste, "Zastávka „" + paZastavka.Nazev + "“");
-        paVystup.PsatRadek("TZastavka;" + paZastavka.Nazev + ";" + TextReal(paZastavka.Poloha) + ";" + TextCele(n));
+        const std::string kdo = "Zastávka „" + paZastavka.Nazev + "“";
+        const int n = PocetNastupistKoleji(paZastavka.Nastupiste, kdo);
+        paVystup.PsatRadek("TZastavka;" + paZastavka.Nazev + ";" + TextReal(paZastavka.Poloha, kdo) + ";" + TextCele(n));
         paVystup.Vnoreny(Zaznam(paVystup, [&] {
                              UlozitNastupisteKoleji(paZastavka.Nastupiste, n, paVystup);
                              return true;
                          }),
-                         "Zastávka „" + paZastavka.Nazev + "“");
+                         kdo);
         return true;
     });
 }
