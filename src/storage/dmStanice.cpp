@@ -1,6 +1,7 @@
 #include "storage/dmStanice.h"
 
 #include <memory>
+#include <unordered_map>
 
 #include "model/clChyba.h"
 #include "storage/dmNastupiste.h"
@@ -135,23 +136,33 @@ bool TStaniceDM::Ulozit(const TStanice& paStanice, TVystupniSoubor& paVystup) {
                              kdo + ", kolej " + TextCele(static_cast<std::int64_t>(c)));
         }
 
+        // The track-number line of every platform, from one pass over the tracks.
+        struct RKoleje {
+            std::string Radek;
+            int Pocet = 0;
+        };
+        std::unordered_map<const TNastupiste*, RKoleje> kolejeNastupist;
+        for (std::size_t c = 0; c < paStanice.Koleje.size(); ++c) {
+            const auto& kolej = paStanice.Koleje[c];
+            if (!kolej || !kolej->Nastupiste) continue;
+            RKoleje& k = kolejeNastupist[kolej->Nastupiste];
+            k.Radek += TextCele(static_cast<std::int64_t>(c)) + ";";
+            ++k.Pocet;
+        }
         int poradi = 0;
         for (const auto& nastupiste : paStanice.Nastupiste) {
             if (!nastupiste) continue;
             ++poradi;
             paVystup.Vnoreny(NastupisteDM.Ulozit(*nastupiste, paVystup), kdo + ", nástupiště " + TextCele(poradi));
-            std::string koleje;
-            int pocet = 0;
-            for (std::size_t c = 0; c < paStanice.Koleje.size(); ++c) {
-                const auto& kolej = paStanice.Koleje[c];
-                if (!kolej || kolej->Nastupiste != nastupiste.get()) continue;
-                // The reader takes at most 255 numbers from the line.
-                if (++pocet > 255)
-                    throw EChyba(kdo + ": nástupiště " + TextCele(poradi) +
-                                 " slouží víc než 255 kolejím; to soubor neumí zapsat.");
-                koleje += TextCele(static_cast<std::int64_t>(c)) + ";";
+            const auto k = kolejeNastupist.find(nastupiste.get());
+            if (k == kolejeNastupist.end()) {
+                paVystup.PsatRadek("");
+                continue;
             }
-            paVystup.PsatRadek(koleje);
+            // The reader takes at most 255 numbers from the line.
+            if (k->second.Pocet > 255)
+                throw EChyba(kdo + ": nástupiště " + TextCele(poradi) + " slouží víc než 255 kolejím; to soubor neumí zapsat.");
+            paVystup.PsatRadek(k->second.Radek);
         }
         return true;
     });

@@ -82,6 +82,19 @@ TEST_F(UlozeniTest, WhatTheFileCannotHoldIsRefusedBeforeAnythingIsWritten) {
         {"nekonečná poloha", [=](RTrat& r) { r.h->Poloha = nekonecno; }, "Hradlo „H“: číslo INF nelze do souboru zapsat."},
         {"nekonečná poslední výhybka", [=](RTrat& r) { r.a->VyhybkyS[1][1] = -nekonecno; },
          "Stanice „A“, strana S: poslední výhybka: číslo -INF nelze do souboru zapsat."},
+        {"řádky matice různé délky", [](RTrat& r) { r.a->RychlostiS[0].push_back(5); },
+         "Stanice „A“, strana S: Řádky matice rychlostí a posledních výhybek nemají stejnou délku."},
+        {"nástupiště víc než 255 kolejí",
+         [](RTrat& r) {
+             r.b->PridatNastupiste(std::unique_ptr<TNastupiste>(Nastupiste(9, 11)));
+             for (int c = 2; c <= 256; ++c) {
+                 auto k = std::make_unique<TStanicniKolej>(nullptr, nullptr);
+                 r.b->PridatKolej(k, c);
+             }
+             for (auto& k : r.b->Koleje)
+                 if (k) k->PripojitNastupiste(r.b->Nastupiste[0].get());
+         },
+         "Stanice „B“: nástupiště 1 slouží víc než 255 kolejím; to soubor neumí zapsat."},
         {"návěst neznámého druhu", [](RTrat& r) { r.u->VlozitNavesti(1, false, new RNeznamaNavest); },
          "Úsek „A“ – „H“, kolej 1: návěsti směrem k začátku: Návěst druhu RNeznamaNavest nelze do souboru zapsat."},
     };
