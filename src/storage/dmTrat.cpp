@@ -246,8 +246,6 @@ bool ZapsatTrat(const TTrat& paTrat, TVystupniSoubor& paVystup) {
     return true;
 }
 
-std::string NazevSouboru(const fs::path& paCesta) { return paCesta.string(); }
-
 }  // namespace
 
 bool TTratDM::Nacist(TTrat& paTrat, const std::string& paSoubor) {
@@ -352,12 +350,12 @@ bool TTratDM::ZapsatSoubor(const std::string& paSoubor, const std::string& paTex
         fs::rename(docasny, cil, ec);
         if (ec) {
             fs::remove(docasny, ec);
-            ChybaUlozeni_ = FormatZpravy("Soubor %s se nepodařilo nahradit; zůstal, jaký byl.", NazevSouboru(cil).c_str());
+            ChybaUlozeni_ = FormatZpravy("Soubor %s se nepodařilo nahradit; zůstal, jaký byl.", paSoubor.c_str());
             return false;
         }
         return true;
     }
     fs::remove(docasny, ec);
-    ChybaUlozeni_ = FormatZpravy("Soubor %s se nepodařilo zapsat celý; zůstal, jaký byl.", NazevSouboru(cil).c_str());
+    ChybaUlozeni_ = FormatZpravy("Soubor %s se nepodařilo zapsat celý; zůstal, jaký byl.", paSoubor.c_str());
     return false;
 }
