@@ -1,5 +1,7 @@
 #include "computation/clJizdniRad.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "model/clTrat.h"
@@ -15,6 +17,14 @@ RJizdniRad VytvoritJizdniRad(const TTrat& paTrat) {
 }
 
 void SeraditJizdniRad(RJizdniRad& paJizdniRad) {
+    // Without NaN the positions are totally ordered, and a stable merge sort gives the very order
+    // of the insertion sort in n log n instead of n² moves. NaN breaks the ordering that the
+    // merge sort relies on; then the insertion sort decides as it always has.
+    if (std::none_of(paJizdniRad.begin(), paJizdniRad.end(), [](const RZaznamCasu& z) { return std::isnan(z.Poloha); })) {
+        std::stable_sort(paJizdniRad.begin(), paJizdniRad.end(),
+                         [](const RZaznamCasu& a, const RZaznamCasu& b) { return a.Poloha < b.Poloha; });
+        return;
+    }
     for (size_t i = 1; i < paJizdniRad.size(); ++i) {
         if (!(paJizdniRad[i - 1].Poloha > paJizdniRad[i].Poloha)) continue;
         RZaznamCasu radek = std::move(paJizdniRad[i]);

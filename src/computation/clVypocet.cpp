@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "computation/clCesta.h"
 #include "model/clBezRozvetveni.h"
@@ -64,13 +66,27 @@ std::int32_t Secist(std::int64_t a, std::int64_t b) {
     return static_cast<std::int32_t>(s);
 }
 
-// Row of a timing position among the rows this run times. Rows it does not time keep
-// PolohaZastaveni 0 and must not be taken for a point at km 0.
-int NajitCasovanyZaznam(const RJizdniRad& paJizdniRad, const std::vector<bool>& paCasovane, double paPoloha) {
-    for (size_t i = 0; i < paJizdniRad.size() && i < paCasovane.size(); ++i)
-        if (paCasovane[i] && paJizdniRad[i].PolohaZastaveni == paPoloha) return static_cast<int>(i);
-    return -1;
-}
+// The first row with a given position, for lookups repeated over one run. Keys match exactly as
+// == does: 0.0 and -0.0 are one key, and NaN finds nothing.
+class TPrvniZaznamy {
+public:
+    template <class FPoloha, class FBere>
+    TPrvniZaznamy(const RJizdniRad& paJizdniRad, FPoloha paPoloha, FBere paBere) {
+        for (size_t i = 0; i < paJizdniRad.size(); ++i)
+            if (paBere(i)) Prvni.emplace(Klic(paPoloha(paJizdniRad[i])), static_cast<int>(i));
+    }
+    template <class FPoloha>
+    TPrvniZaznamy(const RJizdniRad& paJizdniRad, FPoloha paPoloha)
+        : TPrvniZaznamy(paJizdniRad, paPoloha, [](size_t) { return true; }) {}
+    int Najit(double paPoloha) const {
+        const auto it = Prvni.find(Klic(paPoloha));
+        return it == Prvni.end() ? -1 : it->second;
+    }
+
+private:
+    static double Klic(double paPoloha) { return paPoloha == 0 ? 0.0 : paPoloha; }
+    std::unordered_map<double, int> Prvni;
+};
 
 void ZrusitNeznamyDruh() { throw EChyba("Neznámý druh dopravny."); }
 
@@ -92,6 +108,17 @@ bool TVypocet::SmerL() const {
 
 void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad) {
     Situace = &paSituace;
+    // The stop names as a set while this run lasts: the run asks for every point and halt.
+    struct RBehem {
+        TVypocet& V;
+        ~RBehem() {
+            V.ZastaveniBehem_.clear();
+            V.Bezi_ = false;
+        }
+    } behem{*this};
+    ZastaveniBehem_ = std::unordered_set<std::string>(paSituace.Zastaveni.begin(), paSituace.Zastaveni.end());
+    Bezi_ = true;
+
     const TTrat* trat = paSituace.Trat ? paSituace.Trat : Main.Trat.get();
     if (!trat) throw EChyba("Cesta nepatří k žádné trati.");
     OveritCestu(*trat, paSituace.Cesta);
@@ -321,8 +348,10 @@ RUsekArray TVypocet::RozdelitCestu(RJizdniRad& paJizdniRad, std::vector<bool>& p
     const bool smerL = SmerL();
     paCasovane.resize(paJizdniRad.size(), false);
     // The row of a point of the route gets its timing position and takes part in the timing.
+    // Rows are found as NajitZaznam finds them, through an index of the first row of a position.
+    const TPrvniZaznamy radky(paJizdniRad, [](const RZaznamCasu& z) { return z.Poloha; });
     const auto casovat = [&](double paPoloha, double paPolohaZastaveni) -> size_t {
-        const int r = NajitZaznam(paJizdniRad, paPoloha);
+        const int r = radky.Najit(paPoloha);
         if (r == -1) throw EChyba("Index nenalezen.");
         paCasovane[static_cast<size_t>(r)] = true;
         paJizdniRad[static_cast<size_t>(r)].PolohaZastaveni = paPolohaZastaveni;
@@ -540,17 +569,22 @@ void TVypocet::CasovyPruchod(const RUsekArray& paUseky, RJizdniRad& paJizdniRad,
     if (paUseky.empty() || paJizdniRad.empty()) return;
     const bool smerL = SmerL();
     const size_t posledni = paJizdniRad.size() - 1;
+    // Only the rows this run times take part: the others keep PolohaZastaveni 0 and must not be
+    // taken for a point at km 0.
+    const TPrvniZaznamy casovane(
+        paJizdniRad, [](const RZaznamCasu& z) { return z.PolohaZastaveni; },
+        [&paCasovane](size_t i) { return i < paCasovane.size() && paCasovane[i]; });
     std::int64_t T = 0;
     double s0 = paUseky.front().Zacatek;
     for (size_t g = 0; g < paUseky.size(); ++g) {
         const RUsek& u = paUseky[g];
-        if (NajitCasovanyZaznam(paJizdniRad, paCasovane, u.Zacatek) != -1) s0 = u.Zacatek;
+        if (casovane.Najit(u.Zacatek) != -1) s0 = u.Zacatek;
         T = Secist(T, DobaJizdyUseku(u));
-        const int ri = NajitCasovanyZaznam(paJizdniRad, paCasovane, u.Konec);
+        const int ri = casovane.Najit(u.Konec);
         if (ri == -1) continue;
         const size_t r = static_cast<size_t>(ri);
         if ((smerL && r == 0) || (!smerL && r == posledni)) continue;
-        const int r0 = NajitCasovanyZaznam(paJizdniRad, paCasovane, s0);
+        const int r0 = casovane.Najit(s0);
         if (r0 == -1) throw EChyba("Index nenalezen.");
         RZaznamCasu& radek = paJizdniRad[r];
         radek.Prijezd = Secist(paJizdniRad[static_cast<size_t>(r0)].Odjezd, ZaokrouhlitCas(static_cast<std::int32_t>(T)));

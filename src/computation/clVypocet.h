@@ -4,6 +4,7 @@
 // written into the timetable rows.
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "computation/clSituace.h"
@@ -77,6 +78,10 @@ public:
 private:
     const TSituace& S() const;
     bool SmerL() const;
+
+    // Situace.Zastaveni as a set, valid only while Vypocitat runs.
+    std::unordered_set<std::string> ZastaveniBehem_;
+    bool Bezi_ = false;
 };
 
 extern TVypocet Vypocet;

@@ -98,3 +98,19 @@ TEST(JizdniRad, SortingNeverReadsOutsideTheRowsForNonNumbers) {
     std::sort(n.begin(), n.end());
     EXPECT_EQ(n, (std::vector<std::string>{"a", "b", "c", "n"}));
 }
+
+TEST(JizdniRad, SortingEqualsTheInsertionSortOnManyEqualPositions) {
+    // Positions with many repeats, in a fixed pseudo-random order; the reference below moves each
+    // row to the front past every strictly greater one.
+    RJizdniRad r;
+    unsigned x = 12345;
+    for (int i = 0; i < 500; ++i) {
+        x = x * 1103515245u + 12345u;
+        r.push_back({std::to_string(i), static_cast<double>((x >> 16) % 37) * 0.5, 0, -1, -1});
+    }
+    RJizdniRad vzor = r;
+    for (size_t i = 1; i < vzor.size(); ++i)
+        for (size_t j = i; j > 0 && vzor[j - 1].Poloha > vzor[j].Poloha; --j) std::swap(vzor[j - 1], vzor[j]);
+    SeraditJizdniRad(r);
+    EXPECT_EQ(Nazvy(r), Nazvy(vzor));
+}
