@@ -8,9 +8,7 @@
 
 int main(int argc, char** argv) {
     if (!TAplikace::JeDisplej()) {
-        std::fputs("jizdomer: není k dispozici žádný displej (DISPLAY není nastaveno); "
-                   "bez displeje spusťte program přes virtuální: xvfb-run ./run\n",
-                   stderr);
+        std::fputs("jizdomer: chybí displej (není nastaveno DISPLAY); bez displeje spusťte: xvfb-run ./run\n", stderr);
         return 1;
     }
     TAplikace aplikace(argc, argv);

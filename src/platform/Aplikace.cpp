@@ -22,8 +22,9 @@ public:
 }  // namespace
 
 TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {
+    // No display name: Qt would add it to every window's caption, and the captions are the
+    // windows' own.
     setApplicationName(QStringLiteral("jizdomer"));
-    setApplicationDisplayName(QStringLiteral("Jízdoměr"));
     // One look on every machine: the controls' fixed places and sizes assume a small font.
     setStyle(new TStyl);
     QFont pismo(QStringLiteral("DejaVu Sans"));

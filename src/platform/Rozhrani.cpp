@@ -14,7 +14,7 @@ public:
     TVysledek UkazatModalne(TFormular& paFormular) override { return paFormular.SpustitModalne(); }
 
     void Zprava(const QString& paText) override {
-        QMessageBox okno(QMessageBox::NoIcon, QApplication::applicationDisplayName(), paText, QMessageBox::Ok,
+        QMessageBox okno(QMessageBox::NoIcon, QStringLiteral("Jízdoměr"), paText, QMessageBox::Ok,
                          QApplication::activeWindow());
         okno.exec();
     }

@@ -1,0 +1,86 @@
+// The main window after a whole computation, shown for a screenshot (scripts/screenshot.sh).
+// The line and the normative are loaded through the window's own commands, the stops are ticked
+// and Počítat runs with the track numbers it offers. The route between two named points comes
+// from the route search, because the program has no window that picks routes yet.
+//
+//   jizdomer_snimek LINE.csv NORMATIVE.csv FROM TO [STOP...]
+#include <QTimer>
+#include <cstdio>
+#include <deque>
+
+#include "app/Okna.h"
+#include "app/fCisloKoleje.h"
+#include "app/fDotaz.h"
+#include "app/fMain.h"
+#include "computation/clCesta.h"
+#include "computation/clHledaniCesty.h"
+#include "model/clMain.h"
+#include "platform/Aplikace.h"
+#include "platform/DialogSouboru.h"
+
+namespace {
+
+class TOdpovedi : public TRozhrani {
+public:
+    TVysledek UkazatModalne(TFormular& paFormular) override {
+        if (auto* d = dynamic_cast<TDotazForm*>(&paFormular)) {
+            d->btnOk->click();
+        } else if (auto* k = dynamic_cast<TCisloKolejeForm*>(&paFormular)) {
+            k->btnOk->click();
+            if (k->ModalniVysledek() == TVysledek::Zadny) k->btnCancel->click();
+        }
+        return paFormular.ModalniVysledek();
+    }
+    void Zprava(const QString& paText) override { std::printf("%s\n", paText.toUtf8().constData()); }
+    bool VybratSoubor(TDialogSouboru& paDialog) override {
+        if (Soubory.empty()) return false;
+        paDialog.Soubor = Soubory.front();
+        Soubory.pop_front();
+        return true;
+    }
+    std::deque<QString> Soubory;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::fputs("jizdomer_snimek TRAT.csv NORMATIV.csv Z DO [ZASTAVUJE...]\n", stderr);
+        return 2;
+    }
+    if (!TAplikace::JeDisplej()) {
+        std::fputs("jizdomer_snimek: chybí displej; spusťte přes xvfb-run\n", stderr);
+        return 1;
+    }
+    TAplikace aplikace(argc, argv);
+    TOdpovedi odpovedi;
+    NastavitRozhrani(&odpovedi);
+    TOkna okna;
+    TMainForm& f = *MainForm;
+
+    odpovedi.Soubory = {QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
+    f.miTratNacist->trigger();
+    f.miNormativNacist->trigger();
+    if (!Main.Trat || !Main.Normativ) return 1;
+
+    TDopravna* z = Main.Trat->Dopravny.Prvky().empty() ? nullptr : Main.Trat->Dopravny.Najit(argv[3]);
+    TDopravna* k = z ? Main.Trat->Dopravny.Najit(argv[4]) : nullptr;
+    if (!z || !k) {
+        std::fputs("jizdomer_snimek: dopravna cesty nenalezena\n", stderr);
+        return 1;
+    }
+    f.Cesta = VybratCestu(*Main.Trat, z, k);
+    f.lblZ->setText(QString::fromStdString(z->Nazev));
+    f.lblDo->setText(QString::fromStdString(k->Nazev));
+    for (const std::string& n : KandidatiZastaveni(f.Cesta)) {
+        bool zastavuje = false;
+        for (int i = 5; i < argc; ++i) zastavuje = zastavuje || n == argv[i];
+        f.clbStanice->Pridat(QString::fromStdString(n), zastavuje);
+    }
+    f.miPocitat->trigger();
+
+    NastavitRozhrani(nullptr);
+    f.show();
+    QTimer::singleShot(0, [] { std::puts("zobrazeno"); std::fflush(stdout); });
+    return aplikace.exec();
+}
