@@ -108,12 +108,15 @@ bool TVypocet::SmerL() const {
 
 void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad) {
     Situace = &paSituace;
-    // The stop names as a set while this run lasts: the run asks for every point and halt.
+    // The stop names as a set while this run lasts: the run asks for every point and halt. When it
+    // ends, the long-lived computation lets go of the caller's situation, which it must not
+    // outlive as a reference.
     struct RBehem {
         TVypocet& V;
         ~RBehem() {
             V.ZastaveniBehem_.clear();
             V.Bezi_ = false;
+            V.Situace = nullptr;
         }
     } behem{*this};
     ZastaveniBehem_ = std::unordered_set<std::string>(paSituace.Zastaveni.begin(), paSituace.Zastaveni.end());

@@ -73,7 +73,9 @@ public:
     int SloupecVahy(std::int32_t paVaha) const;
     std::int32_t MaximalniRychlost(std::int32_t paSklon, std::int32_t paVaha) const;
 
-    const TSituace* Situace = nullptr;  // the run in progress (not owned)
+    // The run in progress (not owned). Vypocitat sets it and clears it again when it returns or
+    // fails; the other operations read the situation set here.
+    const TSituace* Situace = nullptr;
 
 private:
     const TSituace& S() const;

@@ -274,3 +274,19 @@ TEST_F(Chyby, MatricesShorterThanTheirTracksAndUnknownKinds) {
     A->RychlostiS.clear();
     EXPECT_EQ(Vypocitat(Situace(Cesta({A, B}, {AB}))), "Index 1 je mimo rozsah pole!");
 }
+
+TEST_F(Chyby, TheComputationKeepsNoReferenceToTheSituationAfterwards) {
+    {
+        TSituace s = Situace(Cesta({A, B}, {AB}));
+        EXPECT_EQ(Vypocitat(s), "");
+        EXPECT_EQ(v.Situace, nullptr);
+        s.Zpomaleni = 0;
+        EXPECT_EQ(Vypocitat(s), "Zpomalení nesmí být nulové!");
+        EXPECT_EQ(v.Situace, nullptr);
+    }
+    // A later run sets its own situation again, and stop lookups outside a run read it directly.
+    TSituace s = Situace(Cesta({A, B}, {AB}), {"B"});
+    v.Situace = &s;
+    EXPECT_TRUE(v.Zastavuje("B"));
+    EXPECT_FALSE(v.Zastavuje("A"));
+}
