@@ -1,14 +1,14 @@
 #include "app/clGrafikon.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-
 #include "model/clDopravna.h"
 #include "model/clTrat.h"
 #include "model/clTratovyUsek.h"
 #include "model/clZastavka.h"
 #include "storage/Cisla.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -17,13 +17,15 @@ const QColor Modra(0, 0, 255);
 
 // Nearest whole pixel, halves to the even neighbour; far-off values are held within int range.
 int Zaokrouhlit(double paHodnota) {
-    if (std::isnan(paHodnota)) return 0;
+    if (std::isnan(paHodnota))
+        return 0;
     return static_cast<int>(std::nearbyint(std::clamp(paHodnota, -1e9, 1e9)));
 }
 
 int PocetHodin(const RJizdniRad& paJizdniRad) {
     std::int32_t nejvetsi = 0;
-    for (const RZaznamCasu& z : paJizdniRad) nejvetsi = std::max(nejvetsi, z.Prijezd);
+    for (const RZaznamCasu& z : paJizdniRad)
+        nejvetsi = std::max(nejvetsi, z.Prijezd);
     return nejvetsi / 3600;
 }
 
@@ -32,13 +34,16 @@ int PocetHodin(const RJizdniRad& paJizdniRad) {
 bool CestaVTrati(const TTrat& paTrat, const RCesta& paCesta) {
     const auto body = paTrat.Dopravny.Prvky();
     for (const RDopravnaCesty& d : paCesta.Dopravny)
-        if (std::find(body.begin(), body.end(), d.Dopravna) == body.end()) return false;
+        if (std::find(body.begin(), body.end(), d.Dopravna) == body.end())
+            return false;
     return true;
 }
 
-}  // namespace
+} // namespace
 
-int GrafikonX(int paCas) { return 100 + Zaokrouhlit(static_cast<double>(paCas) * 180.0 / 3600.0); }
+int GrafikonX(int paCas) {
+    return 100 + Zaokrouhlit(static_cast<double>(paCas) * 180.0 / 3600.0);
+}
 
 RMeritkoPoloh::RMeritkoPoloh(const RJizdniRad& paJizdniRad, int paVyska) : Vyska(paVyska) {
     if (!paJizdniRad.empty()) {
@@ -49,11 +54,14 @@ RMeritkoPoloh::RMeritkoPoloh(const RJizdniRad& paJizdniRad, int paVyska) : Vyska
 
 int RMeritkoPoloh::Y(double paPoloha) const {
     const double rozpeti = Posledni - Prvni;
-    if (rozpeti == 0 || !std::isfinite(rozpeti)) return 10;
+    if (rozpeti == 0 || !std::isfinite(rozpeti))
+        return 10;
     return 10 + Zaokrouhlit((paPoloha - Prvni) / rozpeti * (Vyska - 20));
 }
 
-double MinutaGrafikonu(int paCas) { return (paCas / 60) % 10 + (paCas % 60) / 60.0; }
+double MinutaGrafikonu(int paCas) {
+    return (paCas / 60) % 10 + (paCas % 60) / 60.0;
+}
 
 void KresliMinutu(TPlatno& paPlatno, int paX, int paY, double paHodnota) {
     const double cela = std::trunc(paHodnota);
@@ -77,7 +85,8 @@ void KresliSit(TPlatno& paPlatno, const TTrat& paTrat, const RJizdniRad& paJizdn
     paPlatno.SirkaPera = 2;
     paPlatno.BarvaPera = Kastanova;
     // Frames that start past the right edge cannot show; the loops stop there.
-    for (int i = 0; i <= n && 100 + 180 * i - 1 < w; ++i) paPlatno.Rectangle(100 + 180 * i, 10, 280 + 180 * i, h - 10);
+    for (int i = 0; i <= n && 100 + 180 * i - 1 < w; ++i)
+        paPlatno.Rectangle(100 + 180 * i, 10, 280 + 180 * i, h - 10);
 
     paPlatno.SirkaPera = 1;
     for (int i = 0; i <= n && 100 + 180 * i - 1 < w; ++i)
@@ -141,11 +150,13 @@ void KresliGrafikon(TPlatno& paPlatno, const TTrat& paTrat, const RJizdniRad& pa
         if (z.Prijezd >= 0) {
             const int x = GrafikonX(z.Prijezd);
             paPlatno.LineTo(x, y);
-            if (z.Prijezd != z.Odjezd) KresliMinutu(paPlatno, x - 10, dolu ? y - 15 : y + 2, MinutaGrafikonu(z.Prijezd));
+            if (z.Prijezd != z.Odjezd)
+                KresliMinutu(paPlatno, x - 10, dolu ? y - 15 : y + 2, MinutaGrafikonu(z.Prijezd));
         }
         if (z.Odjezd >= 0) {
             const int x = GrafikonX(z.Odjezd);
-            if (z.Prijezd <= z.Odjezd) KresliMinutu(paPlatno, x + 5, dolu ? y + 2 : y - 15, MinutaGrafikonu(z.Odjezd));
+            if (z.Prijezd <= z.Odjezd)
+                KresliMinutu(paPlatno, x + 5, dolu ? y + 2 : y - 15, MinutaGrafikonu(z.Odjezd));
             paPlatno.MoveTo(x, y);
         }
     }

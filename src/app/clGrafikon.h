@@ -3,10 +3,10 @@
 // the whole line from y = 10 (smallest position) to y = H - 10 (largest), the train as a broken
 // line with the last digit of each minute beside its arrivals and departures. Qt Gui and the core
 // only, so the desktop program and the command-line tool draw the same picture.
-#include <QImage>
-
 #include "computation/clSituace.h"
 #include "platform/Platno.h"
+
+#include <QImage>
 
 class TTrat;
 
@@ -29,7 +29,7 @@ QImage NakreslitGrafikon(const TTrat& paTrat, const RJizdniRad& paJizdniRad, con
                          int paSirka = 505, int paVyska = 305);
 
 // The scales of the diagram, exposed for the tests and the command-line tool.
-int GrafikonX(int paCas);  // seconds -> x
+int GrafikonX(int paCas); // seconds -> x
 struct RMeritkoPoloh {
     // First and last row of paJizdniRad; all at the top when they share one position.
     explicit RMeritkoPoloh(const RJizdniRad& paJizdniRad, int paVyska);

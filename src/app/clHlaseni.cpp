@@ -1,15 +1,19 @@
 #include "app/clHlaseni.h"
 
-#include <memory>
-
 #include "app/fDotaz.h"
 #include "platform/Rozhrani.h"
 
+#include <memory>
+
 THlaseni Hlaseni;
 
-void THlaseni::Zprava(const QString& paText) { Rozhrani().Zprava(paText); }
+void THlaseni::Zprava(const QString& paText) {
+    Rozhrani().Zprava(paText);
+}
 
-void THlaseni::Zprava(const std::string& paText) { Zprava(QString::fromStdString(paText)); }
+void THlaseni::Zprava(const std::string& paText) {
+    Zprava(QString::fromStdString(paText));
+}
 
 bool THlaseni::Dotaz(const QString& paNadpis, const QString& paText, QWidget* paVlastnik) {
     auto okno = std::make_unique<TDotazForm>(paVlastnik);

@@ -1,9 +1,9 @@
 #pragma once
 // The question for one track number: a station track or a line track of a section.
-#include <cstdint>
-
 #include "platform/Formular.h"
 #include "platform/Ovladace.h"
+
+#include <cstdint>
 
 class TStanice;
 class TTratovyUsek;
@@ -23,8 +23,8 @@ public:
     TTlacitko* btnOk;
     TTlacitko* btnCancel;
 
-    TStanice* Stanice = nullptr;    // not owned; set for a station question
-    TTratovyUsek* Usek = nullptr;   // not owned; set for a section question
+    TStanice* Stanice = nullptr;  // not owned; set for a station question
+    TTratovyUsek* Usek = nullptr; // not owned; set for a section question
     std::int32_t Cislo = 0;
 
 private:

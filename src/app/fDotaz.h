@@ -1,9 +1,9 @@
 #pragma once
 // The yes/no question window; a new one is made for every question.
-#include <QLabel>
-
 #include "platform/Formular.h"
 #include "platform/Ovladace.h"
+
+#include <QLabel>
 
 class TDotazForm : public TFormular {
 public:

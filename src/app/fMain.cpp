@@ -1,10 +1,5 @@
 #include "app/fMain.h"
 
-#include <QApplication>
-#include <QFileInfo>
-#include <QLayout>
-#include <QMenuBar>
-
 #include "app/clGrafikon.h"
 #include "app/clHlaseni.h"
 #include "app/fCisloKoleje.h"
@@ -19,6 +14,11 @@
 #include "storage/Cisla.h"
 #include "storage/dmTrat.h"
 
+#include <QApplication>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMenuBar>
+
 TMainForm* MainForm = nullptr;
 
 const QString TMainForm::FiltrSouboru = QStringLiteral("Soubory CSV (*.csv)|*.csv");
@@ -29,27 +29,37 @@ namespace {
 
 const QString NeplatneCislo = QStringLiteral("Nebylo zadáno platné číslo.");
 
-QString Text(const std::string& paText) { return QString::fromStdString(paText); }
+QString Text(const std::string& paText) {
+    return QString::fromStdString(paText);
+}
 
-QString JmenoSouboru(const QString& paCesta) { return paCesta.isEmpty() ? QString() : QFileInfo(paCesta).fileName(); }
+QString JmenoSouboru(const QString& paCesta) {
+    return paCesta.isEmpty() ? QString() : QFileInfo(paCesta).fileName();
+}
 
 // The focus goes back into a field whose text was refused.
-void VratitFokus(TPole* paPole) { paPole->setFocus(Qt::OtherFocusReason); }
+void VratitFokus(TPole* paPole) {
+    paPole->setFocus(Qt::OtherFocusReason);
+}
 
-QString SlozkaProgramu() { return QCoreApplication::applicationDirPath() + QLatin1Char('/'); }
+QString SlozkaProgramu() {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}
 
 // The numbers of the fields as Počítat reads them: a text that is no number raises.
 std::int32_t CeleZPole(const QLineEdit* paPole) {
     std::int32_t h = 0;
     const std::string t = paPole->text().toStdString();
-    if (!TextNaCele(t, h)) throw EChyba(FormatZpravy("'%s' není platné celé číslo.", t.c_str()));
+    if (!TextNaCele(t, h))
+        throw EChyba(FormatZpravy("'%s' není platné celé číslo.", t.c_str()));
     return h;
 }
 
 double RealneZPole(const QLineEdit* paPole) {
     double h = 0;
     const std::string t = paPole->text().toStdString();
-    if (!TextNaReal(t, h)) throw EChyba(FormatZpravy("'%s' není platné reálné číslo.", t.c_str()));
+    if (!TextNaReal(t, h))
+        throw EChyba(FormatZpravy("'%s' není platné reálné číslo.", t.c_str()));
     return h;
 }
 
@@ -61,13 +71,15 @@ template <class F> void PripojitKlik(QRadioButton* paTlacitko, F paObsluha) {
     QObject::connect(paTlacitko, &QRadioButton::clicked, paTlacitko, [paObsluha] { Chranit(paObsluha); });
 }
 
-QGroupBox* Skupina(QWidget* paRodic, const char* paJmeno, const QString& paNadpis, int x, int y, int w, int h) {
+QGroupBox* Skupina(QWidget* paRodic, const char* paJmeno, const QString& paNadpis, int x, int y, int w,
+                   int h) {
     auto* g = VytvoritOvladac<QGroupBox>(paRodic, paJmeno, x, y, w, h);
     g->setTitle(paNadpis);
     return g;
 }
 
-QRadioButton* Prepinac(QWidget* paRodic, const char* paJmeno, const QString& paText, int x, int y, int w, int h) {
+QRadioButton* Prepinac(QWidget* paRodic, const char* paJmeno, const QString& paText, int x, int y, int w,
+                       int h) {
     auto* r = VytvoritOvladac<QRadioButton>(paRodic, paJmeno, x, y, w, h);
     r->setText(paText);
     return r;
@@ -82,14 +94,15 @@ QLabel* Popisek(QWidget* paRodic, const char* paJmeno, const QString& paText, in
 }
 
 TPopsanePole* PopsanePole(QWidget* paRodic, const char* paJmeno, const QString& paPopisek,
-                          TPopsanePole::TPolohaPopisku paPoloha, const QString& paText, int x, int y, int w, int h) {
+                          TPopsanePole::TPolohaPopisku paPoloha, const QString& paText, int x, int y, int w,
+                          int h) {
     auto* p = VytvoritOvladac<TPopsanePole>(paRodic, paJmeno, x, y, w, h);
     p->NastavitPopisek(paPopisek, paPoloha);
     p->setText(paText);
     return p;
 }
 
-}  // namespace
+} // namespace
 
 TMainForm::TMainForm(QWidget* paRodic) : QMainWindow(paRodic) {
     setObjectName(QStringLiteral("MainForm"));
@@ -127,19 +140,20 @@ void TMainForm::VytvoritOvladace() {
     edtOutRychlost->setEnabled(false);
 
     gbStani = Skupina(Klient, "gbStani", QStringLiteral("Pobyty"), 0, 72, 505, 49);
-    ledPobytStanice = PopsanePole(gbStani, "ledPobytStanice", QStringLiteral("Pobyt ve stanicích (s)"), P::Vlevo,
-                                  QStringLiteral("60"), 115, 16, 121, 21);
-    ledPobytZastavka = PopsanePole(gbStani, "ledPobytZastavka", QStringLiteral("Pobyt v zastávkách (s)"), P::Vlevo,
-                                   QStringLiteral("30"), 371, 16, 121, 21);
+    ledPobytStanice = PopsanePole(gbStani, "ledPobytStanice", QStringLiteral("Pobyt ve stanicích (s)"),
+                                  P::Vlevo, QStringLiteral("60"), 115, 16, 121, 21);
+    ledPobytZastavka = PopsanePole(gbStani, "ledPobytZastavka", QStringLiteral("Pobyt v zastávkách (s)"),
+                                   P::Vlevo, QStringLiteral("30"), 371, 16, 121, 21);
 
     imgGrafikon = VytvoritOvladac<TObrazek>(Klient, "imgGrafikon", 0, 128, 505, 305);
 
     gbVlak = Skupina(Klient, "gbVlak", QStringLiteral("Vlak"), 512, 0, 185, 145);
     Label3 = Popisek(gbVlak, "Label3", QStringLiteral("Normativ:"), 8, 16);
     lblNormativ = VytvoritOvladac<QLabel>(gbVlak, "lblNormativ", 56, 16, 121, 13);
-    ledDelkaVlaku = PopsanePole(gbVlak, "ledDelkaVlaku", QStringLiteral("&Délka"), P::Vlevo, QStringLiteral("0"), 40,
-                                32, 49, 21);
-    ledVaha = PopsanePole(gbVlak, "ledVaha", QStringLiteral("&Váha"), P::Vlevo, QStringLiteral("0"), 128, 32, 49, 21);
+    ledDelkaVlaku = PopsanePole(gbVlak, "ledDelkaVlaku", QStringLiteral("&Délka"), P::Vlevo,
+                                QStringLiteral("0"), 40, 32, 49, 21);
+    ledVaha = PopsanePole(gbVlak, "ledVaha", QStringLiteral("&Váha"), P::Vlevo, QStringLiteral("0"), 128, 32,
+                          49, 21);
     rbOsobni = Prepinac(gbVlak, "rbOsobni", QStringLiteral("Osobní"), 8, 56, 81, 17);
     rbOsobni->setChecked(true);
     rbNakladni = Prepinac(gbVlak, "rbNakladni", QStringLiteral("Nákladní"), 96, 56, 81, 17);
@@ -177,22 +191,23 @@ void TMainForm::VytvoritOvladace() {
     PripojitKlik(rbNakladni, [this] { rbNakladniClick(); });
 
     // The order in which Tab walks the fields.
-    const QList<QWidget*> poradi = {rbRozjezd,       rbInProjizdi,     edtInRychlost, rbZastaveni,
-                                    rbOutProjizdi,   edtOutRychlost,   ledPobytStanice, ledPobytZastavka,
-                                    ledDelkaVlaku,   ledVaha,          rbOsobni,      ledStanovenaRychlost,
-                                    ledZrychleni,    ledZpomaleni,     clbStanice};
-    for (qsizetype i = 0; i + 1 < poradi.size(); ++i) setTabOrder(poradi[i], poradi[i + 1]);
+    const QList<QWidget*> poradi = {rbRozjezd,     rbInProjizdi,   edtInRychlost,   rbZastaveni,
+                                    rbOutProjizdi, edtOutRychlost, ledPobytStanice, ledPobytZastavka,
+                                    ledDelkaVlaku, ledVaha,        rbOsobni,        ledStanovenaRychlost,
+                                    ledZrychleni,  ledZpomaleni,   clbStanice};
+    for (qsizetype i = 0; i + 1 < poradi.size(); ++i)
+        setTabOrder(poradi[i], poradi[i + 1]);
 }
 
 void TMainForm::VytvoritMenu() {
     QMenuBar* lista = menuBar();
-    auto polozka = [this](QMenu* paMenu, const char* paJmeno, const QString& paText, const QKeySequence& paZkratka,
-                          bool paViditelna) {
+    auto polozka = [this](QMenu* paMenu, const char* paJmeno, const QString& paText,
+                          const QKeySequence& paZkratka, bool paViditelna) {
         QAction* a = paMenu->addAction(paText);
         a->setObjectName(QString::fromLatin1(paJmeno));
         a->setShortcut(paZkratka);
         a->setVisible(paViditelna);
-        addAction(a);  // the shortcut works while the menu is closed
+        addAction(a); // the shortcut works while the menu is closed
         return a;
     };
     auto menu = [lista](const char* paJmeno, const QString& paText) {
@@ -205,23 +220,29 @@ void TMainForm::VytvoritMenu() {
     QMenu* situace = menu("miSituace", QStringLiteral("&Situace"));
     miSituace = situace->menuAction();
     miSituaceUlozit = polozka(situace, "miSituaceUlozit", QStringLiteral("&Uložit"), {}, false);
-    miPocitat = polozka(situace, "miPocitat", QStringLiteral("&Počítat"), QKeySequence(Qt::CTRL | Qt::Key_C), true);
+    miPocitat =
+        polozka(situace, "miPocitat", QStringLiteral("&Počítat"), QKeySequence(Qt::CTRL | Qt::Key_C), true);
 
     QMenu* trat = menu("miTrat", QStringLiteral("&Trať"));
     miTrat = trat->menuAction();
-    miTratNova = polozka(trat, "miTratNova", QStringLiteral("&Nová"), QKeySequence(Qt::CTRL | Qt::Key_N), true);
-    miTratNacist = polozka(trat, "miTratNacist", QStringLiteral("Na&číst"), QKeySequence(Qt::CTRL | Qt::Key_L), true);
-    miTratUlozit = polozka(trat, "miTratUlozit", QStringLiteral("&Uložit"), QKeySequence(Qt::CTRL | Qt::Key_S), true);
+    miTratNova =
+        polozka(trat, "miTratNova", QStringLiteral("&Nová"), QKeySequence(Qt::CTRL | Qt::Key_N), true);
+    miTratNacist =
+        polozka(trat, "miTratNacist", QStringLiteral("Na&číst"), QKeySequence(Qt::CTRL | Qt::Key_L), true);
+    miTratUlozit =
+        polozka(trat, "miTratUlozit", QStringLiteral("&Uložit"), QKeySequence(Qt::CTRL | Qt::Key_S), true);
     miTratUlozitJako = polozka(trat, "miTratUlozitJako", QStringLiteral("Uložit &jako"),
                                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), true);
-    miTratEditovat = polozka(trat, "miTratEditovat", QStringLiteral("&Editovat"), QKeySequence(Qt::CTRL | Qt::Key_E), true);
+    miTratEditovat = polozka(trat, "miTratEditovat", QStringLiteral("&Editovat"),
+                             QKeySequence(Qt::CTRL | Qt::Key_E), true);
 
     QMenu* normativ = menu("miNormativ", QStringLiteral("&Normativ"));
     miNormativ = normativ->menuAction();
     miNormativNovy = polozka(normativ, "miNormativNovy", QStringLiteral("&Nový"), {}, false);
     miNormativNacist = polozka(normativ, "miNormativNacist", QStringLiteral("Na&číst"), {}, true);
     miNormativUlozit = polozka(normativ, "miNormativUlozit", QStringLiteral("&Uložit"), {}, false);
-    miNormativUlozitJako = polozka(normativ, "miNormativUlozitJako", QStringLiteral("Uložit &jako"), {}, false);
+    miNormativUlozitJako =
+        polozka(normativ, "miNormativUlozitJako", QStringLiteral("Uložit &jako"), {}, false);
     miNormativEditovat = polozka(normativ, "miNormativEditovat", QStringLiteral("&Editovat"), {}, false);
     miNormativZobrazit = polozka(normativ, "miNormativZobrazit", QStringLiteral("&Zobrazit"), {}, true);
 
@@ -258,7 +279,9 @@ void TMainForm::PredatTratEditoru() {
     RozlozitEditor = TratNactena;
 }
 
-void TMainForm::NastavitNadpisEditoru(const QString& paNadpis) { NadpisEditoru = paNadpis; }
+void TMainForm::NastavitNadpisEditoru(const QString& paNadpis) {
+    NadpisEditoru = paNadpis;
+}
 
 void TMainForm::ObnovitTrat() {
     clbStanice->Vyprazdnit();
@@ -277,7 +300,8 @@ void TMainForm::KontrolaCelehoPole(TPole* paPole, std::int32_t paNahradni, bool 
         hodnota = paNahradni;
         VratitFokus(paPole);
     }
-    if (paMaMez && hodnota > paMez) hodnota = paMez;
+    if (paMaMez && hodnota > paMez)
+        hodnota = paMez;
     paPole->setText(Text(CeleNaText(hodnota)));
 }
 
@@ -291,31 +315,61 @@ void TMainForm::KontrolaRealnehoPole(TPole* paPole, double paNahradni) {
     paPole->setText(Text(RealNaText(hodnota)));
 }
 
-void TMainForm::ledVahaExit() { KontrolaCelehoPole(ledVaha, 0, false, 0); }
-void TMainForm::ledDelkaVlakuExit() { KontrolaCelehoPole(ledDelkaVlaku, 0, false, 0); }
-void TMainForm::ledStanovenaRychlostExit() { KontrolaCelehoPole(ledStanovenaRychlost, 80, true, 160); }
-void TMainForm::ledZrychleniExit() { KontrolaRealnehoPole(ledZrychleni, 0.25); }
-void TMainForm::ledZpomaleniExit() { KontrolaRealnehoPole(ledZpomaleni, 0.5); }
-void TMainForm::edtInRychlostExit() { KontrolaCelehoPole(edtInRychlost, 0, true, 160); }
-void TMainForm::edtOutRychlostExit() { KontrolaCelehoPole(edtOutRychlost, 0, true, 160); }
-void TMainForm::ledPobytStaniceExit() { KontrolaCelehoPole(ledPobytStanice, 60, false, 0); }
-void TMainForm::ledPobytZastavkaExit() { KontrolaCelehoPole(ledPobytZastavka, 30, false, 0); }
+void TMainForm::ledVahaExit() {
+    KontrolaCelehoPole(ledVaha, 0, false, 0);
+}
+void TMainForm::ledDelkaVlakuExit() {
+    KontrolaCelehoPole(ledDelkaVlaku, 0, false, 0);
+}
+void TMainForm::ledStanovenaRychlostExit() {
+    KontrolaCelehoPole(ledStanovenaRychlost, 80, true, 160);
+}
+void TMainForm::ledZrychleniExit() {
+    KontrolaRealnehoPole(ledZrychleni, 0.25);
+}
+void TMainForm::ledZpomaleniExit() {
+    KontrolaRealnehoPole(ledZpomaleni, 0.5);
+}
+void TMainForm::edtInRychlostExit() {
+    KontrolaCelehoPole(edtInRychlost, 0, true, 160);
+}
+void TMainForm::edtOutRychlostExit() {
+    KontrolaCelehoPole(edtOutRychlost, 0, true, 160);
+}
+void TMainForm::ledPobytStaniceExit() {
+    KontrolaCelehoPole(ledPobytStanice, 60, false, 0);
+}
+void TMainForm::ledPobytZastavkaExit() {
+    KontrolaCelehoPole(ledPobytZastavka, 30, false, 0);
+}
 
 // --- radio buttons ---
 
-void TMainForm::rbRozjezdClick() { edtInRychlost->setEnabled(false); }
-void TMainForm::rbInProjizdiClick() { edtInRychlost->setEnabled(true); }
-void TMainForm::rbZastaveniClick() { edtOutRychlost->setEnabled(false); }
-void TMainForm::rbOutProjizdiClick() { edtOutRychlost->setEnabled(true); }
-void TMainForm::rbOsobniClick() { OsobniVlak = rbOsobni->isChecked(); }
-void TMainForm::rbNakladniClick() { OsobniVlak = rbOsobni->isChecked(); }
+void TMainForm::rbRozjezdClick() {
+    edtInRychlost->setEnabled(false);
+}
+void TMainForm::rbInProjizdiClick() {
+    edtInRychlost->setEnabled(true);
+}
+void TMainForm::rbZastaveniClick() {
+    edtOutRychlost->setEnabled(false);
+}
+void TMainForm::rbOutProjizdiClick() {
+    edtOutRychlost->setEnabled(true);
+}
+void TMainForm::rbOsobniClick() {
+    OsobniVlak = rbOsobni->isChecked();
+}
+void TMainForm::rbNakladniClick() {
+    OsobniVlak = rbOsobni->isChecked();
+}
 
 // --- Trať ---
 
 void TMainForm::miTratNovaClick() {
     if (Main.Trat &&
-        !Hlaseni.Dotaz(QStringLiteral("Trať existuje"), QStringLiteral("Má se existující trať zahodit a vytvořit prázdná?"),
-                       this))
+        !Hlaseni.Dotaz(QStringLiteral("Trať existuje"),
+                       QStringLiteral("Má se existující trať zahodit a vytvořit prázdná?"), this))
         return;
     try {
         Main.NovaTrat();
@@ -328,8 +382,8 @@ void TMainForm::miTratNovaClick() {
 
 void TMainForm::miTratNacistClick() {
     if (Main.Trat &&
-        !Hlaseni.Dotaz(QStringLiteral("Trať existuje"), QStringLiteral("Má se existující trať zahodit a vytvořit prázdná?"),
-                       this))
+        !Hlaseni.Dotaz(QStringLiteral("Trať existuje"),
+                       QStringLiteral("Má se existující trať zahodit a vytvořit prázdná?"), this))
         return;
     try {
         Main.NovaTrat();
@@ -397,8 +451,9 @@ void TMainForm::OhlasitChybuUlozeni() {
 // --- Normativ ---
 
 void TMainForm::miNormativNacistClick() {
-    if (Main.Normativ && !Hlaseni.Dotaz(QStringLiteral("Normativ existuje"),
-                                        QStringLiteral("Má se existující normativ zahodit a vytvořit prázdný?"), this))
+    if (Main.Normativ &&
+        !Hlaseni.Dotaz(QStringLiteral("Normativ existuje"),
+                       QStringLiteral("Má se existující normativ zahodit a vytvořit prázdný?"), this))
         return;
     try {
         Main.NovyNormativ();
@@ -427,7 +482,8 @@ void TMainForm::miNormativUlozitClick() {
         miNormativUlozitJakoClick();
         return;
     }
-    if (Main.Normativ->Ulozit(SouborNormativu.toStdString())) Hlaseni.Zprava(QStringLiteral("Normativ byl uložen."));
+    if (Main.Normativ->Ulozit(SouborNormativu.toStdString()))
+        Hlaseni.Zprava(QStringLiteral("Normativ byl uložen."));
 }
 
 void TMainForm::miNormativUlozitJakoClick() {
@@ -438,7 +494,8 @@ void TMainForm::miNormativUlozitJakoClick() {
     SaveDialog1.Filtr = FiltrSouboru;
     SaveDialog1.PocatecniSlozka = SlozkaNormativu;
     SaveDialog1.Nadpis = QStringLiteral("Uložit jako...");
-    if (!SaveDialog1.Vykonat()) return;
+    if (!SaveDialog1.Vykonat())
+        return;
     SouborNormativu = SaveDialog1.Soubor;
     if (Main.Normativ->Ulozit(SouborNormativu.toStdString()))
         Hlaseni.Zprava(QStringLiteral("Normativ byl uložen do souboru ") + SouborNormativu);
@@ -464,7 +521,8 @@ void TMainForm::miNormativEditovatClick() {
             Hlaseni.Zprava(std::string(e.what()));
         }
     }
-    if (Main.Normativ) NormativForm->ZobrazitNormativ(Main.Normativ.get());
+    if (Main.Normativ)
+        NormativForm->ZobrazitNormativ(Main.Normativ.get());
 }
 
 // --- Počítat ---
@@ -472,9 +530,11 @@ void TMainForm::miNormativEditovatClick() {
 void TMainForm::ZeptatSeNaKoleje() {
     auto jeStanice = [](const TDopravna* d) { return std::string_view(d->NazevTridy()) == "TStanice"; };
     auto zeptatStanice = [&](RDopravnaCesty& paBod) {
-        if (!jeStanice(paBod.Dopravna)) return;
+        if (!jeStanice(paBod.Dopravna))
+            return;
         CisloKolejeForm->setWindowTitle(Text(paBod.Dopravna->Nazev));
-        if (CisloKolejeForm->ZadatKolejStanice(static_cast<TStanice*>(paBod.Dopravna), paBod.Kolej) == TVysledek::Ok)
+        if (CisloKolejeForm->ZadatKolejStanice(static_cast<TStanice*>(paBod.Dopravna), paBod.Kolej) ==
+            TVysledek::Ok)
             paBod.Kolej = CisloKolejeForm->Cislo;
     };
     for (size_t i = 0; i < Cesta.Useky.size(); ++i) {
@@ -482,7 +542,8 @@ void TMainForm::ZeptatSeNaKoleje() {
         RUsekCesty& usek = Cesta.Useky[i];
         CisloKolejeForm->setWindowTitle(Text(usek.Usek->PocatecniDopravna->Nazev) + QStringLiteral(" - ") +
                                         Text(usek.Usek->KoncovaDopravna->Nazev));
-        if (CisloKolejeForm->ZadatKolejUseku(usek.Usek, usek.Kolej) == TVysledek::Ok) usek.Kolej = CisloKolejeForm->Cislo;
+        if (CisloKolejeForm->ZadatKolejUseku(usek.Usek, usek.Kolej) == TVysledek::Ok)
+            usek.Kolej = CisloKolejeForm->Cislo;
     }
     zeptatStanice(Cesta.Dopravny.back());
 }
@@ -500,7 +561,8 @@ void TMainForm::miPocitatClick() {
         Hlaseni.Zprava(QStringLiteral("Není vybrána cesta!"));
         return;
     }
-    if (!OsobniVlak) Hlaseni.Zprava(QStringLiteral("Nákladní vlak bude zastavovat pouze ve stanicích."));
+    if (!OsobniVlak)
+        Hlaseni.Zprava(QStringLiteral("Nákladní vlak bude zastavovat pouze ve stanicích."));
 
     // A route whose points or sections the line no longer holds is not asked about (its elements
     // may be gone); the computation refuses it below and says why.
@@ -519,7 +581,8 @@ void TMainForm::miPocitatClick() {
     const std::int32_t koncova = rbOutProjizdi->isChecked() ? CeleZPole(edtOutRychlost) : 0;
     StringArray zastaveni;
     for (int i = 0; i < clbStanice->Pocet(); ++i)
-        if (clbStanice->Zaskrtnuto(i)) zastaveni.push_back(clbStanice->Text(i).toStdString());
+        if (clbStanice->Zaskrtnuto(i))
+            zastaveni.push_back(clbStanice->Text(i).toStdString());
 
     // Read in the order of the situation's fields, so that the first bad field is the one reported.
     const std::int32_t vaha = CeleZPole(ledVaha);
@@ -534,8 +597,9 @@ void TMainForm::miPocitatClick() {
         std::unique_ptr<TSituace>& Situace;
         ~RUklid() { Situace.reset(); }
     } uklid{Situace};
-    Situace = std::make_unique<TSituace>(vaha, delka, rychlost, OsobniVlak, zrychleni, zpomaleni, pocatecni, koncova,
-                                         pobytStanice, pobytZastavka, Main.Normativ.get(), Cesta, zastaveni);
+    Situace = std::make_unique<TSituace>(vaha, delka, rychlost, OsobniVlak, zrychleni, zpomaleni, pocatecni,
+                                         koncova, pobytStanice, pobytZastavka, Main.Normativ.get(), Cesta,
+                                         zastaveni);
     Situace->Trat = Main.Trat.get();
 
     RJizdniRad jizdniRad;
@@ -543,7 +607,8 @@ void TMainForm::miPocitatClick() {
         jizdniRad = VytvoritJizdniRad(*Main.Trat);
         Vypocet.Vypocitat(*Situace, jizdniRad);
     } catch (const std::exception& e) {
-        Hlaseni.Zprava(QStringLiteral("Nepodařilo se provést výpočet! (") + Text(e.what()) + QStringLiteral(")"));
+        Hlaseni.Zprava(QStringLiteral("Nepodařilo se provést výpočet! (") + Text(e.what()) +
+                       QStringLiteral(")"));
     }
     KresliGrafikon(imgGrafikon, jizdniRad);
 }
@@ -551,12 +616,14 @@ void TMainForm::miPocitatClick() {
 // --- the diagram ---
 
 void TMainForm::KresliGrafikon(TObrazek* paObrazek, const RJizdniRad& paJizdniRad) {
-    if (!Main.Trat || !Situace) return;
+    if (!Main.Trat || !Situace)
+        return;
     ::KresliGrafikon(paObrazek->Platno(), *Main.Trat, paJizdniRad, *Situace);
 }
 
 void TMainForm::KresliSit(TObrazek* paObrazek, const RJizdniRad& paJizdniRad) {
-    if (!Main.Trat) return;
+    if (!Main.Trat)
+        return;
     ::KresliSit(paObrazek->Platno(), *Main.Trat, paJizdniRad);
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 // The main window: the train's data, the start and end conditions, the route's stop candidates,
 // the result diagram, and the menu with every command on lines, normatives and the computation.
+#include "computation/clSituace.h"
+#include "platform/DialogSouboru.h"
+#include "platform/Ovladace.h"
+
+#include <memory>
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QRadioButton>
-#include <memory>
-
-#include "computation/clSituace.h"
-#include "platform/DialogSouboru.h"
-#include "platform/Ovladace.h"
 
 class TMainForm : public QMainWindow {
 public:
@@ -57,7 +58,7 @@ public:
     void rbNakladniClick();
 
     // Controls.
-    QWidget* Klient;  // the client area, 698 × 434
+    QWidget* Klient; // the client area, 698 × 434
     QGroupBox* gbPocatek;
     QRadioButton* rbRozjezd;
     QRadioButton* rbInProjizdi;
@@ -114,7 +115,7 @@ public:
     bool TratNactena = false;
     bool OsobniVlak = true;
     RCesta Cesta;
-    std::unique_ptr<TSituace> Situace;  // only while Počítat runs
+    std::unique_ptr<TSituace> Situace; // only while Počítat runs
 
     // What is handed to the line editor (its line, whether to lay it out, its caption). The main
     // window keeps it here until the editor window takes it.

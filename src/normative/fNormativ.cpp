@@ -6,8 +6,8 @@
 TNormativForm* NormativForm = nullptr;
 
 namespace {
-const char* const Tridy[16] = {"I",  "II",  "III",  "IV",  "V",  "VI",  "VII", "VIII",
-                               "IX", "X",   "XI",   "XII", "XIII", "XIV", "XV", "XVI"};
+const char* const Tridy[16] = {"I",  "II", "III", "IV",  "V",    "VI",  "VII", "VIII",
+                               "IX", "X",  "XI",  "XII", "XIII", "XIV", "XV",  "XVI"};
 }
 
 // The window is 634 × 516 with its frame; the client area leaves room for a common one.
@@ -31,11 +31,13 @@ void TNormativForm::ZobrazitNormativ(const TNormativ* paNormativ) {
     const auto& tabulka = paNormativ->Tabulka;
     const int sloupcu = static_cast<int>(tabulka[0].size());
     stgTabulka->NastavitRozmer(sloupcu + 1, 17);
-    for (int r = 1; r <= 16; ++r) stgTabulka->NastavitBunku(0, r, QString::fromLatin1(Tridy[r - 1]));
+    for (int r = 1; r <= 16; ++r)
+        stgTabulka->NastavitBunku(0, r, QString::fromLatin1(Tridy[r - 1]));
     for (int r = 0; r <= 16; ++r) {
         const auto& radek = tabulka[static_cast<size_t>(r)];
         for (int c = 1; c <= sloupcu && static_cast<size_t>(c - 1) < radek.size(); ++c)
-            stgTabulka->NastavitBunku(c, r, QString::fromStdString(CeleNaText(radek[static_cast<size_t>(c - 1)])));
+            stgTabulka->NastavitBunku(c, r,
+                                      QString::fromStdString(CeleNaText(radek[static_cast<size_t>(c - 1)])));
     }
     ShowModal();
 }

@@ -17,7 +17,7 @@ public:
     TMrizka* stgTabulka;
     TTlacitko* btnOk;
 
-    const TNormativ* Normativ = nullptr;  // not owned
+    const TNormativ* Normativ = nullptr; // not owned
 };
 
 extern TNormativForm* NormativForm;

@@ -1,11 +1,12 @@
 #include "platform/Aplikace.h"
 
+#include "platform/Strazce.h"
+
+#include <cstdlib>
+
 #include <QFont>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <cstdlib>
-
-#include "platform/Strazce.h"
 
 namespace {
 
@@ -13,13 +14,15 @@ namespace {
 class TStyl : public QProxyStyle {
 public:
     TStyl() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-    int pixelMetric(PixelMetric paMetrika, const QStyleOption* paVolba, const QWidget* paOvladac) const override {
-        if (paMetrika == PM_RadioButtonLabelSpacing || paMetrika == PM_CheckBoxLabelSpacing) return 3;
+    int pixelMetric(PixelMetric paMetrika, const QStyleOption* paVolba,
+                    const QWidget* paOvladac) const override {
+        if (paMetrika == PM_RadioButtonLabelSpacing || paMetrika == PM_CheckBoxLabelSpacing)
+            return 3;
         return QProxyStyle::pixelMetric(paMetrika, paVolba, paOvladac);
     }
 };
 
-}  // namespace
+} // namespace
 
 TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {
     // No display name: Qt would add it to every window's caption, and the captions are the
@@ -29,12 +32,13 @@ TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(new TStyl);
     QFont pismo(QStringLiteral("DejaVu Sans"));
     pismo.setPixelSize(11);
-    pismo.setStretch(82);  // the captions must fit the places the windows give them
+    pismo.setStretch(82); // the captions must fit the places the windows give them
     setFont(pismo);
     // Group captions sit on the frame's top line, so that the contents keep their places.
-    setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-                                 "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-                                 " left: 7px; padding: 0px 2px; }"));
+    setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                       " left: 7px; padding: 0px 2px; }"));
 }
 
 bool TAplikace::notify(QObject* paPrijemce, QEvent* paUdalost) {

@@ -2,7 +2,9 @@
 
 #include "platform/Rozhrani.h"
 
-bool TDialogSouboru::Vykonat() { return Rozhrani().VybratSoubor(*this); }
+bool TDialogSouboru::Vykonat() {
+    return Rozhrani().VybratSoubor(*this);
+}
 
 QStringList TDialogSouboru::FiltryQt() const {
     QStringList out;
@@ -14,6 +16,7 @@ QStringList TDialogSouboru::FiltryQt() const {
         // Qt reads the patterns from the parentheses of the description.
         out << (casti[i].endsWith(konec) ? casti[i] : casti[i] + QStringLiteral(" ") + konec);
     }
-    if (out.isEmpty()) out << QStringLiteral("*");
+    if (out.isEmpty())
+        out << QStringLiteral("*");
     return out;
 }

@@ -17,5 +17,5 @@ public:
     QString Filtr;
     QString PocatecniSlozka;
     QString Nadpis;
-    QString Soubor;  // the file offered on opening; the chosen one afterwards
+    QString Soubor; // the file offered on opening; the chosen one afterwards
 };

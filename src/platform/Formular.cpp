@@ -28,11 +28,17 @@ void TFormular::NastavitModalniVysledek(TVysledek paVysledek) {
         QDialog::done(QDialog::Rejected);
 }
 
-void TFormular::reject() { NastavitModalniVysledek(TVysledek::Zrusit); }
+void TFormular::reject() {
+    NastavitModalniVysledek(TVysledek::Zrusit);
+}
 
-void TFormular::accept() { NastavitModalniVysledek(TVysledek::Ok); }
+void TFormular::accept() {
+    NastavitModalniVysledek(TVysledek::Ok);
+}
 
-void TFormular::NastavitVelikost(int paSirka, int paVyska) { setFixedSize(paSirka, paVyska); }
+void TFormular::NastavitVelikost(int paSirka, int paVyska) {
+    setFixedSize(paSirka, paVyska);
+}
 
 void TFormular::showEvent(QShowEvent* paUdalost) {
     VycentrovatNaObrazovce(this);
@@ -41,7 +47,8 @@ void TFormular::showEvent(QShowEvent* paUdalost) {
 
 void VycentrovatNaObrazovce(QWidget* paOkno) {
     QScreen* obrazovka = paOkno->screen() ? paOkno->screen() : QGuiApplication::primaryScreen();
-    if (!obrazovka) return;
+    if (!obrazovka)
+        return;
     const QRect plocha = obrazovka->availableGeometry();
     QRect r = paOkno->frameGeometry();
     r.moveCenter(plocha.center());

@@ -2,9 +2,9 @@
 // The base of every modal window: a modal result, ShowModal through the seam, a fixed client area
 // and a place in the centre of the screen. Each window is made once and keeps its state between
 // showings.
-#include <QDialog>
-
 #include "platform/Rozhrani.h"
+
+#include <QDialog>
 
 class TFormular : public QDialog {
 public:

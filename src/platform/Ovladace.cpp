@@ -1,13 +1,13 @@
 #include "platform/Ovladace.h"
 
+#include "platform/Formular.h"
+#include "platform/Strazce.h"
+
 #include <QAction>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
-
-#include "platform/Formular.h"
-#include "platform/Strazce.h"
 
 // --- TPole ---
 
@@ -27,7 +27,8 @@ void TPole::focusOutEvent(QFocusEvent* paUdalost) {
     // A check that puts the focus back into its field makes the field that had just got the focus
     // lose it again; that field is checked when the user leaves it, not from inside this check.
     static bool kontrolaBezi = false;
-    if (!PriOpusteni || kontrolaBezi) return;
+    if (!PriOpusteni || kontrolaBezi)
+        return;
     kontrolaBezi = true;
     Chranit(PriOpusteni);
     kontrolaBezi = false;
@@ -83,7 +84,8 @@ void TPopsanePole::resizeEvent(QResizeEvent* paUdalost) {
 
 void TPopsanePole::changeEvent(QEvent* paUdalost) {
     TPole::changeEvent(paUdalost);
-    if (paUdalost->type() == QEvent::EnabledChange) Popisek_->setEnabled(isEnabled());
+    if (paUdalost->type() == QEvent::EnabledChange)
+        Popisek_->setEnabled(isEnabled());
 }
 
 // --- TTlacitko ---
@@ -95,11 +97,14 @@ TTlacitko::TTlacitko(QWidget* paRodic) : QPushButton(paRodic) {
 void TTlacitko::Kliknuti() {
     bool dobehlo = false;
     Chranit([&] {
-        if (PriKliknuti) PriKliknuti();
+        if (PriKliknuti)
+            PriKliknuti();
         dobehlo = true;
     });
-    if (!dobehlo || Vysledek == TVysledek::Zadny) return;
-    if (auto* formular = dynamic_cast<TFormular*>(window())) formular->NastavitModalniVysledek(Vysledek);
+    if (!dobehlo || Vysledek == TVysledek::Zadny)
+        return;
+    if (auto* formular = dynamic_cast<TFormular*>(window()))
+        formular->NastavitModalniVysledek(Vysledek);
 }
 
 // --- TSeznamVoleb ---
@@ -116,9 +121,13 @@ void TSeznamVoleb::Pridat(const QString& paText, bool paZaskrtnuto) {
     polozka->setSizeHint(QSize(0, VyskaPolozky_));
 }
 
-QString TSeznamVoleb::Text(int paIndex) const { return item(paIndex)->text(); }
+QString TSeznamVoleb::Text(int paIndex) const {
+    return item(paIndex)->text();
+}
 
-bool TSeznamVoleb::Zaskrtnuto(int paIndex) const { return item(paIndex)->checkState() == Qt::Checked; }
+bool TSeznamVoleb::Zaskrtnuto(int paIndex) const {
+    return item(paIndex)->checkState() == Qt::Checked;
+}
 
 void TSeznamVoleb::NastavitZaskrtnuti(int paIndex, bool paZaskrtnuto) {
     item(paIndex)->setCheckState(paZaskrtnuto ? Qt::Checked : Qt::Unchecked);
@@ -126,7 +135,8 @@ void TSeznamVoleb::NastavitZaskrtnuti(int paIndex, bool paZaskrtnuto) {
 
 void TSeznamVoleb::NastavitVyskuPolozky(int paVyska) {
     VyskaPolozky_ = paVyska;
-    for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(0, paVyska));
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSizeHint(QSize(0, paVyska));
 }
 
 // --- TObrazek ---
@@ -139,7 +149,7 @@ TPlatno& TObrazek::Platno() {
         Obraz_.fill(Qt::white);
         Platno_ = std::make_unique<TPlatno>(&Obraz_);
     }
-    update();  // whoever asks for the surface is about to draw on it
+    update(); // whoever asks for the surface is about to draw on it
     return *Platno_;
 }
 
@@ -150,7 +160,8 @@ void TObrazek::Vycistit() {
 }
 
 void TObrazek::paintEvent(QPaintEvent*) {
-    if (Obraz_.isNull()) return;
+    if (Obraz_.isNull())
+        return;
     Chranit([&] {
         QPainter p(this);
         p.drawImage(0, 0, Obraz_);
@@ -174,14 +185,19 @@ TMrizka::TMrizka(QWidget* paRodic) : QTableWidget(paRodic) {
 void TMrizka::NastavitRozmer(int paSloupcu, int paRadku) {
     setColumnCount(paSloupcu);
     setRowCount(paRadku);
-    for (int c = 0; c < paSloupcu; ++c) setColumnWidth(c, SirkaSloupce_);
-    for (int r = 0; r < paRadku; ++r) setRowHeight(r, VyskaRadku_);
-    for (int c = 0; c < paSloupcu; ++c) UpravitBunku(c, 0);
-    for (int r = 0; r < paRadku; ++r) UpravitBunku(0, r);
+    for (int c = 0; c < paSloupcu; ++c)
+        setColumnWidth(c, SirkaSloupce_);
+    for (int r = 0; r < paRadku; ++r)
+        setRowHeight(r, VyskaRadku_);
+    for (int c = 0; c < paSloupcu; ++c)
+        UpravitBunku(c, 0);
+    for (int r = 0; r < paRadku; ++r)
+        UpravitBunku(0, r);
 }
 
 void TMrizka::UpravitBunku(int paSloupec, int paRadek) {
-    if (paSloupec >= columnCount() || paRadek >= rowCount()) return;
+    if (paSloupec >= columnCount() || paRadek >= rowCount())
+        return;
     QTableWidgetItem* b = item(paRadek, paSloupec);
     if (!b) {
         b = new QTableWidgetItem;
@@ -203,17 +219,20 @@ QString TMrizka::Bunka(int paSloupec, int paRadek) const {
 
 void TMrizka::NastavitBunku(int paSloupec, int paRadek, const QString& paText) {
     UpravitBunku(paSloupec, paRadek);
-    if (QTableWidgetItem* b = item(paRadek, paSloupec)) b->setText(paText);
+    if (QTableWidgetItem* b = item(paRadek, paSloupec))
+        b->setText(paText);
 }
 
 void TMrizka::NastavitSirkuSloupcu(int paSirka) {
     SirkaSloupce_ = paSirka;
     horizontalHeader()->setDefaultSectionSize(paSirka);
-    for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, paSirka);
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, paSirka);
 }
 
 void TMrizka::NastavitVyskuRadku(int paVyska) {
     VyskaRadku_ = paVyska;
     verticalHeader()->setDefaultSectionSize(paVyska);
-    for (int r = 0; r < rowCount(); ++r) setRowHeight(r, paVyska);
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHeight(r, paVyska);
 }

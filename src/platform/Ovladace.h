@@ -1,19 +1,21 @@
 #pragma once
 // The controls the windows are built of. Each event handler runs inside the guard (Strazce.h).
+#include "platform/Platno.h"
+#include "platform/Rozhrani.h"
+
+#include <functional>
+#include <memory>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
-#include <functional>
-#include <memory>
-
-#include "platform/Platno.h"
-#include "platform/Rozhrani.h"
 
 // Makes a child control with its system name, place and size.
-template <class T> T* VytvoritOvladac(QWidget* paRodic, const char* paJmeno, int paX, int paY, int paSirka, int paVyska) {
+template <class T>
+T* VytvoritOvladac(QWidget* paRodic, const char* paJmeno, int paX, int paY, int paSirka, int paVyska) {
     T* o = new T(paRodic);
     o->setObjectName(QString::fromLatin1(paJmeno));
     o->setGeometry(paX, paY, paSirka, paVyska);

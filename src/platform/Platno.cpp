@@ -1,14 +1,15 @@
 #include "platform/Platno.h"
 
-#include <QFontMetrics>
-#include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+
+#include <QFontMetrics>
+#include <QPainter>
 
 namespace {
 constexpr int DelkaCarky = 18;
 constexpr int DelkaMezery = 6;
-}  // namespace
+} // namespace
 
 TPlatno::TPlatno(QImage* paObraz) : Pismo(VychoziPismo()), Obraz_(paObraz) {
     if (Obraz_->format() != QImage::Format_RGB32 && Obraz_->format() != QImage::Format_ARGB32)
@@ -23,14 +24,16 @@ QFont TPlatno::VychoziPismo() {
 }
 
 void TPlatno::Bod(int paX, int paY, QRgb paBarva) {
-    if (paX < 0 || paY < 0 || paX >= Obraz_->width() || paY >= Obraz_->height()) return;
+    if (paX < 0 || paY < 0 || paX >= Obraz_->width() || paY >= Obraz_->height())
+        return;
     reinterpret_cast<QRgb*>(Obraz_->scanLine(paY))[paX] = paBarva;
 }
 
 void TPlatno::Razitko(int paX, int paY, QRgb paBarva) {
     const int w = std::max(1, SirkaPera);
     for (int dy = -(w / 2); dy <= (w - 1) / 2; ++dy)
-        for (int dx = -(w / 2); dx <= (w - 1) / 2; ++dx) Bod(paX + dx, paY + dy, paBarva);
+        for (int dx = -(w / 2); dx <= (w - 1) / 2; ++dx)
+            Bod(paX + dx, paY + dy, paBarva);
 }
 
 void TPlatno::Usecka(int paX1, int paY1, int paX2, int paY2) {
@@ -40,15 +43,17 @@ void TPlatno::Usecka(int paX1, int paY1, int paX2, int paY2) {
     const long long dx = std::llabs(static_cast<long long>(paX2) - paX1);
     const long long dy = std::llabs(static_cast<long long>(paY2) - paY1);
     const int sx = paX1 < paX2 ? 1 : -1, sy = paY1 < paY2 ? 1 : -1;
-    const long long kroku = std::max(dx, dy);  // pixels painted: every one but the end point
+    const long long kroku = std::max(dx, dy); // pixels painted: every one but the end point
     const long long sirka = Obraz_->width(), vyska = Obraz_->height();
     // A horizontal or vertical line beside the picture paints nothing.
-    if ((dy == 0 && (paY1 <= -w || paY1 >= vyska + w)) || (dx == 0 && (paX1 <= -w || paX1 >= sirka + w))) return;
+    if ((dy == 0 && (paY1 <= -w || paY1 >= vyska + w)) || (dx == 0 && (paX1 <= -w || paX1 >= sirka + w)))
+        return;
     long long x = paX1, y = paY1, chyba = dx - dy;
     for (long long i = 0; i < kroku; ++i) {
         // x and y only move one way: once the line has left the picture on that side, the rest of
         // it cannot show.
-        if ((sx > 0 && x >= sirka + w) || (sx < 0 && x <= -w) || (sy > 0 && y >= vyska + w) || (sy < 0 && y <= -w))
+        if ((sx > 0 && x >= sirka + w) || (sx < 0 && x <= -w) || (sy > 0 && y >= vyska + w) ||
+            (sy < 0 && y <= -w))
             break;
         const bool kreslit = StylPera == TStylPera::Plne || i % (DelkaCarky + DelkaMezery) < DelkaCarky;
         if (kreslit && x > -w && x < sirka + w && y > -w && y < vyska + w)
@@ -65,7 +70,9 @@ void TPlatno::Usecka(int paX1, int paY1, int paX2, int paY2) {
     }
 }
 
-void TPlatno::MoveTo(int paX, int paY) { Pero_ = QPoint(paX, paY); }
+void TPlatno::MoveTo(int paX, int paY) {
+    Pero_ = QPoint(paX, paY);
+}
 
 void TPlatno::LineTo(int paX, int paY) {
     Usecka(Pero_.x(), Pero_.y(), paX, paY);
@@ -85,7 +92,8 @@ void TPlatno::FillRect(int paX1, int paY1, int paX2, int paY2) {
 void TPlatno::Rectangle(int paX1, int paY1, int paX2, int paY2) {
     const int x1 = std::min(paX1, paX2), x2 = std::max(paX1, paX2);
     const int y1 = std::min(paY1, paY2), y2 = std::max(paY1, paY2);
-    if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    if (x2 - x1 < 1 || y2 - y1 < 1)
+        return;
     FillRect(x1, y1, x2, y2);
     const QRgb barva = BarvaPera.rgb();
     const int xp = x2 - 1, yp = y2 - 1;
@@ -103,7 +111,8 @@ void TPlatno::Rectangle(int paX1, int paY1, int paX2, int paY2) {
 void TPlatno::Ellipse(int paX1, int paY1, int paX2, int paY2) {
     const int x1 = std::min(paX1, paX2), x2 = std::max(paX1, paX2);
     const int y1 = std::min(paY1, paY2), y2 = std::max(paY1, paY2);
-    if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    if (x2 - x1 < 1 || y2 - y1 < 1)
+        return;
     QPainter p(Obraz_);
     p.setRenderHint(QPainter::Antialiasing, false);
     QPen pero(BarvaPera);
@@ -114,10 +123,13 @@ void TPlatno::Ellipse(int paX1, int paY1, int paX2, int paY2) {
     p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
-int TPlatno::VyskaTextu() const { return QFontMetrics(Pismo).height(); }
+int TPlatno::VyskaTextu() const {
+    return QFontMetrics(Pismo).height();
+}
 
 void TPlatno::TextOut(int paX, int paY, const QString& paText) {
-    if (paText.isEmpty()) return;
+    if (paText.isEmpty())
+        return;
     const QFontMetrics fm(Pismo);
     QPainter p(Obraz_);
     p.setFont(Pismo);

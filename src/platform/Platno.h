@@ -48,8 +48,8 @@ public:
 
 private:
     void Bod(int paX, int paY, QRgb paBarva);
-    void Razitko(int paX, int paY, QRgb paBarva);  // one point of a pen of SirkaPera
-    void Usecka(int paX1, int paY1, int paX2, int paY2);  // without its end point
+    void Razitko(int paX, int paY, QRgb paBarva);        // one point of a pen of SirkaPera
+    void Usecka(int paX1, int paY1, int paX2, int paY2); // without its end point
 
     QImage* Obraz_;
     QPoint Pero_{0, 0};

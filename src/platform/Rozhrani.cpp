@@ -1,11 +1,11 @@
 #include "platform/Rozhrani.h"
 
+#include "platform/DialogSouboru.h"
+#include "platform/Formular.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-
-#include "platform/DialogSouboru.h"
-#include "platform/Formular.h"
 
 namespace {
 
@@ -31,8 +31,10 @@ public:
             okno.setAcceptMode(QFileDialog::AcceptOpen);
             okno.setFileMode(QFileDialog::ExistingFile);
         }
-        if (!paDialog.Soubor.isEmpty()) okno.selectFile(paDialog.Soubor);
-        if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty()) return false;
+        if (!paDialog.Soubor.isEmpty())
+            okno.selectFile(paDialog.Soubor);
+        if (okno.exec() != QDialog::Accepted || okno.selectedFiles().isEmpty())
+            return false;
         paDialog.Soubor = okno.selectedFiles().constFirst();
         return true;
     }
@@ -41,8 +43,12 @@ public:
 TSkutecneRozhrani SkutecneRozhrani;
 TRozhrani* Aktualni = nullptr;
 
-}  // namespace
+} // namespace
 
-TRozhrani& Rozhrani() { return Aktualni ? *Aktualni : SkutecneRozhrani; }
+TRozhrani& Rozhrani() {
+    return Aktualni ? *Aktualni : SkutecneRozhrani;
+}
 
-void NastavitRozhrani(TRozhrani* paRozhrani) { Aktualni = paRozhrani; }
+void NastavitRozhrani(TRozhrani* paRozhrani) {
+    Aktualni = paRozhrani;
+}

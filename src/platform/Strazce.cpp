@@ -1,10 +1,11 @@
 #include "platform/Strazce.h"
 
-#include <QString>
+#include "platform/Rozhrani.h"
+
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/Rozhrani.h"
+#include <QString>
 
 std::string TextVyjimky(std::exception_ptr paVyjimka) {
     try {

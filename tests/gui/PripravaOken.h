@@ -1,18 +1,18 @@
 #pragma once
 // A fresh set of windows per test, with the scripted seam in place and no line or normative.
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
-#include <memory>
-
 #include "Skript.h"
 #include "app/Okna.h"
 #include "app/fMain.h"
 #include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"
 #include "model/clMain.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 inline QString TestovaciData(const char* paSoubor) {
     return QStringLiteral(JIZDOMER_TEST_DATA "/") + QString::fromLatin1(paSoubor);
@@ -60,7 +60,8 @@ protected:
         F->lblZ->setText(QString::fromStdString(z->Nazev));
         F->lblDo->setText(QString::fromStdString(k->Nazev));
         F->clbStanice->Vyprazdnit();
-        for (const std::string& n : KandidatiZastaveni(F->Cesta)) F->clbStanice->Pridat(QString::fromStdString(n));
+        for (const std::string& n : KandidatiZastaveni(F->Cesta))
+            F->clbStanice->Pridat(QString::fromStdString(n));
     }
 
     // A copy of a fixture in the temporary folder, for commands that write.
@@ -72,7 +73,7 @@ protected:
         return cil;
     }
 
-    TSkript Skript;  // outlives the windows
+    TSkript Skript; // outlives the windows
     std::unique_ptr<TOkna> Okna;
     TMainForm* F = nullptr;
     QTemporaryDir Docasna;

@@ -1,15 +1,19 @@
 #include "Skript.h"
 
+#include "app/fCisloKoleje.h"
+#include "app/fDotaz.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
 
-#include "app/fCisloKoleje.h"
-#include "app/fDotaz.h"
+TSkript::TSkript() {
+    NastavitRozhrani(this);
+}
 
-TSkript::TSkript() { NastavitRozhrani(this); }
-
-TSkript::~TSkript() { NastavitRozhrani(nullptr); }
+TSkript::~TSkript() {
+    NastavitRozhrani(nullptr);
+}
 
 TVysledek TSkript::UkazatModalne(TFormular& paFormular) {
     NadpisyOken.push_back(paFormular.windowTitle());
@@ -22,13 +26,15 @@ TVysledek TSkript::UkazatModalne(TFormular& paFormular) {
     Okna.pop_front();
     paFormular.show();
     akce(paFormular);
-    if (paFormular.isVisible()) paFormular.hide();
+    if (paFormular.isVisible())
+        paFormular.hide();
     return paFormular.ModalniVysledek();
 }
 
 void TSkript::Zprava(const QString& paText) {
     Zpravy.push_back(paText);
-    if (PriZprave) PriZprave(paText);
+    if (PriZprave)
+        PriZprave(paText);
 }
 
 bool TSkript::VybratSoubor(TDialogSouboru& paDialog) {
@@ -39,7 +45,8 @@ bool TSkript::VybratSoubor(TDialogSouboru& paDialog) {
     }
     const std::optional<QString> odpoved = Soubory.front();
     Soubory.pop_front();
-    if (!odpoved) return false;
+    if (!odpoved)
+        return false;
     paDialog.Soubor = *odpoved;
     return true;
 }
@@ -67,7 +74,8 @@ void TSkript::ZadatKolej(std::vector<QString> paTexty) {
         auto* okno = dynamic_cast<TCisloKolejeForm*>(&f);
         ASSERT_NE(okno, nullptr) << "expected the track number window, got " << f.objectName().toStdString();
         for (const QString& t : texty) {
-            if (okno->ModalniVysledek() != TVysledek::Zadny) break;
+            if (okno->ModalniVysledek() != TVysledek::Zadny)
+                break;
             okno->ledCisloKoleje->setText(t);
             okno->btnOk->click();
         }

@@ -1,15 +1,16 @@
 #pragma once
 // The scripted seam: tests say in advance how every modal window, question and file dialog is
 // answered, and every message is recorded instead of shown.
-#include <QString>
+#include "platform/DialogSouboru.h"
+#include "platform/Formular.h"
+#include "platform/Rozhrani.h"
+
 #include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
 
-#include "platform/DialogSouboru.h"
-#include "platform/Formular.h"
-#include "platform/Rozhrani.h"
+#include <QString>
 
 class TSkript : public TRozhrani {
 public:
@@ -38,8 +39,8 @@ public:
         QString Nadpis, Text;
     };
     std::vector<RDotaz> Dotazy;
-    std::vector<QString> NadpisyOken;  // caption of every modal window shown
-    std::vector<TDialogSouboru> Dialogy;  // every file dialog as it was asked
+    std::vector<QString> NadpisyOken;    // caption of every modal window shown
+    std::vector<TDialogSouboru> Dialogy; // every file dialog as it was asked
     // Called for every message; a test may act while it is "shown".
     std::function<void(const QString&)> PriZprave;
 

@@ -1,9 +1,8 @@
 // Test main: the application object first (fonts and widgets need it), then every test.
-#include <gtest/gtest.h>
+#include "storage/Cisla.h"
 
 #include <cstdlib>
-
-#include "storage/Cisla.h"
+#include <gtest/gtest.h>
 
 #ifdef JIZDOMER_BEZ_OKEN
 #include <QGuiApplication>

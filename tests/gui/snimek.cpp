@@ -4,10 +4,6 @@
 // from the route search, because the program has no window that picks routes yet.
 //
 //   jizdomer_snimek LINE.csv NORMATIVE.csv FROM TO [STOP...]
-#include <QTimer>
-#include <cstdio>
-#include <deque>
-
 #include "app/Okna.h"
 #include "app/fCisloKoleje.h"
 #include "app/fDotaz.h"
@@ -18,6 +14,11 @@
 #include "platform/Aplikace.h"
 #include "platform/DialogSouboru.h"
 
+#include <cstdio>
+#include <deque>
+
+#include <QTimer>
+
 namespace {
 
 class TOdpovedi : public TRozhrani {
@@ -27,13 +28,15 @@ public:
             d->btnOk->click();
         } else if (auto* k = dynamic_cast<TCisloKolejeForm*>(&paFormular)) {
             k->btnOk->click();
-            if (k->ModalniVysledek() == TVysledek::Zadny) k->btnCancel->click();
+            if (k->ModalniVysledek() == TVysledek::Zadny)
+                k->btnCancel->click();
         }
         return paFormular.ModalniVysledek();
     }
     void Zprava(const QString& paText) override { std::printf("%s\n", paText.toUtf8().constData()); }
     bool VybratSoubor(TDialogSouboru& paDialog) override {
-        if (Soubory.empty()) return false;
+        if (Soubory.empty())
+            return false;
         paDialog.Soubor = Soubory.front();
         Soubory.pop_front();
         return true;
@@ -41,7 +44,7 @@ public:
     std::deque<QString> Soubory;
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 5) {
@@ -61,7 +64,8 @@ int main(int argc, char** argv) {
     odpovedi.Soubory = {QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
     f.miTratNacist->trigger();
     f.miNormativNacist->trigger();
-    if (!Main.Trat || !Main.Normativ) return 1;
+    if (!Main.Trat || !Main.Normativ)
+        return 1;
 
     TDopravna* z = Main.Trat->Dopravny.Prvky().empty() ? nullptr : Main.Trat->Dopravny.Najit(argv[3]);
     TDopravna* k = z ? Main.Trat->Dopravny.Najit(argv[4]) : nullptr;
@@ -74,13 +78,17 @@ int main(int argc, char** argv) {
     f.lblDo->setText(QString::fromStdString(k->Nazev));
     for (const std::string& n : KandidatiZastaveni(f.Cesta)) {
         bool zastavuje = false;
-        for (int i = 5; i < argc; ++i) zastavuje = zastavuje || n == argv[i];
+        for (int i = 5; i < argc; ++i)
+            zastavuje = zastavuje || n == argv[i];
         f.clbStanice->Pridat(QString::fromStdString(n), zastavuje);
     }
     f.miPocitat->trigger();
 
     NastavitRozhrani(nullptr);
     f.show();
-    QTimer::singleShot(0, [] { std::puts("zobrazeno"); std::fflush(stdout); });
+    QTimer::singleShot(0, [] {
+        std::puts("zobrazeno");
+        std::fflush(stdout);
+    });
     return aplikace.exec();
 }

@@ -1,9 +1,5 @@
 // The result diagram to the pixel on a 505 × 305 picture: frames, ten-minute lines, point and halt
 // lines with their labels, the run, the minute figures and their underline, the colours.
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "app/clGrafikon.h"
 #include "model/clHlaska.h"
 #include "model/clHradlo.h"
@@ -11,6 +7,9 @@
 #include "model/clStanice.h"
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
+
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -59,13 +58,14 @@ struct Trat {
     RCesta Cesta(bool tam) const {
         RCesta c;
         TDopravna* body[] = {tam ? a : b, h, tam ? b : a};
-        for (TDopravna* d : body) c.Dopravny.push_back({d, 1});
+        for (TDopravna* d : body)
+            c.Dopravny.push_back({d, 1});
         return c;
     }
     // Passing H1 at 5 min, arriving at the other end at 10 min 30 s.
     RJizdniRad Jizda(bool tam) const {
-        return {Radek("A", 0, tam ? -1 : 630, tam ? 0 : -1), Radek("Z1", 2.5, -1, -1), Radek("H1", 5, 300, 300),
-                Radek("B", 10, tam ? 630 : -1, tam ? -1 : 0)};
+        return {Radek("A", 0, tam ? -1 : 630, tam ? 0 : -1), Radek("Z1", 2.5, -1, -1),
+                Radek("H1", 5, 300, 300), Radek("B", 10, tam ? 630 : -1, tam ? -1 : 0)};
     }
     TTrat t;
     TDopravna *a, *h, *b;
@@ -88,32 +88,34 @@ QImage JenText(const QString& text, int x, int y, const QColor& barva = Qt::blac
 bool StejnaOblast(const QImage& a, const QImage& b, const QRect& r) {
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
     return true;
 }
 
 int PocetVRadku(const QImage& img, int y, int x1, int x2, QRgb barva) {
     int n = 0;
-    for (int x = x1; x <= x2; ++x) n += img.pixel(x, y) == barva;
+    for (int x = x1; x <= x2; ++x)
+        n += img.pixel(x, y) == barva;
     return n;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Grafikon, MeritkaCasuAPoloh) {
     EXPECT_EQ(GrafikonX(0), 100);
     EXPECT_EQ(GrafikonX(3600), 280);
-    EXPECT_EQ(GrafikonX(630), 132);  // 31,5 px: the half goes to the even neighbour
-    EXPECT_EQ(GrafikonX(610), 130);  // 30,5 px
+    EXPECT_EQ(GrafikonX(630), 132); // 31,5 px: the half goes to the even neighbour
+    EXPECT_EQ(GrafikonX(610), 130); // 30,5 px
     const RJizdniRad rad = {Radek("A", 0, -1, -1), Radek("B", 10, -1, -1)};
     const RMeritkoPoloh m(rad, 305);
     EXPECT_EQ(m.Y(0), 10);
     EXPECT_EQ(m.Y(10), 295);
-    EXPECT_EQ(m.Y(5), 152);  // 142,5 px
+    EXPECT_EQ(m.Y(5), 152); // 142,5 px
     EXPECT_EQ(m.Y(2.5), 81);
     EXPECT_DOUBLE_EQ(MinutaGrafikonu(630), 0.5);
     EXPECT_DOUBLE_EQ(MinutaGrafikonu(300), 5);
-    EXPECT_DOUBLE_EQ(MinutaGrafikonu(3690), 1.5);  // 61 min 30 s: the last digit of the minutes
+    EXPECT_DOUBLE_EQ(MinutaGrafikonu(3690), 1.5); // 61 min 30 s: the last digit of the minutes
 }
 
 TEST(Grafikon, RamHodinyADesetiminutoveCary) {
@@ -140,7 +142,7 @@ TEST(Grafikon, RamHodinyADesetiminutoveCary) {
     EXPECT_EQ(img.pixel(190, 28), Bila);
     EXPECT_EQ(img.pixel(190, 33), Bila);
     EXPECT_EQ(img.pixel(190, 34), Kastan);
-    EXPECT_EQ(img.pixel(190, 292), Bila);  // 282 pixels down: in a gap, just above the frame's bottom
+    EXPECT_EQ(img.pixel(190, 292), Bila); // 282 pixels down: in a gap, just above the frame's bottom
 }
 
 TEST(Grafikon, CaryAPopiskyDopravenAZastavek) {
@@ -195,7 +197,7 @@ TEST(Grafikon, StaniceUprostredMaDvojitouCaru) {
     EXPECT_EQ(img.pixel(200, 152), Kastan);
     EXPECT_EQ(img.pixel(200, 151), Kastan);
     EXPECT_EQ(img.pixel(200, 153), Bila);
-    EXPECT_EQ(p.SirkaPera, 2);  // the run would go on with this width
+    EXPECT_EQ(p.SirkaPera, 2); // the run would go on with this width
 }
 
 TEST(Grafikon, JizdaDolu_MinutyAPodtrzeni) {
@@ -206,10 +208,11 @@ TEST(Grafikon, JizdaDolu_MinutyAPodtrzeni) {
     EXPECT_TRUE(StejnaOblast(img, JenText(QStringLiteral("5"), 120, 154), QRect(120, 154, 7, 12)));
     // Arrival at B after 10 min 30 s: "0" at (132 - 10, 295 - 15), underlined on row 292 from
     // x = 123 to 127 (the end point 128 is left out).
-    for (int x = 123; x <= 127; ++x) EXPECT_EQ(img.pixel(x, 292), Cerna) << x;
+    for (int x = 123; x <= 127; ++x)
+        EXPECT_EQ(img.pixel(x, 292), Cerna) << x;
     EXPECT_NE(img.pixel(122, 292), Cerna);
     EXPECT_NE(img.pixel(128, 292), Cerna);
-    EXPECT_NE(img.pixel(125, 291), Cerna);  // the pen is 1 pixel wide after the halts
+    EXPECT_NE(img.pixel(125, 291), Cerna); // the pen is 1 pixel wide after the halts
     // The run: a black line from (100, 10) down to (115, 152), then on to (132, 295).
     EXPECT_EQ(PocetVRadku(img, 100, 100, 120, Cerna), 1);
     EXPECT_EQ(PocetVRadku(img, 250, 120, 135, Cerna), 1);
@@ -222,9 +225,11 @@ TEST(Grafikon, NakladniVlakJeModry) {
     EXPECT_EQ(PocetVRadku(nakladni, 100, 100, 120, Modra), 1);
     EXPECT_EQ(PocetVRadku(nakladni, 100, 100, 120, Cerna), 0);
     EXPECT_EQ(PocetVRadku(osobni, 100, 100, 120, Modra), 0);
-    for (int x = 123; x <= 127; ++x) EXPECT_EQ(nakladni.pixel(x, 292), Modra) << x;
+    for (int x = 123; x <= 127; ++x)
+        EXPECT_EQ(nakladni.pixel(x, 292), Modra) << x;
     // The figures are blue too.
-    EXPECT_TRUE(StejnaOblast(nakladni, JenText(QStringLiteral("5"), 120, 154, Modra), QRect(120, 154, 7, 12)));
+    EXPECT_TRUE(
+        StejnaOblast(nakladni, JenText(QStringLiteral("5"), 120, 154, Modra), QRect(120, 154, 7, 12)));
 }
 
 TEST(Grafikon, JizdaNahoru_PrijezdPodCarouOdjezdNad) {
@@ -235,7 +240,8 @@ TEST(Grafikon, JizdaNahoru_PrijezdPodCarouOdjezdNad) {
     // Passing H1: the departure figure above the line.
     EXPECT_TRUE(StejnaOblast(img, JenText(QStringLiteral("5"), 120, 137), QRect(120, 137, 7, 12)));
     // Arrival at A below its line: "0" at (122, 12), underlined on row 24.
-    for (int x = 123; x <= 127; ++x) EXPECT_EQ(img.pixel(x, 24), Cerna) << x;
+    for (int x = 123; x <= 127; ++x)
+        EXPECT_EQ(img.pixel(x, 24), Cerna) << x;
     EXPECT_NE(img.pixel(128, 24), Cerna);
     EXPECT_EQ(PocetVRadku(img, 250, 100, 120, Cerna), 1);
 }
@@ -244,13 +250,14 @@ TEST(Grafikon, ZastaveniNechaMezeruADveMinuty) {
     Trat t;
     RJizdniRad rad = t.Jizda(true);
     rad[2].Prijezd = 300;
-    rad[2].Odjezd = 390;  // a stop of 1 min 30 s at H1
+    rad[2].Odjezd = 390; // a stop of 1 min 30 s at H1
     rad[3].Prijezd = 720;
     const QImage img = NakreslitGrafikon(t.t, rad, Situace(t.Cesta(true), true));
     // Arrival "5" above the line at (115 - 10, 137); departure at x = 120 (19,5 px to the even 20),
     // its "6" below at (125, 154), underlined from 126 to 130 on row 166.
     EXPECT_TRUE(StejnaOblast(img, JenText(QStringLiteral("5"), 105, 137), QRect(105, 137, 7, 12)));
-    for (int x = 126; x <= 130; ++x) EXPECT_EQ(img.pixel(x, 166), Cerna) << x;
+    for (int x = 126; x <= 130; ++x)
+        EXPECT_EQ(img.pixel(x, 166), Cerna) << x;
     EXPECT_NE(img.pixel(131, 166), Cerna);
     // Between arrival (115) and departure (120) the pen jumps: only the point's line is there.
     EXPECT_EQ(img.pixel(117, 152), Kastan);
@@ -262,11 +269,12 @@ TEST(Grafikon, DalsiHodinaMaDalsiRamSeSpolecnouStranou) {
     rad[3].Prijezd = 3700;
     const QImage img = NakreslitGrafikon(t.t, rad, Situace(t.Cesta(true), true));
     // Frame 1 from 280 to 460: the shared side is 278..280.
-    for (int x = 278; x <= 280; ++x) EXPECT_EQ(img.pixel(x, 200), Kastan) << x;
+    for (int x = 278; x <= 280; ++x)
+        EXPECT_EQ(img.pixel(x, 200), Kastan) << x;
     EXPECT_EQ(img.pixel(281, 200), Bila);
     EXPECT_EQ(img.pixel(459, 200), Kastan);
     EXPECT_EQ(img.pixel(460, 200), Bila);
-    EXPECT_EQ(img.pixel(310, 30), Kastan);  // minute 10 of hour 1
+    EXPECT_EQ(img.pixel(310, 30), Kastan); // minute 10 of hour 1
     // The line of H1 runs on to 460.
     EXPECT_EQ(img.pixel(459, 152), Kastan);
     EXPECT_EQ(img.pixel(460, 152), Bila);
@@ -275,9 +283,9 @@ TEST(Grafikon, DalsiHodinaMaDalsiRamSeSpolecnouStranou) {
 TEST(Grafikon, DlouhaJizdaPresOkrajObrazu) {
     Trat t;
     RJizdniRad rad = t.Jizda(true);
-    rad[3].Prijezd = 2000000000;  // far beyond the picture: nothing beyond x = 504 exists
+    rad[3].Prijezd = 2000000000; // far beyond the picture: nothing beyond x = 504 exists
     const QImage img = NakreslitGrafikon(t.t, rad, Situace(t.Cesta(true), true));
-    EXPECT_EQ(img.pixel(459, 200), Kastan);  // the frames go on to the edge
+    EXPECT_EQ(img.pixel(459, 200), Kastan); // the frames go on to the edge
     EXPECT_EQ(img.pixel(460, 200), Kastan);
 }
 
@@ -309,6 +317,6 @@ TEST(Grafikon, JedinyRadekAPrazdnyJizdniRad) {
     const QImage nic = NakreslitGrafikon(prazdna, {}, Situace(RCesta{}, false), 200, 100);
     EXPECT_EQ(nic.size(), QSize(200, 100));
     EXPECT_EQ(nic.pixel(99, 9), Kastan);
-    EXPECT_EQ(nic.pixel(179, 50), Bila);  // the frame runs on to x = 280, clipped
+    EXPECT_EQ(nic.pixel(179, 50), Bila); // the frame runs on to x = 280, clipped
     EXPECT_EQ(nic.pixel(199, 89), Kastan);
 }

@@ -1,7 +1,4 @@
 // Messages, questions, the small windows' layout and the report of errors no handler caught.
-#include <QPointer>
-#include <QTest>
-
 #include "PripravaOken.h"
 #include "app/clHlaseni.h"
 #include "app/fCisloKoleje.h"
@@ -10,12 +7,16 @@
 #include "normative/fNormativ.h"
 #include "platform/Strazce.h"
 
+#include <QPointer>
+#include <QTest>
+
 using Hlaseni_ = PripravaOken;
 
 TEST_F(Hlaseni_, ZpravaJdeDoRozhrani) {
     Hlaseni.Zprava(std::string("Příliš žluťoučký kůň"));
     Hlaseni.Zprava(QStringLiteral("druhá"));
-    EXPECT_EQ(Skript.Zpravy, (std::vector<QString>{QStringLiteral("Příliš žluťoučký kůň"), QStringLiteral("druhá")}));
+    EXPECT_EQ(Skript.Zpravy,
+              (std::vector<QString>{QStringLiteral("Příliš žluťoučký kůň"), QStringLiteral("druhá")}));
 }
 
 TEST_F(Hlaseni_, DotazAnoNeAZaviraciTlacitko) {
@@ -119,11 +120,12 @@ namespace {
 class THazeci : public QObject {
 public:
     bool event(QEvent* paUdalost) override {
-        if (paUdalost->type() == QEvent::User) throw EChyba("Nezachycená chyba");
+        if (paUdalost->type() == QEvent::User)
+            throw EChyba("Nezachycená chyba");
         return QObject::event(paUdalost);
     }
 };
-}  // namespace
+} // namespace
 
 TEST_F(Hlaseni_, PosledniSitVSmyckceUdalosti) {
     THazeci hazeci;

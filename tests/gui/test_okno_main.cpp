@@ -1,4 +1,9 @@
 // The main window: its controls, menu, field checks and the commands on lines and normatives.
+#include "PripravaOken.h"
+#include "model/clStanice.h"
+#include "normative/fNormativ.h"
+#include "storage/Cisla.h"
+
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
@@ -6,29 +11,28 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "PripravaOken.h"
-#include "model/clStanice.h"
-#include "normative/fNormativ.h"
-#include "storage/Cisla.h"
-
 namespace {
 
 struct ROvladac {
     const char* Jmeno;
     const char* Rodic;
     QRect Misto;
-    const char* Text;  // caption or initial text; nullptr = not checked
+    const char* Text; // caption or initial text; nullptr = not checked
 };
 
 QString TextOvladace(QWidget* w) {
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
-    if (auto* r = qobject_cast<QRadioButton*>(w)) return r->text();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    if (auto* r = qobject_cast<QRadioButton*>(w))
+        return r->text();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
     return {};
 }
 
-}  // namespace
+} // namespace
 
 using OknoMain = PripravaOken;
 
@@ -72,7 +76,8 @@ TEST_F(OknoMain, OvladaceNaSvychMistechSeSvymTextem) {
     }
     const std::pair<const char*, QPoint> popisky[] = {
         {"Label3", {8, 16}}, {"Label1", {8, 16}}, {"Label2", {8, 32}}};
-    for (const auto& [jmeno, misto] : popisky) EXPECT_EQ(F->findChild<QLabel*>(jmeno)->pos(), misto) << jmeno;
+    for (const auto& [jmeno, misto] : popisky)
+        EXPECT_EQ(F->findChild<QLabel*>(jmeno)->pos(), misto) << jmeno;
     EXPECT_EQ(F->Label3->text(), QStringLiteral("Normativ:"));
     EXPECT_EQ(F->Label1->text(), QStringLiteral("Z:"));
     EXPECT_EQ(F->Label2->text(), QStringLiteral("Do:"));
@@ -152,8 +157,8 @@ TEST_F(OknoMain, NabidkaSeZkratkamiASkrytymiPolozkami) {
     ASSERT_EQ(menu.size(), 4);
     EXPECT_EQ(menu[0], F->miSituace);
     EXPECT_EQ(menu[3], F->miCesta);
-    EXPECT_EQ(F->miTrat->menu()->actions(),
-              (QList<QAction*>{F->miTratNova, F->miTratNacist, F->miTratUlozit, F->miTratUlozitJako, F->miTratEditovat}));
+    EXPECT_EQ(F->miTrat->menu()->actions(), (QList<QAction*>{F->miTratNova, F->miTratNacist, F->miTratUlozit,
+                                                             F->miTratUlozitJako, F->miTratEditovat}));
     // Hidden items that do nothing.
     F->miSituaceUlozit->trigger();
     F->miNormativNovy->trigger();
@@ -310,7 +315,7 @@ TEST_F(OknoMain, PrikazyBezTrateABezNormativu) {
 }
 
 TEST_F(OknoMain, NovaTratSeNaExistujiciPtaADrziNazevSouboru) {
-    F->miTratNova->trigger();  // no line yet: no question
+    F->miTratNova->trigger(); // no line yet: no question
     ASSERT_TRUE(Main.Trat);
     EXPECT_EQ(F->NadpisEditoru, QStringLiteral("Nová trať"));
     EXPECT_EQ(F->TratEditoru, Main.Trat.get());
@@ -328,7 +333,7 @@ TEST_F(OknoMain, NovaTratSeNaExistujiciPtaADrziNazevSouboru) {
     Skript.Odpovedet(true);
     F->miTratNova->trigger();
     EXPECT_TRUE(Main.Trat->Dopravny.JePrazdny());
-    EXPECT_EQ(F->SouborTrate, TestovaciData("priklad.csv"));  // Nová keeps the file name
+    EXPECT_EQ(F->SouborTrate, TestovaciData("priklad.csv")); // Nová keeps the file name
     EXPECT_TRUE(F->RozlozitEditor) << "right after Načíst the new line is laid out too";
     EXPECT_TRUE(Skript.Zpravy.empty());
 }
@@ -369,7 +374,7 @@ TEST_F(OknoMain, NacistTratZrusenymDialogemNechaPrazdnouTrat) {
     EXPECT_TRUE(F->Cesta.Dopravny.empty());
     EXPECT_TRUE(F->Cesta.Useky.empty());
     EXPECT_EQ(F->clbStanice->Pocet(), 0);
-    EXPECT_EQ(F->lblZ->text(), QStringLiteral("A"));  // the route's labels stay
+    EXPECT_EQ(F->lblZ->text(), QStringLiteral("A")); // the route's labels stay
     EXPECT_EQ(F->NadpisEditoru, QStringLiteral("priklad.csv"));
     EXPECT_EQ(F->TratEditoru, Main.Trat.get());
 
@@ -396,7 +401,7 @@ TEST_F(OknoMain, UlozitJakoAUlozit) {
     NacistTrat(TestovaciData("priklad.csv"));
     const QString novy = Docasna.filePath(QStringLiteral("nova.csv"));
     Skript.Soubor(std::nullopt);
-    F->miTratUlozitJako->trigger();  // cancelled: nothing written, caption from the old file
+    F->miTratUlozitJako->trigger(); // cancelled: nothing written, caption from the old file
     EXPECT_TRUE(Skript.Zpravy.empty());
     EXPECT_EQ(F->NadpisEditoru, QStringLiteral("priklad.csv"));
 
@@ -462,7 +467,8 @@ TEST_F(OknoMain, NacistNormativ) {
     Skript.Odpovedet(false);
     F->miNormativNacist->trigger();
     EXPECT_EQ(Skript.Dotazy.at(0).Nadpis, QStringLiteral("Normativ existuje"));
-    EXPECT_EQ(Skript.Dotazy.at(0).Text, QStringLiteral("Má se existující normativ zahodit a vytvořit prázdný?"));
+    EXPECT_EQ(Skript.Dotazy.at(0).Text,
+              QStringLiteral("Má se existující normativ zahodit a vytvořit prázdný?"));
     EXPECT_EQ(Main.Normativ.get(), prvni);
 
     // "Ano" and Cancel: an empty normative; the label keeps the last file.

@@ -32,7 +32,8 @@ protected:
     }
 
     // The same computation straight through the core, drawn on a picture of the diagram's size.
-    QImage OcekavanyGrafikon(bool paOsobni, std::int32_t paVaha, RJizdniRad& paJizdniRad, std::string& paChyba) {
+    QImage OcekavanyGrafikon(bool paOsobni, std::int32_t paVaha, RJizdniRad& paJizdniRad,
+                             std::string& paChyba) {
         TSituace s(paVaha, 0, 80, paOsobni, 0.35, 0.5, 0, 0, 60, 30, Main.Normativ.get(), F->Cesta, {});
         s.Trat = Main.Trat.get();
         paJizdniRad = VytvoritJizdniRad(*Main.Trat);
@@ -47,7 +48,7 @@ protected:
     std::vector<QString> Nabidnuto;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Pocitat, KontrolyPredVypoctem) {
     F->miPocitat->trigger();
@@ -67,7 +68,7 @@ TEST_F(Pocitat, CelyVypocetSOtazkamiNaKoleje) {
     EXPECT_TRUE(Skript.Zpravy.empty()) << Skript.Zpravy.front().toStdString();
     // Stations and sections in running order; the block post H1 is not asked.
     EXPECT_EQ(Skript.NadpisyOken, (std::vector<QString>{QStringLiteral("A"), QStringLiteral("A - H1"),
-                                                         QStringLiteral("H1 - B"), QStringLiteral("B")}));
+                                                        QStringLiteral("H1 - B"), QStringLiteral("B")}));
     EXPECT_EQ(Nabidnuto, std::vector<QString>(4, QStringLiteral("1")));
     EXPECT_FALSE(F->Situace) << "the situation lives only during the command";
 
@@ -119,7 +120,7 @@ TEST_F(Pocitat, OpacnaCestaPtaUsekyVJejichPoradi) {
     F->miPocitat->trigger();
     EXPECT_TRUE(Skript.Zpravy.empty());
     EXPECT_EQ(Skript.NadpisyOken, (std::vector<QString>{QStringLiteral("B"), QStringLiteral("H1 - B"),
-                                                         QStringLiteral("A - H1"), QStringLiteral("A")}));
+                                                        QStringLiteral("A - H1"), QStringLiteral("A")}));
 }
 
 TEST_F(Pocitat, NakladniVlakDostaneUpozorneniAJeModry) {
@@ -139,17 +140,19 @@ TEST_F(Pocitat, NakladniVlakDostaneUpozorneniAJeModry) {
     int modrych = 0;
     const QImage& img = F->imgGrafikon->Obraz();
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) modrych += img.pixel(x, y) == qRgb(0, 0, 255);
+        for (int x = 0; x < img.width(); ++x)
+            modrych += img.pixel(x, y) == qRgb(0, 0, 255);
     EXPECT_GT(modrych, 100);
 }
 
 TEST_F(Pocitat, NezdarenyVypocetSeOhlasiAPresToSeKresli) {
     VybratCestu("A", "B");
-    F->ledVaha->setText(QStringLiteral("5000"));  // heavier than the normative's last column
+    F->ledVaha->setText(QStringLiteral("5000")); // heavier than the normative's last column
     OdpovedetVse(4);
     F->miPocitat->trigger();
-    EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral(
-                                 "Nepodařilo se provést výpočet! (Nepodařilo se přiřadit maximální možnou rychlost.)")});
+    EXPECT_EQ(Skript.Zpravy,
+              std::vector<QString>{QStringLiteral(
+                  "Nepodařilo se provést výpočet! (Nepodařilo se přiřadit maximální možnou rychlost.)")});
     RJizdniRad rad;
     std::string chyba;
     const QImage ocekavany = OcekavanyGrafikon(true, 5000, rad, chyba);
@@ -174,7 +177,7 @@ TEST_F(Pocitat, CestaKterouTratUzNemaSeNepocita) {
 
 TEST_F(Pocitat, TextMistoCislaUkonciPrikazPredVypoctem) {
     VybratCestu("A", "B");
-    F->ledDelkaVlaku->setText(QStringLiteral("dlouhý"));  // typed, then straight to the menu
+    F->ledDelkaVlaku->setText(QStringLiteral("dlouhý")); // typed, then straight to the menu
     F->ledVaha->setText(QStringLiteral("těžký"));
     OdpovedetVse(4);
     F->miPocitat->trigger();
@@ -188,7 +191,9 @@ TEST_F(Pocitat, TextMistoCislaUkonciPrikazPredVypoctem) {
 
 class CisloKoleje : public Pocitat {
 protected:
-    TStanice* Stanice(const char* paNazev) { return static_cast<TStanice*>(Main.Trat->Dopravny.Najit(paNazev)); }
+    TStanice* Stanice(const char* paNazev) {
+        return static_cast<TStanice*>(Main.Trat->Dopravny.Najit(paNazev));
+    }
     TTratovyUsek* Usek(int paIndex) { return Main.Trat->Useky.Prvky().at(static_cast<size_t>(paIndex)); }
 };
 
@@ -196,7 +201,7 @@ TEST_F(CisloKoleje, KontrolyTlacitkaOk) {
     struct RPripad {
         bool Stanice;
         const char* Text;
-        const char* Zprava;  // nullptr = closes with OK
+        const char* Zprava; // nullptr = closes with OK
     };
     const RPripad pripady[] = {
         {true, "x", "Není zadané platné číslo."},
@@ -207,7 +212,7 @@ TEST_F(CisloKoleje, KontrolyTlacitkaOk) {
         {true, "2", nullptr},
         {true, "01", nullptr},
         {false, "3", "V tomto úseku není kolej s tímto číslem."},
-        {false, "2", "V tomto úseku není kolej s tímto číslem."},  // a single-track section
+        {false, "2", "V tomto úseku není kolej s tímto číslem."}, // a single-track section
         {false, "0", "V tomto úseku není kolej s tímto číslem."},
         {false, "jedna", "Není zadané platné číslo."},
         {false, "1", nullptr},
@@ -220,7 +225,8 @@ TEST_F(CisloKoleje, KontrolyTlacitkaOk) {
             CisloKolejeForm->ledCisloKoleje->setText(QString::fromUtf8(p.Text));
             CisloKolejeForm->btnOk->click();
             vysledek = CisloKolejeForm->ModalniVysledek();
-            EXPECT_EQ(CisloKolejeForm->isVisible(), p.Zprava != nullptr) << "a refused number keeps the window open";
+            EXPECT_EQ(CisloKolejeForm->isVisible(), p.Zprava != nullptr)
+                << "a refused number keeps the window open";
         });
         const TVysledek r = p.Stanice ? CisloKolejeForm->ZadatKolejStanice(Stanice("A"), 7)
                                       : CisloKolejeForm->ZadatKolejUseku(Usek(0), 7);
@@ -251,7 +257,7 @@ TEST_F(CisloKoleje, ZadaniNastaviStavACancelNechaCislo) {
     Skript.PriOkne([](TFormular& f) {
         EXPECT_EQ(CisloKolejeForm->Stanice, nullptr);
         EXPECT_NE(CisloKolejeForm->Usek, nullptr);
-        f.close();  // the close box
+        f.close(); // the close box
     });
     EXPECT_NE(CisloKolejeForm->ZadatKolejUseku(Usek(1), 1), TVysledek::Ok);
 }

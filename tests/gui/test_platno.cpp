@@ -1,7 +1,7 @@
 // The canvas's raster rules: end points and right/bottom edges left out, pen widths, dashes.
-#include <gtest/gtest.h>
-
 #include "platform/Platno.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -14,14 +14,15 @@ struct Obraz {
     int PocetBarevnych() const {
         int n = 0;
         for (int y = 0; y < Img.height(); ++y)
-            for (int x = 0; x < Img.width(); ++x) n += Img.pixel(x, y) != Bila;
+            for (int x = 0; x < Img.width(); ++x)
+                n += Img.pixel(x, y) != Bila;
         return n;
     }
     QImage Img;
     TPlatno Platno;
 };
 
-}  // namespace
+} // namespace
 
 TEST(Platno, UseckaNekresliKoncovyBodAPeroStojiNaNem) {
     Obraz o;
@@ -58,7 +59,7 @@ TEST(Platno, SirokePeroPridavaSousedaVlevoNahore) {
     EXPECT_EQ(o.Px(5, 10), Cerna);
     EXPECT_EQ(o.Px(5, 9), Cerna);
     EXPECT_EQ(o.Px(5, 11), Bila);
-    EXPECT_EQ(o.Px(4, 10), Cerna);  // the stamp of the first point reaches one to the left
+    EXPECT_EQ(o.Px(4, 10), Cerna); // the stamp of the first point reaches one to the left
     EXPECT_EQ(o.Px(15, 10), Bila);
     EXPECT_EQ(o.PocetBarevnych(), 22);
 }
@@ -77,7 +78,7 @@ TEST(Platno, CarkovanePeroMa18BoduA6Mezer) {
 TEST(Platno, ObdelnikBezPravehoADolnihoOkraje) {
     Obraz o;
     o.Platno.BarvaPera = QColor(128, 0, 0);
-    o.Platno.FillRect(0, 0, 40, 30);  // white
+    o.Platno.FillRect(0, 0, 40, 30); // white
     o.Platno.BarvaStetce = QColor(0, 255, 0);
     o.Platno.Rectangle(5, 5, 15, 12);
     const QRgb kastan = qRgb(128, 0, 0), zelena = qRgb(0, 255, 0);
@@ -106,7 +107,7 @@ TEST(Platno, CaraDalekoMimoObrazNicNekresliANetrvaDlouho) {
     o.Platno.MoveTo(-2000000000, 3);
     o.Platno.LineTo(-1999999000, 3);
     o.Platno.MoveTo(10, 3);
-    o.Platno.LineTo(2000000000, 3);  // stops at the right edge
+    o.Platno.LineTo(2000000000, 3); // stops at the right edge
     EXPECT_EQ(o.PocetBarevnych(), 30);
     EXPECT_EQ(o.Platno.PozicePera(), QPoint(2000000000, 3));
 }
@@ -128,6 +129,7 @@ TEST(Platno, TextMaNepruhlednyPodklad) {
     EXPECT_EQ(o.Px(2, 3 + vyska), Cerna);
     int modrych = 0;
     for (int y = 3; y < 3 + vyska; ++y)
-        for (int x = 2; x < 12; ++x) modrych += o.Px(x, y) == qRgb(0, 0, 255);
+        for (int x = 2; x < 12; ++x)
+            modrych += o.Px(x, y) == qRgb(0, 0, 255);
     EXPECT_GT(modrych, 5);
 }
