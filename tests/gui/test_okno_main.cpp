@@ -433,6 +433,19 @@ TEST_F(OknoMain, UlozitBezSouboruSePtaNaSoubor) {
     EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Trať byla uložena do souboru ") + novy});
 }
 
+TEST_F(OknoMain, SouborKteryNelzeVytvoritOhlasiSmyckaUdalosti) {
+    NacistTrat(TestovaciData("priklad.csv"));
+    const QString soubor = Docasna.filePath(QStringLiteral("neni/tu.csv"));
+    Skript.Soubor(soubor);
+    F->miTratUlozitJako->trigger();
+    ASSERT_EQ(Skript.Zpravy.size(), 1u);
+    EXPECT_TRUE(Skript.Zpravy[0].contains(QStringLiteral("tu.csv"))) << Skript.Zpravy[0].toStdString();
+    EXPECT_FALSE(Skript.Zpravy[0].startsWith(QStringLiteral("Trať byla")));
+    // The command was abandoned where the error was raised: the file name is taken, the caption not.
+    EXPECT_EQ(F->SouborTrate, soubor);
+    EXPECT_EQ(F->NadpisEditoru, QStringLiteral("priklad.csv"));
+}
+
 TEST_F(OknoMain, OdmitnuteUlozeniRekneCoVadi) {
     NacistTrat(TestovaciData("priklad.csv"));
     Main.Trat->Dopravny.Najit("H1")->Nazev = "H;1";
