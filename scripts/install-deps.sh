@@ -6,6 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-dejavu-core xvfb xauth
+  locales
 )
 
 missing=()
