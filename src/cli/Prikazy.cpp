@@ -23,6 +23,9 @@ void NastavitOddelovacSouboru(const std::optional<char>& paOddelovac) {
 // " (reason)" when the line file told what went wrong first.
 std::string Duvod(const std::string& paDuvod) { return paDuvod.empty() ? "" : " (" + paDuvod + ")"; }
 
+// The end of a sentence: ": reason" (which brings its own full stop) or just ".".
+std::string KonecVety(const std::string& paDuvod) { return paDuvod.empty() ? "." : ": " + paDuvod; }
+
 }  // namespace
 
 int PrikazVypocet(const RVolbyVypoctu& paVolby, std::ostream& paVystup, std::ostream& paChyby) {
@@ -82,7 +85,7 @@ int PrikazKontrola(const RVolbyKontroly& paVolby, std::ostream& paVystup, std::o
              << "Zastávky: " << zastavky << '\n';
     if (nacteno) paVystup << "Trať byla načtena ze souboru " << paVolby.Trat << '\n';
     else paVystup << "Trať se ze souboru " << paVolby.Trat << " nepodařilo načíst celou"
-                  << Duvod(TratDM.ChybaNacteni()) << ".\n";
+                  << KonecVety(TratDM.ChybaNacteni()) << "\n";
     int status = nacteno ? StatusUspech : StatusSelhani;
 
     if (paVolby.Ulozit) {
@@ -98,7 +101,7 @@ int PrikazKontrola(const RVolbyKontroly& paVolby, std::ostream& paVystup, std::o
             paVystup << "Trať byla uložena do souboru " << *paVolby.Ulozit << '\n';
         } else {
             paVystup.flush();
-            paChyby << "Trať se nepodařilo uložit do souboru " << *paVolby.Ulozit << Duvod(duvod) << ".\n";
+            paChyby << "Trať se nepodařilo uložit do souboru " << *paVolby.Ulozit << KonecVety(duvod) << "\n";
             status = StatusSelhani;
         }
     }

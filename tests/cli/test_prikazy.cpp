@@ -275,7 +275,10 @@ TEST(PrikazKontrola, NeuspesneUlozeni) {
     const std::string cil = d.Soubor("neni/kopie.csv");
     const RBeh b = Spustit({"kontrola", "--trat", Priklad, "--ulozit", cil, "--oddelovac", ","});
     EXPECT_EQ(b.Status, cli::StatusSelhani);
-    EXPECT_EQ(b.Chyby.rfind("Trať se nepodařilo uložit do souboru " + cil, 0), 0u) << b.Chyby;
+    // The line file's reason follows the colon.
+    EXPECT_EQ(b.Chyby.rfind("Trať se nepodařilo uložit do souboru " + cil + ": ", 0), 0u) << b.Chyby;
+    EXPECT_TRUE(b.Chyby.ends_with(".\n")) << b.Chyby;
+    EXPECT_FALSE(b.Chyby.ends_with("..\n") || b.Chyby.ends_with(".).\n")) << b.Chyby;
 }
 
 TEST(PrikazKontrola, TratSChybouMaStatus1) {
@@ -286,7 +289,7 @@ TEST(PrikazKontrola, TratSChybouMaStatus1) {
     const RBeh b = Spustit({"kontrola", "--trat", d.Soubor("t.csv"), "--oddelovac", ","});
     EXPECT_EQ(b.Status, cli::StatusSelhani);
     EXPECT_EQ(b.Vystup.rfind("Stanice: 2\nOdbočky: 0\nHradla: 1\nHlásky: 0\nTraťové úseky: 2\nZastávky: 1\n"
-                             "Trať se ze souboru " + d.Soubor("t.csv") + " nepodařilo načíst celou (",
+                             "Trať se ze souboru " + d.Soubor("t.csv") + " nepodařilo načíst celou: ",
                              0),
               0u)
         << b.Vystup;
