@@ -2,6 +2,7 @@
 
 #include "app/fCisloKoleje.h"
 #include "app/fMain.h"
+#include "editor/fTrat.h"
 #include "normative/fNormativ.h"
 
 // The windows of the line editor and of the element dialogs take their places in this order as
@@ -11,6 +12,8 @@
 TOkna::TOkna() {
     Main_ = std::make_unique<TMainForm>();
     MainForm = Main_.get();
+    Trat_ = std::make_unique<TTratForm>(Main_.get());
+    TratForm = Trat_.get();
     Normativ_ = std::make_unique<TNormativForm>(Main_.get());
     NormativForm = Normativ_.get();
     CisloKoleje_ = std::make_unique<TCisloKolejeForm>(Main_.get());
@@ -20,8 +23,10 @@ TOkna::TOkna() {
 TOkna::~TOkna() {
     CisloKolejeForm = nullptr;
     NormativForm = nullptr;
+    TratForm = nullptr;
     MainForm = nullptr;
     CisloKoleje_.reset();
     Normativ_.reset();
+    Trat_.reset();
     Main_.reset();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 class TMainForm;
+class TTratForm;
 class TNormativForm;
 class TCisloKolejeForm;
 
@@ -16,6 +17,7 @@ public:
 
 private:
     std::unique_ptr<TMainForm> Main_;
+    std::unique_ptr<TTratForm> Trat_;
     std::unique_ptr<TNormativForm> Normativ_;
     std::unique_ptr<TCisloKolejeForm> CisloKoleje_;
 };

@@ -6,6 +6,7 @@
 #include "computation/clCesta.h"
 #include "computation/clJizdniRad.h"
 #include "computation/clVypocet.h"
+#include "editor/fTrat.h"
 #include "model/clChyba.h"
 #include "model/clMain.h"
 #include "model/clStanice.h"
@@ -250,18 +251,19 @@ void TMainForm::VytvoritMenu() {
     miCesta = cesta->menuAction();
     miCestaEditovat = polozka(cesta, "miCestaEditovat", QStringLiteral("&Editovat"), {}, true);
 
-    // Situace > Uložit and Normativ > Nový do nothing; Trať > Editovat and Cesta > Editovat are
-    // the line editor's.
+    // Situace > Uložit and Normativ > Nový do nothing.
     Pripojit(miPocitat, [this] { miPocitatClick(); });
     Pripojit(miTratNova, [this] { miTratNovaClick(); });
     Pripojit(miTratNacist, [this] { miTratNacistClick(); });
     Pripojit(miTratUlozit, [this] { miTratUlozitClick(); });
     Pripojit(miTratUlozitJako, [this] { miTratUlozitJakoClick(); });
+    Pripojit(miTratEditovat, [this] { miTratEditovatClick(); });
     Pripojit(miNormativNacist, [this] { miNormativNacistClick(); });
     Pripojit(miNormativUlozit, [this] { miNormativUlozitClick(); });
     Pripojit(miNormativUlozitJako, [this] { miNormativUlozitJakoClick(); });
     Pripojit(miNormativEditovat, [this] { miNormativEditovatClick(); });
     Pripojit(miNormativZobrazit, [this] { miNormativZobrazitClick(); });
+    Pripojit(miCestaEditovat, [this] { miCestaEditovatClick(); });
 }
 
 void TMainForm::showEvent(QShowEvent* paUdalost) {
@@ -277,10 +279,14 @@ void TMainForm::showEvent(QShowEvent* paUdalost) {
 void TMainForm::PredatTratEditoru() {
     TratEditoru = Main.Trat.get();
     RozlozitEditor = TratNactena;
+    if (TratForm)
+        TratForm->NastavitTrat(TratEditoru, RozlozitEditor);
 }
 
 void TMainForm::NastavitNadpisEditoru(const QString& paNadpis) {
     NadpisEditoru = paNadpis;
+    if (TratForm)
+        TratForm->setWindowTitle(paNadpis);
 }
 
 void TMainForm::ObnovitTrat() {
@@ -289,6 +295,40 @@ void TMainForm::ObnovitTrat() {
     Cesta.Useky.clear();
     imgGrafikon->Vycistit();
     PredatTratEditoru();
+}
+
+void TMainForm::miTratEditovatClick() {
+    if (!Main.Trat) {
+        if (!Hlaseni.Dotaz(QStringLiteral("Trať neexistuje"),
+                           QStringLiteral("Není vytvořena žádná trať. Chcete vytvořit novou?"), this))
+            return;
+        try {
+            Main.NovaTrat();
+            ObnovitTrat();
+        } catch (const std::exception& e) {
+            Hlaseni.Zprava(std::string(e.what()));
+        }
+    }
+    TratForm->Editovat();
+    TratNactena = false;
+}
+
+void TMainForm::miCestaEditovatClick() {
+    if (!Main.Trat) {
+        Hlaseni.Zprava(QStringLiteral("Není vytvořena žádná trať."));
+        return;
+    }
+    if (TratForm->VybratCestu() != TVysledek::Ok)
+        return;
+    clbStanice->Vyprazdnit();
+    // "Zrušit" in the editor leaves no route: the previous one stays current.
+    if (TratForm->Cesta.Useky.empty())
+        return;
+    Cesta = TratForm->Cesta;
+    lblZ->setText(Text(Cesta.Dopravny.front().Dopravna->Nazev));
+    lblDo->setText(Text(Cesta.Dopravny.back().Dopravna->Nazev));
+    for (const std::string& nazev : KandidatiZastaveni(Cesta))
+        clbStanice->Pridat(Text(nazev));
 }
 
 // --- field checks ---

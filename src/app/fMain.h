@@ -33,11 +33,13 @@ public:
     void miTratNacistClick();
     void miTratUlozitClick();
     void miTratUlozitJakoClick();
+    void miTratEditovatClick();
     void miNormativNacistClick();
     void miNormativUlozitClick();
     void miNormativUlozitJakoClick();
     void miNormativEditovatClick();
     void miNormativZobrazitClick();
+    void miCestaEditovatClick();
 
     // Field checks when the focus leaves a field.
     void ledVahaExit();

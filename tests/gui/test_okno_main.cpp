@@ -335,7 +335,9 @@ TEST_F(OknoMain, NovaTratSeNaExistujiciPtaADrziNazevSouboru) {
     EXPECT_TRUE(Main.Trat->Dopravny.JePrazdny());
     EXPECT_EQ(F->SouborTrate, TestovaciData("priklad.csv")); // Nová keeps the file name
     EXPECT_TRUE(F->RozlozitEditor) << "right after Načíst the new line is laid out too";
-    EXPECT_TRUE(Skript.Zpravy.empty());
+    // The editor's layout of the empty line finds both of its lists empty.
+    EXPECT_EQ(Skript.Zpravy, (std::vector<QString>{QStringLiteral("Seznam je prázdný!"),
+                                                   QStringLiteral("Seznam je prázdný!")}));
 }
 
 TEST_F(OknoMain, NacistTratZDialogu) {
@@ -368,7 +370,9 @@ TEST_F(OknoMain, NacistTratZrusenymDialogemNechaPrazdnouTrat) {
     Skript.Odpovedet(true);
     Skript.Soubor(std::nullopt);
     F->miTratNacist->trigger();
-    EXPECT_TRUE(Skript.Zpravy.empty());
+    EXPECT_EQ(Skript.Zpravy, (std::vector<QString>{QStringLiteral("Seznam je prázdný!"),
+                                                   QStringLiteral("Seznam je prázdný!")}));
+    Skript.Zpravy.clear();
     ASSERT_TRUE(Main.Trat);
     EXPECT_TRUE(Main.Trat->Dopravny.JePrazdny());
     EXPECT_TRUE(F->Cesta.Dopravny.empty());
@@ -390,7 +394,10 @@ TEST_F(OknoMain, NacistNeexistujiciSoubor) {
     const QString soubor = Docasna.filePath(QStringLiteral("neni.csv"));
     Skript.Soubor(soubor);
     F->miTratNacist->trigger();
-    ASSERT_EQ(Skript.Zpravy.size(), 1u);
+    // The failure, then the editor's layout of the empty line.
+    ASSERT_EQ(Skript.Zpravy.size(), 3u);
+    EXPECT_EQ(Skript.Zpravy[1], QStringLiteral("Seznam je prázdný!"));
+    EXPECT_EQ(Skript.Zpravy[2], QStringLiteral("Seznam je prázdný!"));
     EXPECT_TRUE(Skript.Zpravy[0].contains(QStringLiteral("neni.csv"))) << Skript.Zpravy[0].toStdString();
     EXPECT_FALSE(Skript.Zpravy[0].startsWith(QStringLiteral("Trať byla")));
     EXPECT_TRUE(F->TratNactena);
