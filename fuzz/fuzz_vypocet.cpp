@@ -1,0 +1,161 @@
+// A whole computation as jizdomer-cli sets it up, on a line file from the fuzzer. The input is a
+// header of HLAVICKA bytes that choose the route's ends, the tracks, the stops and the train's
+// data, followed by the line file. Reading, the route, the set-up and the run may refuse what they
+// get, with an error; they must not crash, leak or run away.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "FuzzPomoc.h"
+#include "cli/Priprava.h"
+#include "cli/Vystup.h"
+#include "computation/clCesta.h"
+#include "computation/clHledaniCesty.h"
+#include "computation/clJizdniRad.h"
+#include "computation/clVypocet.h"
+#include "model/clMain.h"
+#include "model/clSRozvetvenim.h"
+#include "model/clStanice.h"
+#include "model/clTrat.h"
+#include "storage/Cisla.h"
+#include "storage/dmTrat.h"
+
+namespace {
+
+// Byte layout of the header.
+namespace bajt {
+constexpr std::size_t Zacatek = 0;         // start: index among the stations and junctions
+constexpr std::size_t Konec = 1;           // end: likewise
+constexpr std::size_t Priznaky = 2;        // bit 0 freight, bit 1 enters at speed, bit 2 leaves at speed
+constexpr std::size_t Vaha = 3;            // 2 bytes
+constexpr std::size_t Delka = 5;           // 2 bytes
+constexpr std::size_t Rychlost = 7;
+constexpr std::size_t Vjezd = 8;
+constexpr std::size_t Vyjezd = 9;
+constexpr std::size_t Zrychleni = 10;
+constexpr std::size_t Zpomaleni = 11;
+constexpr std::size_t PobytStanice = 12;
+constexpr std::size_t PobytZastavka = 13;
+constexpr std::size_t Zastaveni = 14;      // 4 bytes: one bit per stop candidate, repeating
+constexpr std::size_t KolejeDopraven = 18; // 8 bytes, repeating over the route's points
+constexpr std::size_t KolejeUseku = 26;    // 6 bytes, repeating over the route's sections
+}  // namespace bajt
+constexpr std::size_t HLAVICKA = 32;
+
+class TNicBuf : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+};
+
+std::int32_t Rychlost(std::uint8_t b) {
+    // As the command line takes speeds: anything, but above 160 km/h it is 160.
+    return std::min<std::int32_t>(b * 2 - 30, 160);
+}
+
+double Desetinne(std::uint8_t b) {
+    static constexpr std::array<double, 8> Zvlastni = {0.0, -0.35, 1e-300, 1e300, -1e300, 4.9e-324, 1e-9, 1e9};
+    return b < Zvlastni.size() ? Zvlastni[b] : (b - 64) / 100.0;
+}
+
+std::int32_t Cele16(const std::uint8_t* h, std::size_t i, std::int32_t paModulo) {
+    const auto v = static_cast<std::int16_t>(h[i] | (h[i + 1] << 8));
+    if (v == std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (v == std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return v % paModulo;
+}
+
+std::int32_t Pobyt(std::uint8_t b) {
+    return b == 0xFF ? std::numeric_limits<std::int32_t>::max() : b * 4 - 60;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    NastavitOddelovac(',');
+    try {
+        cli::NacistNormativ(JIZDOMER_SOURCE_DIR "/normatives/zakladni.csv");
+    } catch (const std::exception& e) {
+        fuzz::Selhani("Normativ se nenačetl", e.what());
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* paData, std::size_t paVelikost) {
+    std::array<std::uint8_t, HLAVICKA> h{};
+    std::copy_n(paData, std::min<std::size_t>(paVelikost, HLAVICKA), h.begin());
+    if (paVelikost <= HLAVICKA) return 0;
+
+    TTrat trat;
+    TratDM.NacistText(trat, fuzz::Text(paData + HLAVICKA, paVelikost - HLAVICKA));
+
+    std::vector<TDopravna*> konce;
+    for (TDopravna* d : trat.Dopravny.Prvky())
+        if (JeSRozvetvenim(d)) konce.push_back(d);
+    if (konce.size() < 2) return 0;
+
+    cli::RVolbyVypoctu volby;
+    volby.Z = konce[h[bajt::Zacatek] % konce.size()]->Nazev;
+    volby.Do = konce[h[bajt::Konec] % konce.size()]->Nazev;
+    volby.Osobni = !(h[bajt::Priznaky] & 1);
+    if (h[bajt::Priznaky] & 2) volby.Vjezd = Rychlost(h[bajt::Vjezd]);
+    if (h[bajt::Priznaky] & 4) volby.Vyjezd = Rychlost(h[bajt::Vyjezd]);
+    volby.Vaha = Cele16(h.data(), bajt::Vaha, 3000);
+    volby.DelkaVlaku = Cele16(h.data(), bajt::Delka, 30000);
+    volby.StanovenaRychlost = Rychlost(h[bajt::Rychlost]);
+    volby.Zrychleni = Desetinne(h[bajt::Zrychleni]);
+    volby.Zpomaleni = Desetinne(h[bajt::Zpomaleni]);
+    volby.PobytStanice = Pobyt(h[bajt::PobytStanice]);
+    volby.PobytZastavka = Pobyt(h[bajt::PobytZastavka]);
+
+    try {
+        // The route as found, to learn which tracks and stops there are to choose from.
+        const RCesta nalezena = VybratCestu(trat, trat.Dopravny.Najit(volby.Z), trat.Dopravny.Najit(volby.Do));
+        for (std::size_t i = 0; i < nalezena.Dopravny.size(); ++i) {
+            const TDopravna* d = nalezena.Dopravny[i].Dopravna;
+            const std::uint8_t b = h[bajt::KolejeDopraven + i % 8];
+            if (const auto* s = dynamic_cast<const TStanice*>(d)) {
+                std::vector<std::int32_t> cisla;
+                for (std::size_t c = 0; c < s->Koleje.size(); ++c)
+                    if (s->Koleje[c]) cisla.push_back(static_cast<std::int32_t>(c));
+                if (!cisla.empty()) volby.KolejeDopraven.push_back({d->Nazev, cisla[b % cisla.size()]});
+            } else if (b & 0x80) {
+                // Junction and block-post tracks may be given by hand, also wrongly.
+                volby.KolejeDopraven.push_back({d->Nazev, b & 3});
+            }
+        }
+        for (std::size_t i = 0; i < nalezena.Useky.size(); ++i)
+            if ((h[bajt::KolejeUseku + i % 6] & 1) && nalezena.Useky[i].Usek->ExistujeKolej(2))
+                volby.KolejeUseku.push_back({static_cast<std::int32_t>(i + 1), 2});
+
+        RCesta cesta = cli::SestavitCestu(trat, volby);
+        const StringArray kandidati = KandidatiZastaveni(cesta);
+        for (std::size_t i = 0; i < kandidati.size(); ++i) {
+            const std::size_t bit = i % 32;
+            if (h[bajt::Zastaveni + bit / 8] & (1u << (bit % 8))) volby.Zastavuje.push_back(kandidati[i]);
+        }
+        StringArray zastaveni = cli::VybratZastaveni(cesta, volby);
+        const TSituace situace =
+            cli::VytvoritSituaci(volby, trat, *Main.Normativ, std::move(cesta), std::move(zastaveni));
+
+        RJizdniRad jizdniRad = VytvoritJizdniRad(trat);
+        try {
+            Vypocet.Vypocitat(situace, jizdniRad);
+        } catch (const std::exception&) {
+            // A refused run still shows its rows as far as they were filled.
+        }
+        TNicBuf nic;
+        std::ostream vystup(&nic);
+        cli::VypsatCsv(vystup, jizdniRad, ',');
+        cli::VypsatText(vystup, jizdniRad, ',');
+    } catch (const std::exception&) {
+        // A route that cannot be found or set up is the user's fault, told in a message.
+    }
+    return 0;
+}
