@@ -88,7 +88,8 @@ bool TStaniceDM::Nacist(TStanice& paStanice, TVstupniSoubor& paVstup) {
                 if (cislo >= 0 && static_cast<std::size_t>(cislo) >= paStanice.Koleje.size()) {
                     // The rows the number brings are booked before the station grows by them.
                     const std::uint64_t radku = static_cast<std::uint64_t>(cislo) + 1 - paStanice.Koleje.size();
-                    paVstup.CerpatPolozky(radku * (1 + paStanice.KolejeL.size() + paStanice.KolejeS.size()));
+                    paVstup.CerpatPolozky(radku * (limity::PolozekRadku + paStanice.KolejeL.size() +
+                                                   paStanice.KolejeS.size()));
                 }
                 paStanice.PridatKolej(kolej, cislo);
             } else {

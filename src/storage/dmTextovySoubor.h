@@ -22,6 +22,10 @@ inline constexpr std::size_t SloupcuMatice = 255;
 // Station-track rows plus matrix entries (a speed with its last switch counts once) of all
 // stations and junctions of one line: some 50 MB at most, far beyond any real line.
 inline constexpr std::uint64_t PolozekMatic = std::uint64_t{1} << 22;
+// What one station-track row counts for: its entry in Koleje and a row in each of the four
+// matrices take some 100 bytes even without entries, as much as nine entries. Counted as one, a
+// single track number of a few million made a tiny file cost half a gigabyte and seconds.
+inline constexpr std::uint64_t PolozekRadku = 9;
 }  // namespace limity
 
 // The text of a line file, decoded: valid UTF-8 is taken as it is, anything else as

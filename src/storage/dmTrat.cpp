@@ -181,7 +181,7 @@ void KontrolaTrate(const TTrat& paTrat) {
         if (!nazvy.insert(d->Nazev).second)
             throw EChyba("Dvě dopravny mají stejný název „" + d->Nazev + "“; v souboru by se nedaly rozlišit.");
         if (const auto* s = dynamic_cast<const TStanice*>(d)) {
-            polozek += PlatnychRadku(*s) * (1 + s->KolejeL.size() + s->KolejeS.size());
+            polozek += PlatnychRadku(*s) * (limity::PolozekRadku + s->KolejeL.size() + s->KolejeS.size());
         } else if (const auto* o = dynamic_cast<const TOdbocka*>(d)) {
             const std::uint64_t n = o->KolejeL.size() + o->KolejeS.size();
             polozek += n * n;

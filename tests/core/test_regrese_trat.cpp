@@ -1,0 +1,71 @@
+// Regressions of the line file reader found by the fuzz targets; their inputs are kept under
+// tests/data/regrese/.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/clStanice.h"
+#include "model/clTrat.h"
+#include "storage/dmTextovySoubor.h"
+#include "storage/dmTrat.h"
+#include "test_dmTrat_pomoc.h"
+
+namespace {
+
+using namespace test_trat;
+
+// The computation's fuzz input: a header of 32 bytes (route, tracks, train), then the line file.
+std::string SouborTrati(const std::string& paVstupVypoctu) { return paVstupVypoctu.substr(32); }
+
+std::string Regrese(const std::string& paJmeno) {
+    return PrecistSoubor(std::string(JIZDOMER_TEST_DATA) + "/regrese/" + paJmeno);
+}
+
+std::string StaniceSKoleji(std::uint64_t paCislo) {
+    return Crlf("TStanice\nA;0;1;0\nTStanicniKolej;" + std::to_string(paCislo) +
+                "\nTUkoncujiciKolej;0,3;L\nTUkoncujiciKolej;-0,3;S\nrozvetveni\nTStanice;A\n0;0\n0;0\n");
+}
+
+class RegreseTrati : public SouborovyTest {};
+
+// A mangled sample line whose first station got the track number 1959522. Its rows were booked as
+// one item each, so they passed the budget and cost some 200 MB and seconds to build and free
+// before the station failed on a later line; a row now counts for what it costs.
+TEST_F(RegreseTrati, CisloKolejeVMilionechPrekrociRozpocetDrivNezSeStaniceRozroste) {
+    const std::string text = SouborTrati(Regrese("vypocet_cislo_koleje_1959522.bin"));
+    ASSERT_NE(text.find("TStanicniKolej;000000001959522"), std::string::npos);
+    TTrat trat;
+    EXPECT_FALSE(TratDM.NacistText(trat, text));
+    EXPECT_NE(TratDM.ChybaNacteni().find("příliš rozsáhlé"), std::string::npos) << TratDM.ChybaNacteni();
+    for (const TDopravna* d : trat.Dopravny.Prvky()) {
+        if (const auto* s = dynamic_cast<const TStanice*>(d)) {
+            EXPECT_LT(s->Koleje.size(), 100u) << s->Nazev;
+        }
+    }
+}
+
+// The reader and the writer draw the same line: the highest track number the budget allows is
+// read and written back, one more is refused by both.
+TEST_F(RegreseTrati, NejvyssiCisloKolejeVRozpoctuCteAZapisujeStejne) {
+    const std::uint64_t nejvyssi = limity::PolozekMatic / limity::PolozekRadku - 1;
+
+    TTrat trat;
+    ASSERT_TRUE(TratDM.NacistText(trat, StaniceSKoleji(nejvyssi))) << TratDM.ChybaNacteni();
+    std::string text;
+    ASSERT_TRUE(TratDM.ZapsatText(trat, text)) << TratDM.ChybaUlozeni();
+    TTrat znovu;
+    ASSERT_TRUE(TratDM.NacistText(znovu, text)) << TratDM.ChybaNacteni();
+    EXPECT_EQ(RozdilTrati(trat, znovu), "");
+
+    TTrat vetsi;
+    EXPECT_FALSE(TratDM.NacistText(vetsi, StaniceSKoleji(nejvyssi + 1)));
+    EXPECT_NE(TratDM.ChybaNacteni().find("příliš rozsáhlé"), std::string::npos) << TratDM.ChybaNacteni();
+
+    auto kolej = std::make_unique<TStanicniKolej>(std::make_unique<TUkoncujiciKolej>(),
+                                                  std::make_unique<TUkoncujiciKolej>());
+    static_cast<TStanice*>(trat.Dopravny.Prvky().front())->PridatKolej(kolej, static_cast<int>(nejvyssi + 1));
+    EXPECT_FALSE(TratDM.ZapsatText(trat, text));
+    EXPECT_NE(TratDM.ChybaUlozeni().find("příliš rozsáhlé"), std::string::npos) << TratDM.ChybaUlozeni();
+}
+
+}  // namespace
