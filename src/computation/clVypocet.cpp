@@ -589,6 +589,10 @@ void TVypocet::CasovyPruchod(const RUsekArray& paUseky, RJizdniRad& paJizdniRad,
         if ((smerL && r == 0) || (!smerL && r == posledni)) continue;
         const int r0 = casovane.Najit(s0);
         if (r0 == -1) throw EChyba("Index nenalezen.");
+        // A stretch that ends where it began arrives nowhere new: a rising speed board whose cut
+        // the train length moves exactly onto a timed point leaves a segment of no length there,
+        // and timing that point again would add its departure to itself.
+        if (static_cast<size_t>(r0) == r) continue;
         RZaznamCasu& radek = paJizdniRad[r];
         radek.Prijezd = Secist(paJizdniRad[static_cast<size_t>(r0)].Odjezd, ZaokrouhlitCas(static_cast<std::int32_t>(T)));
         const bool konec = g + 1 == paUseky.size() || (smerL && r == posledni) || (!smerL && r == 0);

@@ -1,0 +1,99 @@
+// Regressions of the computation found by the fuzz target of a whole computation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "computation/clCesta.h"
+#include "computation/clHledaniCesty.h"
+#include "computation/clJizdniRad.h"
+#include "computation/clVypocet.h"
+#include "model/clRychlostnik.h"
+#include "normative/clNormativ.h"
+#include "storage/Cisla.h"
+#include "test_dmTrat_pomoc.h"
+
+namespace {
+
+using namespace test_trat;
+
+class RegreseVypoctu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PuvodniOddelovac_ = Oddelovac();
+        NastavitOddelovac(',');
+        ASSERT_TRUE(Normativ.Nacist(JIZDOMER_TEST_DATA "/normativ.csv"));
+    }
+    void TearDown() override { NastavitOddelovac(PuvodniOddelovac_); }
+
+    // The route between two points as the editor finds it, computed for a passenger train of
+    // 600 t at 100 km/h from rest to a stop, with the given length and stops.
+    RJizdniRad Spocitat(const TTrat& paTrat, const std::string& paZ, const std::string& paDo, int paDelka,
+                        const StringArray& paZastaveni) {
+        RCesta cesta = VybratCestu(paTrat, paTrat.Dopravny.Najit(paZ), paTrat.Dopravny.Najit(paDo));
+        EXPECT_TRUE(NastavitKolejeCesty(paTrat, cesta));
+        TSituace situace(600, paDelka, 100, true, 0.35, 0.5, 0, 0, 60, 30, &Normativ, cesta, paZastaveni);
+        situace.Trat = &paTrat;
+        RJizdniRad rady = VytvoritJizdniRad(paTrat);
+        Vypocet.Vypocitat(situace, rady);
+        return rady;
+    }
+
+    static const RZaznamCasu& Radek(const RJizdniRad& paRady, const std::string& paNazev) {
+        for (const RZaznamCasu& r : paRady)
+            if (r.Nazev == paNazev) return r;
+        throw std::runtime_error("no row " + paNazev);
+    }
+
+    TNormativ Normativ;
+
+private:
+    char PuvodniOddelovac_ = ',';
+};
+
+// A rising speed board 500 m before a junction, with a train of 500 m: the board's cut moves
+// exactly onto the junction's timing position and leaves a segment of no length there. The
+// junction used to be timed twice, its departure doubled, and every later time with it.
+TEST_F(RegreseVypoctu, RychlostnikPosunutyDelkouVlakuNaCasovanyBodNezdvojiOdjezd) {
+    TTrat trat;
+    TStanice* a = Stanice(trat, "A", 0, {1});
+    TOdbocka* o = Odbocka(trat, "O", 5);
+    TStanice* b = Stanice(trat, "B", 10, {1});
+    TTratovyUsek* ao = Usek(trat, a, o, 1);
+    Usek(trat, o, b, 1);
+    Rychlostnik(ao, 1, true, 4.5, 120);
+
+    const RJizdniRad rady = Spocitat(trat, "A", "B", 500, {});
+    const RZaznamCasu& odbocka = Radek(rady, "O");
+    EXPECT_EQ(odbocka.PolohaZastaveni, 5);
+    ASSERT_GT(odbocka.Prijezd, 0);
+    EXPECT_EQ(odbocka.Odjezd, odbocka.Prijezd) << "a point passed without a stop leaves when it arrives";
+
+    // 1 m shorter, the cut lies just before the junction: the same half minutes.
+    const RJizdniRad kratsi = Spocitat(trat, "A", "B", 499, {});
+    for (const char* nazev : {"A", "O", "B"}) {
+        EXPECT_EQ(Radek(rady, nazev).Prijezd, Radek(kratsi, nazev).Prijezd) << nazev;
+        EXPECT_EQ(Radek(rady, nazev).Odjezd, Radek(kratsi, nazev).Odjezd) << nazev;
+    }
+}
+
+// Where it was found: the sample line with a stop at the halt Žleby-Výhledy, whose speed board
+// after the halt moves the cut onto the covering signal of the junction Skalka for a 300 m train.
+TEST_F(RegreseVypoctu, ZastaveniVeZlebechNezdvojiOdjezdZeSkalky) {
+    TTrat trat;
+    ASSERT_TRUE(trat.Nacist(JIZDOMER_SOURCE_DIR "/routes/lesna_kamenec.csv"));
+    const RJizdniRad rady = Spocitat(trat, "Horní Lesná", "Kamenice", 300, {"Žleby-Výhledy"});
+
+    const RZaznamCasu& skalka = Radek(rady, "Skalka");
+    ASSERT_GT(skalka.Prijezd, 0);
+    EXPECT_EQ(skalka.Odjezd, skalka.Prijezd);
+    // Along the run every arrival comes after the departure before it.
+    int odjezd = 0;
+    for (const RZaznamCasu& r : rady) {
+        if (r.Prijezd == -1) continue;
+        EXPECT_GE(r.Prijezd, odjezd) << r.Nazev;
+        if (r.Odjezd != -1) odjezd = r.Odjezd;
+        EXPECT_LE(r.Odjezd - r.Prijezd, 60) << r.Nazev << ": no dwell here is longer than a station's";
+    }
+}
+
+}  // namespace
