@@ -116,6 +116,11 @@ QLineEdit* TUpravitelnaMrizka::UpravovatBunku(int paSloupec, int paRadek) {
     return Editor();
 }
 
+void TUpravitelnaMrizka::closeEditor(QWidget* paEditor, QAbstractItemDelegate::EndEditHint paRada) {
+    if (paEditor == Editor_.data()) Editor_.clear();
+    QTableWidget::closeEditor(paEditor, paRada);
+}
+
 void TUpravitelnaMrizka::OhlasitUpravu(int paSloupec, int paRadek, const QString& paText) {
     if (!PriUpraveBunky)
         return;

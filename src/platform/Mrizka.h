@@ -29,6 +29,9 @@ public:
 
     std::function<void(int paSloupec, int paRadek, const QString& paText)> PriUpraveBunky;
 
+protected:
+    void closeEditor(QWidget* paEditor, QAbstractItemDelegate::EndEditHint paRada) override;
+
 private:
     friend class TDelegatMrizky;
     void OhlasitUpravu(int paSloupec, int paRadek, const QString& paText);
