@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -24,6 +25,7 @@
 #include "model/clSRozvetvenim.h"
 #include "model/clStanice.h"
 #include "model/clTrat.h"
+#include "model/clZastavka.h"
 #include "storage/Cisla.h"
 #include "storage/dmTrat.h"
 
@@ -73,6 +75,71 @@ std::int32_t Cele16(const std::uint8_t* h, std::size_t i, std::int32_t paModulo)
 
 std::int32_t Pobyt(std::uint8_t b) {
     return b == 0xFF ? std::numeric_limits<std::int32_t>::max() : b * 4 - 60;
+}
+
+// A row of the route, in running order, and the dwell it owes when the train stops there.
+struct RBodCesty {
+    std::size_t Radek;
+    std::int32_t Pobyt;
+};
+
+// What a computation that succeeded owes its rows: the first station departs at 0, a point or halt
+// passed without a stop departs when it arrives, one where the train stops after its dwell, and
+// the last station has no departure. Judged only where the rows cannot be mistaken for each other:
+// each route point and stopping halt has a row of its own, and positions and timing positions
+// run strictly in the direction of travel. A point whose boundary a restriction merged away is
+// not timed at all and is skipped.
+void KontrolaCasu(const TSituace& paSituace, const RJizdniRad& paRady) {
+    const RCesta& c = paSituace.Cesta;
+    const bool smerL = SmerCestyL(c);
+    const auto radek = [&](double paPoloha) -> std::optional<std::size_t> {
+        std::optional<std::size_t> prvni;
+        for (std::size_t i = 0; i < paRady.size(); ++i) {
+            if (paRady[i].Poloha != paPoloha) continue;
+            if (prvni) return std::nullopt;  // shared with another point or halt
+            prvni = i;
+        }
+        return prvni;
+    };
+    const auto zastavuje = [&](const std::string& paNazev) {
+        return std::find(paSituace.Zastaveni.begin(), paSituace.Zastaveni.end(), paNazev) != paSituace.Zastaveni.end();
+    };
+    std::vector<RBodCesty> body;
+    for (std::size_t g = 0; g < c.Dopravny.size(); ++g) {
+        const TDopravna* d = c.Dopravny[g].Dopravna;
+        const auto r = radek(d->Poloha);
+        if (!r) return;
+        const bool stanice = dynamic_cast<const TStanice*>(d) != nullptr;
+        body.push_back({*r, zastavuje(d->Nazev) ? (stanice ? paSituace.PobytStanice : paSituace.PobytZastavka) : 0});
+        if (g == c.Useky.size() || !paSituace.Osobni) continue;
+        std::vector<TZastavka*> zastavky = c.Useky[g].Usek->Zastavky.Prvky();
+        if (!smerL) std::reverse(zastavky.begin(), zastavky.end());
+        for (const TZastavka* z : zastavky) {
+            if (!zastavuje(z->Nazev)) continue;
+            const auto rz = radek(z->Poloha);
+            if (!rz) return;
+            body.push_back({*rz, paSituace.PobytZastavka});
+        }
+    }
+    const auto poradi = [smerL](double a, double b) { return smerL ? a < b : a > b; };
+    for (std::size_t i = 1; i < body.size(); ++i) {
+        const RZaznamCasu& a = paRady[body[i - 1].Radek];
+        const RZaznamCasu& b = paRady[body[i].Radek];
+        if (!poradi(a.Poloha, b.Poloha) || !poradi(a.PolohaZastaveni, b.PolohaZastaveni)) return;
+    }
+
+    const RZaznamCasu& prvni = paRady[body.front().Radek];
+    if (prvni.Prijezd != -1 || prvni.Odjezd != 0) fuzz::Selhani("První stanice cesty nemá odjezd 0", prvni.Nazev);
+    const RZaznamCasu& posledni = paRady[body.back().Radek];
+    if (posledni.Odjezd != -1) fuzz::Selhani("Poslední stanice cesty má odjezd", posledni.Nazev);
+    for (std::size_t i = 1; i + 1 < body.size(); ++i) {
+        const RZaznamCasu& r = paRady[body[i].Radek];
+        if (r.Prijezd == -1) continue;
+        if (static_cast<std::int64_t>(r.Odjezd) != static_cast<std::int64_t>(r.Prijezd) + body[i].Pobyt)
+            fuzz::Selhani("Odjezd se nerovná příjezdu s pobytem",
+                          r.Nazev + ": " + std::to_string(r.Prijezd) + " + " + std::to_string(body[i].Pobyt) +
+                              " != " + std::to_string(r.Odjezd));
+    }
 }
 
 }  // namespace
@@ -145,11 +212,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* paData, std::size_t pa
             cli::VytvoritSituaci(volby, trat, *Main.Normativ, std::move(cesta), std::move(zastaveni));
 
         RJizdniRad jizdniRad = VytvoritJizdniRad(trat);
+        bool spocitano = false;
         try {
             Vypocet.Vypocitat(situace, jizdniRad);
+            spocitano = true;
         } catch (const std::exception&) {
             // A refused run still shows its rows as far as they were filled.
         }
+        if (spocitano) KontrolaCasu(situace, jizdniRad);
         TNicBuf nic;
         std::ostream vystup(&nic);
         cli::VypsatCsv(vystup, jizdniRad, ',');
