@@ -176,7 +176,8 @@ TNastupiste* PripravaDialogu::PridatNastupiste(TStanice* paStanice, double paZac
 void PripravaDialogu::Vyplnit(TFormular& paFormular, const QString& paPrvni, const QString& paDruhe) {
     std::vector<TPopsanePole*> pole;
     for (QWidget* w : paFormular.findChildren<QWidget*>())
-        if (auto* p = dynamic_cast<TPopsanePole*>(w)) pole.push_back(p);
+        if (auto* p = dynamic_cast<TPopsanePole*>(w))
+            pole.push_back(p);
     ASSERT_EQ(pole.size(), 2u);
     // In the order of the window: the upper edit first.
     if (pole[0]->y() > pole[1]->y())
