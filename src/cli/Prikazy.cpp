@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "cli/Grafikon.h"
 #include "cli/Priprava.h"
 #include "cli/Vystup.h"
 #include "computation/clJizdniRad.h"
@@ -55,12 +56,19 @@ int PrikazVypocet(const RVolbyVypoctu& paVolby, std::ostream& paVystup, std::ost
     // After a failure too: the rows as far as the run filled them.
     if (paVolby.Vystup == EVystup::Csv) VypsatCsv(paVystup, jizdniRad, Oddelovac());
     else VypsatText(paVystup, jizdniRad, Oddelovac());
+    int status = StatusUspech;
     if (!uspech) {
         paVystup.flush();
         paChyby << "Nepodařilo se provést výpočet! (" << chyba << ")\n";
-        return StatusSelhani;
+        status = StatusSelhani;
     }
-    return StatusUspech;
+    // Like the main window, a failed run is drawn as far as it was filled.
+    if (paVolby.Grafikon &&
+        !UlozitGrafikon(*paVolby.Grafikon, trat, jizdniRad, situace, paVolby.SirkaGrafikonu, paVolby.VyskaGrafikonu)) {
+        paChyby << "Grafikon se nepodařilo uložit do souboru " << *paVolby.Grafikon << ".\n";
+        status = StatusSelhani;
+    }
+    return status;
 }
 
 int PrikazKontrola(const RVolbyKontroly& paVolby, std::ostream& paVystup, std::ostream& paChyby) {

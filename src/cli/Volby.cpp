@@ -62,6 +62,14 @@ char OddelovacZVolby(const std::string& paHodnota) {
     throw EChybaVstupu("Volba --oddelovac přijímá jen „,“ nebo „.“.");
 }
 
+std::int32_t RozmerGrafikonu(const std::string& paVolba, const std::string& paHodnota) {
+    const std::int32_t rozmer = CeleCislo(paVolba, paHodnota);
+    if (rozmer < NejmensiRozmerGrafikonu || rozmer > NejvetsiRozmerGrafikonu)
+        throw EChybaVstupu(FormatZpravy("Volba %s přijímá rozměr od %i do %i pixelů.", paVolba.c_str(),
+                                        NejmensiRozmerGrafikonu, NejvetsiRozmerGrafikonu));
+    return rozmer;
+}
+
 // NAME=N, split at the last "=" so that a name may hold one.
 std::pair<std::string, std::string> RozdelitPrirazeni(const std::string& paVolba, const std::string& paHodnota,
                                                       const char* paTvar) {
@@ -110,6 +118,9 @@ const std::vector<RPopisVypoctu>& VolbyVypoctu() {
              else if (h == "text") v.Vystup = EVystup::Text;
              else throw EChybaVstupu("Volba --vystup přijímá jen csv nebo text.");
          }},
+        {"--grafikon", true, false, [](V& v, S, S h) { v.Grafikon = h; }},
+        {"--sirka", true, false, [](V& v, S o, S h) { v.SirkaGrafikonu = RozmerGrafikonu(o, h); }},
+        {"--vyska", true, false, [](V& v, S o, S h) { v.VyskaGrafikonu = RozmerGrafikonu(o, h); }},
     };
     return popisy;
 }
@@ -197,6 +208,8 @@ vypocet  spočítá jízdní doby vlaku po cestě mezi dvěma stanicemi nebo odb
   --oddelovac ,|.          desetinný oddělovač souborů (jinak podle místního nastavení)
   --vystup csv|text        csv (výchozí): všechny řádky jízdního řádu;
                            text: čitelný jízdní řád dopraven a zastávek, kterými vlak projede
+  --grafikon SOUBOR.png    nakreslí grafikon jízdy do obrázku PNG (i po neúspěšném výpočtu)
+  --sirka W, --vyska H     rozměr grafikonu v pixelech (505 × 305 jako v hlavním okně)
 
 kontrola načte trať, vypíše počty jejích prvků a s --ulozit ji znovu zapíše.
 

@@ -56,6 +56,9 @@ struct RVolbyVypoctu {
     std::vector<RKolejUseku> KolejeUseku;
     std::optional<char> Oddelovac;  // absent: the regional one
     EVystup Vystup = EVystup::Csv;
+    std::optional<std::string> Grafikon;  // PNG file of the time–distance diagram
+    std::int32_t SirkaGrafikonu = 505;    // the main window's picture
+    std::int32_t VyskaGrafikonu = 305;
 };
 
 struct RVolbyKontroly {
@@ -80,6 +83,10 @@ std::string Napoveda();
 // číslo." with the option named.
 std::int32_t CeleCislo(const std::string& paVolba, const std::string& paText);
 double DesetinneCislo(const std::string& paVolba, const std::string& paText);
+// Size of a diagram picture in pixels; bounded so that a typing slip cannot ask for gigabytes.
+inline constexpr std::int32_t NejmensiRozmerGrafikonu = 50;
+inline constexpr std::int32_t NejvetsiRozmerGrafikonu = 10000;
+
 // Set speed, entry and exit speed: above 160 km/h they become 160.
 inline constexpr std::int32_t NejvyssiRychlost = 160;
 
