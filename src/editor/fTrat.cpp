@@ -695,7 +695,8 @@ void TTratForm::VybratZacatek() {
     CestaZacatek = p;
     Dosazitelne.clear();
     for (TDopravna* d : DosazitelneDopravny(zacatek, UsekyObrazu()))
-        Dosazitelne.push_back(IndexDopravny(ObrazyDopraven, d));
+        if (const int i = IndexDopravny(ObrazyDopraven, d); i >= 0)
+            Dosazitelne.push_back(i);
     Stav = 16;
     Prekreslit();
 }
