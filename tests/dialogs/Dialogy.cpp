@@ -1,20 +1,7 @@
 #include "Dialogy.h"
 
 #include "app/Okna.h"
-#include "dialogs/fHlaska.h"
-#include "dialogs/fHradlo.h"
-#include "dialogs/fKrytiDopravny.h"
 #include "dialogs/fNastupiste.h"
-#include "dialogs/fOdbocka.h"
-#include "dialogs/fRychlosti.h"
-#include "dialogs/fRychlostnik.h"
-#include "dialogs/fSklonovnik.h"
-#include "dialogs/fStanice.h"
-#include "dialogs/fStanicniKolej.h"
-#include "dialogs/fTratovyUsek.h"
-#include "dialogs/fUkonceniKoleje.h"
-#include "dialogs/fVyhybky.h"
-#include "dialogs/fZastavka.h"
 #include "model/clHlaska.h"
 #include "model/clHradlo.h"
 #include "model/clOdbocka.h"
@@ -25,68 +12,9 @@
 #include <QGroupBox>
 #include <QTest>
 
-struct TDialogyTestu::RVlastni {
-    template <class T> void Vytvorit(std::unique_ptr<T>& paOkno, T*& paGlobalni) {
-        paOkno = std::make_unique<T>();
-        paGlobalni = paOkno.get();
-    }
-    RVlastni() {
-        Vytvorit(Stanice, StaniceForm);
-        Vytvorit(UkoncujiciKolej, UkoncujiciKolejForm);
-        Vytvorit(Rychlostnik, RychlostnikForm);
-        Vytvorit(Sklonovnik, SklonovnikForm);
-        Vytvorit(KryjiciDopravnu, KryjiciDopravnuForm);
-        Vytvorit(StanicniKolej, StanicniKolejForm);
-        Vytvorit(Nastupiste, NastupisteForm);
-        Vytvorit(Rychlosti, RychlostiForm);
-        Vytvorit(Odbocka, OdbockaForm);
-        Vytvorit(Hradlo, HradloForm);
-        Vytvorit(Hlaska, HlaskaForm);
-        Vytvorit(TratovyUsek, TratovyUsekForm);
-        Vytvorit(Zastavka, ZastavkaForm);
-        Vytvorit(Vyhybky, VyhybkyForm);
-    }
-    ~RVlastni() {
-        StaniceForm = nullptr;
-        UkoncujiciKolejForm = nullptr;
-        RychlostnikForm = nullptr;
-        SklonovnikForm = nullptr;
-        KryjiciDopravnuForm = nullptr;
-        StanicniKolejForm = nullptr;
-        NastupisteForm = nullptr;
-        RychlostiForm = nullptr;
-        OdbockaForm = nullptr;
-        HradloForm = nullptr;
-        HlaskaForm = nullptr;
-        TratovyUsekForm = nullptr;
-        ZastavkaForm = nullptr;
-        VyhybkyForm = nullptr;
-    }
-    std::unique_ptr<TStaniceForm> Stanice;
-    std::unique_ptr<TUkoncujiciKolejForm> UkoncujiciKolej;
-    std::unique_ptr<TRychlostnikForm> Rychlostnik;
-    std::unique_ptr<TSklonovnikForm> Sklonovnik;
-    std::unique_ptr<TKryjiciDopravnuForm> KryjiciDopravnu;
-    std::unique_ptr<TStanicniKolejForm> StanicniKolej;
-    std::unique_ptr<TNastupisteForm> Nastupiste;
-    std::unique_ptr<TRychlostiForm> Rychlosti;
-    std::unique_ptr<TOdbockaForm> Odbocka;
-    std::unique_ptr<THradloForm> Hradlo;
-    std::unique_ptr<THlaskaForm> Hlaska;
-    std::unique_ptr<TTratovyUsekForm> TratovyUsek;
-    std::unique_ptr<TZastavkaForm> Zastavka;
-    std::unique_ptr<TVyhybkyForm> Vyhybky;
-};
+TDialogyTestu::TDialogyTestu() : Okna_(std::make_unique<TOkna>()) {}
 
-TDialogyTestu::TDialogyTestu() : Okna_(std::make_unique<TOkna>()) {
-    if (!StaniceForm)
-        Vlastni_ = std::make_unique<RVlastni>();
-}
-
-TDialogyTestu::~TDialogyTestu() {
-    Vlastni_.reset();
-    Okna_.reset();
-}
+TDialogyTestu::~TDialogyTestu() = default;
 
 void PsatDoBunky(TUpravitelnaMrizka& paMrizka, int paSloupec, int paRadek, const QString& paText) {
     QLineEdit* e = paMrizka.UpravovatBunku(paSloupec, paRadek);

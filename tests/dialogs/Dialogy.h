@@ -24,8 +24,7 @@ class TTratovyUsek;
 class TZastavka;
 class TNastupiste;
 
-// Every dialog of the element dialogs, in the order of start-up; the program's windows too
-// (questions belong to a window).
+// Every window of the program as the start-up makes them, the element dialogs among them.
 class TDialogyTestu {
 public:
     TDialogyTestu();
@@ -33,8 +32,6 @@ public:
 
 private:
     std::unique_ptr<TOkna> Okna_;
-    struct RVlastni;
-    std::unique_ptr<RVlastni> Vlastni_; // when the start-up does not make the dialogs itself
 };
 
 // Types paText into cell (paSloupec, paRadek) key by key, the cell emptied first.
@@ -76,7 +73,8 @@ protected:
 template <class T> int PocetOvladacu(const QWidget* paOkno) {
     int n = 0;
     for (const QWidget* w : paOkno->findChildren<QWidget*>())
-        if (dynamic_cast<const T*>(w)) ++n;
+        if (dynamic_cast<const T*>(w))
+            ++n;
     return n;
 }
 
