@@ -304,6 +304,7 @@ void TMainForm::miTratEditovatClick() {
             return;
         try {
             Main.NovaTrat();
+            TratJeVSouboru = false;
             ObnovitTrat();
         } catch (const std::exception& e) {
             Hlaseni.Zprava(std::string(e.what()));
@@ -413,6 +414,7 @@ void TMainForm::miTratNovaClick() {
         return;
     try {
         Main.NovaTrat();
+        TratJeVSouboru = false;
         ObnovitTrat();
     } catch (const std::exception& e) {
         Hlaseni.Zprava(std::string(e.what()));
@@ -430,14 +432,23 @@ void TMainForm::miTratNacistClick() {
     } catch (const std::exception& e) {
         Hlaseni.Zprava(std::string(e.what()));
     }
+    TratJeVSouboru = false;
     OpenDialog1.Filtr = FiltrSouboru;
     OpenDialog1.PocatecniSlozka = SlozkaProgramu() + SlozkaTrati;
     OpenDialog1.Nadpis = QStringLiteral("Načíst...");
     if (OpenDialog1.Vykonat()) {
         SouborTrate = QFileInfo(OpenDialog1.Soubor).absoluteFilePath();
         try {
-            if (Main.Trat && Main.Trat->Nacist(SouborTrate.toStdString()))
+            if (Main.Trat && Main.Trat->Nacist(SouborTrate.toStdString())) {
+                TratJeVSouboru = true;
                 Hlaseni.Zprava(QStringLiteral("Trať byla načtena ze souboru ") + SouborTrate);
+            } else if (Main.Trat) {
+                // Saying nothing here would let the next Uložit cut the unread part off the file.
+                const std::string& duvod = TratDM.ChybaNacteni();
+                Hlaseni.Zprava(QStringLiteral("Trať se ze souboru ") + SouborTrate +
+                               QStringLiteral(" nepodařilo načíst celou") +
+                               (duvod.empty() ? QStringLiteral(".") : QStringLiteral(" (") + Text(duvod) + ")."));
+            }
         } catch (const std::exception& e) {
             Hlaseni.Zprava(std::string(e.what()));
         }
@@ -458,10 +469,23 @@ void TMainForm::miTratUlozitClick() {
         miTratUlozitJakoClick();
         return;
     }
-    if (Main.Trat->Ulozit(SouborTrate.toStdString()))
-        Hlaseni.Zprava(QStringLiteral("Trať byla uložena"));
-    else
+    // The file holds another line (the one before Nová, or what a failed Načíst left unread).
+    if (!TratJeVSouboru && QFileInfo::exists(SouborTrate) &&
+        !Hlaseni.Dotaz(QStringLiteral("Přepsat soubor"),
+                       QStringLiteral("Současná trať nebyla ze souboru ") + JmenoSouboru(SouborTrate) +
+                           QStringLiteral(" načtena celá ani do něj uložena. Má se soubor přepsat?"),
+                       this))
+        return;
+    UlozitTrat(QStringLiteral("Trať byla uložena"));
+}
+
+void TMainForm::UlozitTrat(const QString& paZprava) {
+    if (Main.Trat->Ulozit(SouborTrate.toStdString())) {
+        TratJeVSouboru = true;
+        Hlaseni.Zprava(paZprava);
+    } else {
         OhlasitChybuUlozeni();
+    }
 }
 
 void TMainForm::miTratUlozitJakoClick() {
@@ -474,10 +498,7 @@ void TMainForm::miTratUlozitJakoClick() {
     SaveDialog1.Nadpis = QStringLiteral("Uložit jako...");
     if (SaveDialog1.Vykonat()) {
         SouborTrate = QFileInfo(SaveDialog1.Soubor).absoluteFilePath();
-        if (Main.Trat->Ulozit(SouborTrate.toStdString()))
-            Hlaseni.Zprava(QStringLiteral("Trať byla uložena do souboru ") + SouborTrate);
-        else
-            OhlasitChybuUlozeni();
+        UlozitTrat(QStringLiteral("Trať byla uložena do souboru ") + SouborTrate);
     }
     NastavitNadpisEditoru(JmenoSouboru(SouborTrate));
 }

@@ -115,6 +115,9 @@ public:
     QString SouborTrate;
     QString SouborNormativu;
     bool TratNactena = false;
+    // The current line is what SouborTrate holds: it was read from it whole or saved to it. When it
+    // is not (a new line, a cancelled or partial read), Trať > Uložit asks before writing over it.
+    bool TratJeVSouboru = false;
     bool OsobniVlak = true;
     RCesta Cesta;
     std::unique_ptr<TSituace> Situace; // only while Počítat runs
@@ -141,6 +144,8 @@ private:
     void KontrolaRealnehoPole(TPole* paPole, double paNahradni);
     void ZeptatSeNaKoleje();
     void OhlasitChybuUlozeni();
+    // Writes the line to SouborTrate and says how it went; paZprava is the success message.
+    void UlozitTrat(const QString& paZprava);
     bool PrvniZobrazeni_ = true;
 };
 

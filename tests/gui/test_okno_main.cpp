@@ -4,6 +4,7 @@
 #include "normative/fNormativ.h"
 #include "storage/Cisla.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
@@ -382,12 +383,72 @@ TEST_F(OknoMain, NacistTratZrusenymDialogemNechaPrazdnouTrat) {
     EXPECT_EQ(F->NadpisEditoru, QStringLiteral("priklad.csv"));
     EXPECT_EQ(F->TratEditoru, Main.Trat.get());
 
-    // Uložit now writes the empty line over the old file.
+    // Uložit would write the empty line over the old file: it asks first, and Ne keeps the file.
+    Skript.Odpovedet(false);
+    F->miTratUlozit->trigger();
+    ASSERT_EQ(Skript.Dotazy.size(), 2u);
+    EXPECT_EQ(Skript.Dotazy[1].Nadpis, QStringLiteral("Přepsat soubor"));
+    EXPECT_EQ(Skript.Dotazy[1].Text, QStringLiteral("Současná trať nebyla ze souboru priklad.csv načtena celá "
+                                                    "ani do něj uložena. Má se soubor přepsat?"));
+    EXPECT_TRUE(Skript.Zpravy.empty());
+    {
+        TTrat zpet;
+        EXPECT_TRUE(zpet.Nacist(soubor.toStdString()));
+        EXPECT_EQ(zpet.Dopravny.Pocet(), 3);
+    }
+    // Ano writes it; from then on the file holds this line and Uložit asks no more.
+    Skript.Odpovedet(true);
     F->miTratUlozit->trigger();
     EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Trať byla uložena")});
     TTrat zpet;
     EXPECT_TRUE(zpet.Nacist(soubor.toStdString()));
     EXPECT_TRUE(zpet.Dopravny.JePrazdny());
+    F->miTratUlozit->trigger();
+    EXPECT_EQ(Skript.Dotazy.size(), 3u);
+}
+
+TEST_F(OknoMain, NovaTratSePredPrepsanimStarehoSouboruPta) {
+    const QString soubor = Kopie("priklad.csv");
+    NacistTrat(soubor);
+    Skript.Zpravy.clear();
+    F->miTratUlozit->trigger();  // the line read from the file: no question
+    EXPECT_TRUE(Skript.Dotazy.empty());
+    EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Trať byla uložena")});
+
+    Skript.Odpovedet(true);   // discard the line
+    Skript.Odpovedet(false);  // do not overwrite
+    F->miTratNova->trigger();
+    F->miTratUlozit->trigger();
+    ASSERT_EQ(Skript.Dotazy.size(), 2u);
+    EXPECT_EQ(Skript.Dotazy[1].Nadpis, QStringLiteral("Přepsat soubor"));
+    TTrat zpet;
+    EXPECT_TRUE(zpet.Nacist(soubor.toStdString()));
+    EXPECT_EQ(zpet.Dopravny.Pocet(), 3);
+}
+
+TEST_F(OknoMain, CastecneNactenaTratToRekneAPredPrepsanimSePta) {
+    // The block post is written in the other decimal notation: the reading goes on without it.
+    const QString soubor = Kopie("priklad.csv");
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray obsah = f.readAll();
+        f.close();
+        ASSERT_TRUE(obsah.contains("H1;5,2;0"));
+        obsah.replace("H1;5,2;0", "H1;5.2;0");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(obsah);
+    }
+    Skript.Soubor(soubor);
+    F->miTratNacist->trigger();
+    ASSERT_FALSE(Skript.Zpravy.empty());
+    EXPECT_TRUE(Skript.Zpravy[0].startsWith(QStringLiteral("Trať se ze souboru ") + soubor +
+                                            QStringLiteral(" nepodařilo načíst celou")))
+        << Skript.Zpravy[0].toStdString();
+    Skript.Odpovedet(false);
+    F->miTratUlozit->trigger();
+    ASSERT_EQ(Skript.Dotazy.size(), 1u);
+    EXPECT_EQ(Skript.Dotazy[0].Nadpis, QStringLiteral("Přepsat soubor"));
 }
 
 TEST_F(OknoMain, NacistNeexistujiciSoubor) {
