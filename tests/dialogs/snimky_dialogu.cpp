@@ -72,7 +72,14 @@ int main(int argc, char** argv) {
         std::fputs("trať se nenačetla celá\n", stderr);
     auto najit = [&](const char* paNazev) { return trat.Dopravny.Najit(paNazev); };
     auto usek = [&](const char* paZ, const char* paDo) -> TTratovyUsek* {
-        for (TTratovyUsek* u : trat.Useky.Prvky())
+        // A new block post: no line tracks, no platforms.
+    THradlo nove;
+    snimky.Predpona = QStringLiteral("Nove_");
+    HradloForm->setWindowTitle(QStringLiteral("Nové hradlo"));
+    HradloForm->UpravitHradlo(&nove);
+    snimky.Predpona.clear();
+
+    for (TTratovyUsek* u : trat.Useky.Prvky())
             if (u->PocatecniDopravna->Nazev == paZ && u->KoncovaDopravna->Nazev == paDo)
                 return u;
         return nullptr;
@@ -103,6 +110,13 @@ int main(int argc, char** argv) {
     auto* hlaska = static_cast<THlaska*>(najit("Na Vrších"));
     HlaskaForm->setWindowTitle(QString::fromStdString(hlaska->Nazev));
     HlaskaForm->UpravitHlasku(hlaska);
+
+    // A new block post: no line tracks, no platforms.
+    THradlo nove;
+    snimky.Predpona = QStringLiteral("Nove_");
+    HradloForm->setWindowTitle(QStringLiteral("Nové hradlo"));
+    HradloForm->UpravitHradlo(&nove);
+    snimky.Predpona.clear();
 
     for (TTratovyUsek* u : {usek("Dolní Žleby", "Skalka"), usek("Bukovec", "Na Vrších")}) {
         if (!u)
