@@ -21,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* paData, std::size_t pa
 
     std::string text;
     if (!TratDM.ZapsatText(trat, text)) return 0;
+    // A few kilobytes of sections can make junction matrices of megabytes; reading and writing
+    // them again measures their size, not the reader.
+    if (text.size() > (std::size_t{512} << 10)) return 0;
     TTrat znovu;
     if (!TratDM.NacistText(znovu, text)) fuzz::Selhani("Zapsaná trať se nenačetla", TratDM.ChybaNacteni());
     std::string znovuText;

@@ -1,5 +1,6 @@
 #include "storage/dmStanice.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -13,9 +14,10 @@ namespace {
 
 // Joins the station tracks listed in a platform's track-number line to the platform.
 void PripojitKoleje(TStanice& paStanice, TNastupiste* paNastupiste, const std::string& paRadek) {
+    const std::vector<std::string> pole = PoleRadku(paRadek, 255);
     for (unsigned k = 1; k <= 255; ++k) {
-        if (TextPole(paRadek, static_cast<std::uint8_t>(k)).empty()) break;
-        const std::int32_t cislo = CelePole(paRadek, static_cast<std::uint8_t>(k));
+        if (pole[k - 1].empty()) break;
+        const std::int32_t cislo = CeleZPole(pole[k - 1], static_cast<std::uint8_t>(k));
         if (!paStanice.ExistujeKolej(cislo)) throw EChyba(FormatZpravy("Kolej %i neexistuje!", cislo));
         paStanice.Koleje[static_cast<std::size_t>(cislo)]->PripojitNastupiste(paNastupiste);
     }
@@ -38,11 +40,12 @@ void NacistRadek(std::vector<std::vector<T>>& paMatice, std::int32_t paI, std::i
     } else {
         throw EChyba(FormatZpravy("Matice v souboru má víc řádků než dopravna (%i).", static_cast<int>(paMatice.size())));
     }
+    const std::vector<std::string> pole = PoleRadku(paRadek, static_cast<std::size_t>(std::max(paC, 0)));
     for (std::int32_t j = 1; j <= paC; ++j) {
         const auto sloupec = static_cast<std::size_t>(j - 1);
         if (sloupec >= sloupcu)
             throw EChyba(FormatZpravy("Matice v souboru má víc sloupců než dopravna (%i).", static_cast<int>(sloupcu)));
-        const T hodnota = paPrevod(paRadek, static_cast<std::uint8_t>(j));
+        const T hodnota = paPrevod(pole[sloupec], static_cast<std::uint8_t>(j));
         if (radek) (*radek)[sloupec] = hodnota;
     }
 }
@@ -211,8 +214,8 @@ bool TStaniceDM::NacistMatice(Integer2DArray& paRychlosti, Double2DArray& paVyhy
                 if (zaKoncem) break;
             }
         };
-        radky(paRychlosti, CelePole);
-        radky(paVyhybky, RealPole);
+        radky(paRychlosti, CeleZPole);
+        radky(paVyhybky, RealZPole);
         return uspech;
     });
 }

@@ -1,5 +1,6 @@
 #include "storage/dmTextovySoubor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -71,19 +72,36 @@ void TVystupniSoubor::Vnoreny(bool paUspech, const std::string& paSouvislost) {
 std::string TextPole(const std::string& paRadek, std::uint8_t paIndex) { return MainDM.Pole(paRadek, paIndex); }
 
 std::int32_t CelePole(const std::string& paRadek, std::uint8_t paIndex) {
-    const std::string pole = MainDM.Pole(paRadek, paIndex);
-    std::int32_t hodnota = 0;
-    if (!TextNaCele(pole, hodnota))
-        throw EChyba(FormatZpravy("Pole %i: „%s“ není celé číslo.", paIndex, Zkratit(pole).c_str()));
-    return hodnota;
+    return CeleZPole(MainDM.Pole(paRadek, paIndex), paIndex);
 }
 
 double RealPole(const std::string& paRadek, std::uint8_t paIndex) {
-    const std::string pole = MainDM.Pole(paRadek, paIndex);
+    return RealZPole(MainDM.Pole(paRadek, paIndex), paIndex);
+}
+
+std::vector<std::string> PoleRadku(const std::string& paRadek, std::size_t paPocet) {
+    std::vector<std::string> pole(paPocet);
+    std::size_t zacatek = 0;
+    for (std::size_t k = 0; k < paPocet && zacatek <= paRadek.size(); ++k) {
+        const std::size_t konec = std::min(paRadek.find(';', zacatek), paRadek.size());
+        pole[k] = paRadek.substr(zacatek, konec - zacatek);
+        zacatek = konec + 1;
+    }
+    return pole;
+}
+
+std::int32_t CeleZPole(const std::string& paPole, std::uint8_t paIndex) {
+    std::int32_t hodnota = 0;
+    if (!TextNaCele(paPole, hodnota))
+        throw EChyba(FormatZpravy("Pole %i: „%s“ není celé číslo.", paIndex, Zkratit(paPole).c_str()));
+    return hodnota;
+}
+
+double RealZPole(const std::string& paPole, std::uint8_t paIndex) {
     double hodnota = 0;
-    if (!TextNaReal(pole, hodnota))
+    if (!TextNaReal(paPole, hodnota))
         throw EChyba(FormatZpravy("Pole %i: „%s“ není číslo s desetinným oddělovačem „%s“.", paIndex,
-                                  Zkratit(pole).c_str(), std::string(1, Oddelovac()).c_str()));
+                                  Zkratit(paPole).c_str(), std::string(1, Oddelovac()).c_str()));
     return hodnota;
 }
 

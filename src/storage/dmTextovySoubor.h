@@ -82,6 +82,14 @@ private:
 std::string TextPole(const std::string& paRadek, std::uint8_t paIndex);
 std::int32_t CelePole(const std::string& paRadek, std::uint8_t paIndex);
 double RealPole(const std::string& paRadek, std::uint8_t paIndex);
+// Fields 1..paPocet of a record line in one pass (missing ones empty), for lines of many fields:
+// each field looked up by its number walks the line from its start again, and a matrix row of
+// 255 columns made a junction's block cost seconds.
+std::vector<std::string> PoleRadku(const std::string& paRadek, std::size_t paPocet);
+// The conversions of CelePole and RealPole, with their messages, on field number paIndex already
+// taken from its line.
+std::int32_t CeleZPole(const std::string& paPole, std::uint8_t paIndex);
+double RealZPole(const std::string& paPole, std::uint8_t paIndex);
 
 // Texts for a record line. A real that is not finite would not read back: raises, with paKde
 // (which element it belongs to) in front of the description when given.

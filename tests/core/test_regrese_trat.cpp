@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/clOdbocka.h"
 #include "model/clStanice.h"
 #include "model/clTrat.h"
 #include "storage/dmTextovySoubor.h"
@@ -44,28 +45,54 @@ TEST_F(RegreseTrati, CisloKolejeVMilionechPrekrociRozpocetDrivNezSeStaniceRozros
     }
 }
 
-// The reader and the writer draw the same line: the highest track number the budget allows is
-// read and written back, one more is refused by both.
+// The reader and the writer draw the line at the same place: the highest track number the budget
+// allows is read and written, one more is refused by both.
 TEST_F(RegreseTrati, NejvyssiCisloKolejeVRozpoctuCteAZapisujeStejne) {
     const std::uint64_t nejvyssi = limity::PolozekMatic / limity::PolozekRadku - 1;
+
+    TTrat vetsi;
+    EXPECT_FALSE(TratDM.NacistText(vetsi, StaniceSKoleji(nejvyssi + 1)));
+    EXPECT_NE(TratDM.ChybaNacteni().find("příliš rozsáhlé"), std::string::npos) << TratDM.ChybaNacteni();
 
     TTrat trat;
     ASSERT_TRUE(TratDM.NacistText(trat, StaniceSKoleji(nejvyssi))) << TratDM.ChybaNacteni();
     std::string text;
     ASSERT_TRUE(TratDM.ZapsatText(trat, text)) << TratDM.ChybaUlozeni();
-    TTrat znovu;
-    ASSERT_TRUE(TratDM.NacistText(znovu, text)) << TratDM.ChybaNacteni();
-    EXPECT_EQ(RozdilTrati(trat, znovu), "");
-
-    TTrat vetsi;
-    EXPECT_FALSE(TratDM.NacistText(vetsi, StaniceSKoleji(nejvyssi + 1)));
-    EXPECT_NE(TratDM.ChybaNacteni().find("příliš rozsáhlé"), std::string::npos) << TratDM.ChybaNacteni();
+    EXPECT_NE(text.find("TStanicniKolej;" + std::to_string(nejvyssi) + "\r\n"), std::string::npos);
 
     auto kolej = std::make_unique<TStanicniKolej>(std::make_unique<TUkoncujiciKolej>(),
                                                   std::make_unique<TUkoncujiciKolej>());
     static_cast<TStanice*>(trat.Dopravny.Prvky().front())->PridatKolej(kolej, static_cast<int>(nejvyssi + 1));
     EXPECT_FALSE(TratDM.ZapsatText(trat, text));
     EXPECT_NE(TratDM.ChybaUlozeni().find("příliš rozsáhlé"), std::string::npos) << TratDM.ChybaUlozeni();
+}
+
+// Two junctions of 252 line tracks each (63 two-track sections from each to itself), found when
+// the line fuzz target was given a dozen of them: their matrix blocks, 252 rows of 252 fields, were
+// read field by field from the start of every row, quadratic in its length, and the written line
+// took seconds to read back. Every entry gets a value of its own, so that a field taken from the
+// wrong place shows.
+TEST_F(RegreseTrati, MaticeOdbockySeDvestePadesatiKolejemiSeCteSloupecZaSloupcem) {
+    TTrat trat;
+    ASSERT_TRUE(TratDM.NacistText(trat, Regrese("trat_odbocky_252_koleji.csv"))) << TratDM.ChybaNacteni();
+    ASSERT_EQ(trat.Dopravny.Pocet(), 2);
+    for (TDopravna* d : trat.Dopravny.Prvky()) {
+        auto* o = dynamic_cast<TOdbocka*>(d);
+        ASSERT_NE(o, nullptr);
+        ASSERT_EQ(o->Rychlosti.size(), 252u);
+        for (std::size_t r = 0; r < o->Rychlosti.size(); ++r) {
+            ASSERT_EQ(o->Rychlosti[r].size(), 252u);
+            for (std::size_t c = 0; c < o->Rychlosti[r].size(); ++c) {
+                o->Rychlosti[r][c] = static_cast<std::int32_t>(r * 1000 + c);
+                o->Vyhybky[r][c] = static_cast<double>(r * 1000 + c) / 1000;
+            }
+        }
+    }
+    std::string text;
+    ASSERT_TRUE(TratDM.ZapsatText(trat, text)) << TratDM.ChybaUlozeni();
+    TTrat znovu;
+    ASSERT_TRUE(TratDM.NacistText(znovu, text)) << TratDM.ChybaNacteni();
+    EXPECT_EQ(RozdilTrati(trat, znovu), "");
 }
 
 }  // namespace

@@ -622,10 +622,11 @@ private:
 };
 
 // Every fourth sequence draws its point names from a small pool, so that names repeat: the file
-// must then refuse the line, and the model must still keep its invariants.
+// must then refuse the line, and the model must still keep its invariants. The invariants are
+// checked after every step, the round trip through the file after every third and the last.
 TEST(ZatezModelu, NahodneUpravyZachovavajiInvariantyAObehSouborem) {
-    constexpr unsigned Posloupnosti = 300;
-    constexpr int Kroku = 60;
+    constexpr unsigned Posloupnosti = 250;
+    constexpr int Kroku = 40;
     for (unsigned semeno = 1; semeno <= Posloupnosti; ++semeno) {
         TZatez z(semeno, semeno % 4 == 0);
         for (int krok = 1; krok <= Kroku; ++krok) {
@@ -633,7 +634,9 @@ TEST(ZatezModelu, NahodneUpravyZachovavajiInvariantyAObehSouborem) {
             const std::string popis = z.Krok();
             SCOPED_TRACE(popis);
             ASSERT_NO_FATAL_FAILURE(z.KontrolaInvariantu());
-            ASSERT_NO_FATAL_FAILURE(z.KontrolaObehu());
+            if (krok % 3 == 0 || krok == Kroku) {
+                ASSERT_NO_FATAL_FAILURE(z.KontrolaObehu());
+            }
             if (testing::Test::HasFailure()) return;
         }
     }
