@@ -117,7 +117,8 @@ QLineEdit* TUpravitelnaMrizka::UpravovatBunku(int paSloupec, int paRadek) {
 }
 
 void TUpravitelnaMrizka::closeEditor(QWidget* paEditor, QAbstractItemDelegate::EndEditHint paRada) {
-    if (paEditor == Editor_.data()) Editor_.clear();
+    if (paEditor == Editor_.data())
+        Editor_.clear();
     QTableWidget::closeEditor(paEditor, paRada);
 }
 

@@ -73,13 +73,13 @@ int main(int argc, char** argv) {
     auto najit = [&](const char* paNazev) { return trat.Dopravny.Najit(paNazev); };
     auto usek = [&](const char* paZ, const char* paDo) -> TTratovyUsek* {
         // A new block post: no line tracks, no platforms.
-    THradlo nove;
-    snimky.Predpona = QStringLiteral("Nove_");
-    HradloForm->setWindowTitle(QStringLiteral("Nové hradlo"));
-    HradloForm->UpravitHradlo(&nove);
-    snimky.Predpona.clear();
+        THradlo nove;
+        snimky.Predpona = QStringLiteral("Nove_");
+        HradloForm->setWindowTitle(QStringLiteral("Nové hradlo"));
+        HradloForm->UpravitHradlo(&nove);
+        snimky.Predpona.clear();
 
-    for (TTratovyUsek* u : trat.Useky.Prvky())
+        for (TTratovyUsek* u : trat.Useky.Prvky())
             if (u->PocatecniDopravna->Nazev == paZ && u->KoncovaDopravna->Nazev == paDo)
                 return u;
         return nullptr;

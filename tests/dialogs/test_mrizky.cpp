@@ -6,6 +6,7 @@
 #include "model/clOdbocka.h"
 #include "model/clStanice.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 namespace {
@@ -195,4 +196,27 @@ TEST_F(Mrizky, OdbockaPrijmeHodnotuVKazdeBunce) {
     VyhybkyForm->UpravitVyhybkyOdbocky(o->Vyhybky, o->KolejeL, o->KolejeS);
     EXPECT_EQ(o->Vyhybky, (Double2DArray{{11, 12, 13}, {21, 22, 23}, {31, 32, 33}}));
     EXPECT_TRUE(Skript.Zpravy.empty());
+}
+
+TEST_F(Mrizky, PsaniDoVybraneBunkyNahradiJejiText) {
+    B->RychlostiL[1][0] = 60;
+    std::vector<std::int32_t> zaznam;
+    Skript.PriOkne([&](TFormular& f) {
+        TUpravitelnaMrizka& m = *RychlostiForm->stgRychlosti;
+        m.setFocus();
+        m.setCurrentCell(2, 1);
+        QTest::keyClick(&m, Qt::Key_8);
+        zaznam.push_back(B->RychlostiL[1][0]);
+        ASSERT_NE(m.Editor(), nullptr);
+        EXPECT_EQ(m.Editor()->text(), QStringLiteral("8"));
+        QTest::keyClick(m.Editor(), Qt::Key_0);
+        zaznam.push_back(B->RychlostiL[1][0]);
+        QTest::keyClick(m.Editor(), Qt::Key_Return);
+        QCoreApplication::processEvents(); // the view closes its editor after the key
+        EXPECT_EQ(m.Editor(), nullptr);
+        EXPECT_EQ(m.Bunka(1, 2), QStringLiteral("80"));
+        f.close();
+    });
+    RychlostiForm->UpravitRychlosti(B->RychlostiL, B->KolejeL, true, B->Koleje);
+    EXPECT_EQ(zaznam, (std::vector<std::int32_t>{8, 80}));
 }
