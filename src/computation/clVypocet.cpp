@@ -577,6 +577,10 @@ void TVypocet::CasovyPruchod(const RUsekArray& paUseky, RJizdniRad& paJizdniRad,
     const TPrvniZaznamy casovane(
         paJizdniRad, [](const RZaznamCasu& z) { return z.PolohaZastaveni; },
         [&paCasovane](size_t i) { return i < paCasovane.size() && paCasovane[i]; });
+    // The row where the run ends. Segments of no length may follow the one that reaches it (a
+    // speed board right at the last timing position), and that one must not give the last station
+    // a departure.
+    const int radekKonce = casovane.Najit(paUseky.back().Konec);
     std::int64_t T = 0;
     double s0 = paUseky.front().Zacatek;
     for (size_t g = 0; g < paUseky.size(); ++g) {
@@ -595,7 +599,8 @@ void TVypocet::CasovyPruchod(const RUsekArray& paUseky, RJizdniRad& paJizdniRad,
         if (static_cast<size_t>(r0) == r) continue;
         RZaznamCasu& radek = paJizdniRad[r];
         radek.Prijezd = Secist(paJizdniRad[static_cast<size_t>(r0)].Odjezd, ZaokrouhlitCas(static_cast<std::int32_t>(T)));
-        const bool konec = g + 1 == paUseky.size() || (smerL && r == posledni) || (!smerL && r == 0);
+        const bool konec =
+            g + 1 == paUseky.size() || ri == radekKonce || (smerL && r == posledni) || (!smerL && r == 0);
         if (!konec) radek.Odjezd = radek.Odjezd == -1 ? radek.Prijezd : Secist(radek.Odjezd, radek.Prijezd);
         T = 0;
     }

@@ -76,6 +76,25 @@ TEST_F(RegreseVypoctu, RychlostnikPosunutyDelkouVlakuNaCasovanyBodNezdvojiOdjezd
     }
 }
 
+// The same cut landing on the last station's timing position leaves a segment of no length at the
+// very end of the run; the segment before it reached the last station, which then got a departure
+// whenever another row followed its own in the timetable.
+TEST_F(RegreseVypoctu, RychlostnikPosunutyNaKonecCestyNedaPosledniStaniciOdjezd) {
+    TTrat trat;
+    TStanice* a = Stanice(trat, "A", 0, {1});
+    TStanice* b = Stanice(trat, "B", 10, {1});
+    Stanice(trat, "C", 20, {1});  // off the route, after B in the rows
+    TTratovyUsek* ab = Usek(trat, a, b, 1);
+    Rychlostnik(ab, 1, true, 9.8, 120);  // + 500 m = the exit end of B's track at km 10.3
+
+    const RJizdniRad rady = Spocitat(trat, "A", "B", 500, {});
+    const RZaznamCasu& konec = Radek(rady, "B");
+    EXPECT_EQ(konec.PolohaZastaveni, 10.3);
+    EXPECT_GT(konec.Prijezd, 0);
+    EXPECT_EQ(konec.Odjezd, -1);
+    EXPECT_EQ(Radek(rady, "A").Odjezd, 0);
+}
+
 // Where it was found: the sample line with a stop at the halt Žleby-Výhledy, whose speed board
 // after the halt moves the cut onto the covering signal of the junction Skalka for a 300 m train.
 TEST_F(RegreseVypoctu, ZastaveniVeZlebechNezdvojiOdjezdZeSkalky) {
