@@ -82,8 +82,6 @@ public:
         ASSERT_TRUE(rozdil.empty()) << rozdil << "\n" << text;
     }
 
-    const TTrat& Trat() const { return Trat_; }
-
 private:
     using TKlicStanice = std::tuple<const TDopravna*, bool, std::size_t, const TTratovaKolej*>;
     using TKlicOdbocky = std::tuple<const TDopravna*, bool, const TTratovaKolej*, bool, const TTratovaKolej*>;
