@@ -83,15 +83,40 @@ struct RBodCesty {
     std::int32_t Pobyt;
 };
 
+// Whether the run's segments, once cut and limited, follow each other in the direction of travel
+// (segments of no length included). Data can lay them over each other in ways the computation
+// leaves open: a cut that the train length carries past the next boundary, a restriction whose
+// last switch lies behind its start. Such a run owes its rows nothing that can be checked here.
+bool UsekyVPoradi(const TSituace& paSituace, bool paSmerL) {
+    RJizdniRad rady = VytvoritJizdniRad(*paSituace.Trat);
+    std::vector<bool> casovane;
+    RUsekArray useky;
+    Vypocet.Situace = &paSituace;
+    try {
+        useky = Vypocet.RozdelitCestu(rady, casovane);
+        Vypocet.PolozitOmezeni(useky);
+    } catch (const std::exception&) {
+        useky.clear();
+    }
+    Vypocet.Situace = nullptr;
+    if (useky.empty()) return false;
+    for (std::size_t i = 0; i < useky.size(); ++i) {
+        if (paSmerL ? useky[i].Konec < useky[i].Zacatek : useky[i].Konec > useky[i].Zacatek) return false;
+        if (i > 0 && useky[i - 1].Konec != useky[i].Zacatek) return false;
+    }
+    return true;
+}
+
 // What a computation that succeeded owes its rows: the first station departs at 0, a point or halt
 // passed without a stop departs when it arrives, one where the train stops after its dwell, and
 // the last station has no departure. Judged only where the rows cannot be mistaken for each other:
-// each route point and stopping halt has a row of its own, and positions and timing positions
-// run strictly in the direction of travel. A point whose boundary a restriction merged away is
-// not timed at all and is skipped.
+// each route point and stopping halt has a row of its own, positions and timing positions run
+// strictly in the direction of travel, and so do the run's segments. A point whose boundary a
+// restriction merged away is not timed at all and is skipped.
 void KontrolaCasu(const TSituace& paSituace, const RJizdniRad& paRady) {
     const RCesta& c = paSituace.Cesta;
     const bool smerL = SmerCestyL(c);
+    if (!UsekyVPoradi(paSituace, smerL)) return;
     const auto radek = [&](double paPoloha) -> std::optional<std::size_t> {
         std::optional<std::size_t> prvni;
         for (std::size_t i = 0; i < paRady.size(); ++i) {
