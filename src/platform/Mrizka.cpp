@@ -29,81 +29,29 @@ private:
     TUpravitelnaMrizka* Mrizka;
 };
 
-TUpravitelnaMrizka::TUpravitelnaMrizka(QWidget* paRodic) : QTableWidget(paRodic) {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setMinimumSectionSize(1);
+TUpravitelnaMrizka::TUpravitelnaMrizka(QWidget* paRodic) : TMrizka(paRodic) {
+    PriznakyObsahu_ |= Qt::ItemIsEditable;
     setItemDelegate(new TDelegatMrizky(this));
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    NastavitSirkuSloupcu(SirkaSloupce_);
-    NastavitVyskuRadku(VyskaRadku_);
 }
 
 void TUpravitelnaMrizka::NastavitRozmer(int paSloupcu, int paRadku) {
     if (QLineEdit* e = Editor())
         closeEditor(e, QAbstractItemDelegate::NoHint);
     clearContents();
-    setColumnCount(paSloupcu);
-    setRowCount(paRadku);
-    for (int c = 0; c < paSloupcu; ++c)
-        setColumnWidth(c, SirkaSloupce_);
-    for (int r = 0; r < paRadku; ++r)
-        setRowHeight(r, VyskaRadku_);
-    for (int r = 0; r < paRadku; ++r)
-        for (int c = 0; c < paSloupcu; ++c)
+    TMrizka::NastavitRozmer(paSloupcu, paRadku);
+    // Every cell exists from the start, so that each can be edited.
+    for (int r = 1; r < paRadku; ++r)
+        for (int c = 1; c < paSloupcu; ++c)
             PripravitBunku(c, r);
     if (paSloupcu > 1 && paRadku > 1)
         setCurrentCell(1, 1);
 }
 
-QTableWidgetItem* TUpravitelnaMrizka::PripravitBunku(int paSloupec, int paRadek) {
-    if (paSloupec < 0 || paRadek < 0 || paSloupec >= columnCount() || paRadek >= rowCount())
-        return nullptr;
-    QTableWidgetItem* b = item(paRadek, paSloupec);
-    if (!b) {
-        b = new QTableWidgetItem;
-        setItem(paRadek, paSloupec, b);
-    }
-    if (paSloupec == 0 || paRadek == 0) {
-        b->setFlags(Qt::ItemIsEnabled);
-        b->setBackground(palette().button());
-    } else {
-        b->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-    }
-    return b;
-}
-
 bool TUpravitelnaMrizka::JeUpravitelna(int paSloupec, int paRadek) const {
     const QTableWidgetItem* b = item(paRadek, paSloupec);
     return b && (b->flags() & Qt::ItemIsEditable);
-}
-
-QString TUpravitelnaMrizka::Bunka(int paSloupec, int paRadek) const {
-    const QTableWidgetItem* b = item(paRadek, paSloupec);
-    return b ? b->text() : QString();
-}
-
-void TUpravitelnaMrizka::NastavitBunku(int paSloupec, int paRadek, const QString& paText) {
-    if (QTableWidgetItem* b = PripravitBunku(paSloupec, paRadek))
-        b->setText(paText);
-}
-
-void TUpravitelnaMrizka::NastavitSirkuSloupcu(int paSirka) {
-    SirkaSloupce_ = paSirka;
-    horizontalHeader()->setDefaultSectionSize(paSirka);
-    for (int c = 0; c < columnCount(); ++c)
-        setColumnWidth(c, paSirka);
-}
-
-void TUpravitelnaMrizka::NastavitVyskuRadku(int paVyska) {
-    VyskaRadku_ = paVyska;
-    verticalHeader()->setDefaultSectionSize(paVyska);
-    for (int r = 0; r < rowCount(); ++r)
-        setRowHeight(r, paVyska);
 }
 
 QLineEdit* TUpravitelnaMrizka::UpravovatBunku(int paSloupec, int paRadek) {

@@ -6,20 +6,15 @@
 
 #include <QLineEdit>
 #include <QPointer>
-#include <QTableWidget>
 
-class TUpravitelnaMrizka : public QTableWidget {
+#include "platform/Ovladace.h"
+
+class TUpravitelnaMrizka : public TMrizka {
 public:
     explicit TUpravitelnaMrizka(QWidget* paRodic = nullptr);
 
     // A grid of this size with every cell empty; the first row and column are headings.
-    void NastavitRozmer(int paSloupcu, int paRadku);
-    int PocetSloupcu() const { return columnCount(); }
-    int PocetRadku() const { return rowCount(); }
-    QString Bunka(int paSloupec, int paRadek) const;
-    void NastavitBunku(int paSloupec, int paRadek, const QString& paText);
-    void NastavitSirkuSloupcu(int paSirka);
-    void NastavitVyskuRadku(int paVyska);
+    void NastavitRozmer(int paSloupcu, int paRadku) override;
     bool JeUpravitelna(int paSloupec, int paRadek) const;
 
     // Opens the editor of a cell as a double click would; nullptr for a heading or a cell outside.
@@ -35,9 +30,6 @@ protected:
 private:
     friend class TDelegatMrizky;
     void OhlasitUpravu(int paSloupec, int paRadek, const QString& paText);
-    QTableWidgetItem* PripravitBunku(int paSloupec, int paRadek);
 
     QPointer<QLineEdit> Editor_;
-    int SirkaSloupce_ = 64;
-    int VyskaRadku_ = 24;
 };

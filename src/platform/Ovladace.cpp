@@ -190,14 +190,14 @@ void TMrizka::NastavitRozmer(int paSloupcu, int paRadku) {
     for (int r = 0; r < paRadku; ++r)
         setRowHeight(r, VyskaRadku_);
     for (int c = 0; c < paSloupcu; ++c)
-        UpravitBunku(c, 0);
+        PripravitBunku(c, 0);
     for (int r = 0; r < paRadku; ++r)
-        UpravitBunku(0, r);
+        PripravitBunku(0, r);
 }
 
-void TMrizka::UpravitBunku(int paSloupec, int paRadek) {
-    if (paSloupec >= columnCount() || paRadek >= rowCount())
-        return;
+QTableWidgetItem* TMrizka::PripravitBunku(int paSloupec, int paRadek) {
+    if (paSloupec < 0 || paRadek < 0 || paSloupec >= columnCount() || paRadek >= rowCount())
+        return nullptr;
     QTableWidgetItem* b = item(paRadek, paSloupec);
     if (!b) {
         b = new QTableWidgetItem;
@@ -208,8 +208,9 @@ void TMrizka::UpravitBunku(int paSloupec, int paRadek) {
         b->setFlags(Qt::ItemIsEnabled);
         b->setBackground(palette().button());
     } else {
-        b->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        b->setFlags(PriznakyObsahu_);
     }
+    return b;
 }
 
 QString TMrizka::Bunka(int paSloupec, int paRadek) const {
@@ -218,8 +219,7 @@ QString TMrizka::Bunka(int paSloupec, int paRadek) const {
 }
 
 void TMrizka::NastavitBunku(int paSloupec, int paRadek, const QString& paText) {
-    UpravitBunku(paSloupec, paRadek);
-    if (QTableWidgetItem* b = item(paRadek, paSloupec))
+    if (QTableWidgetItem* b = PripravitBunku(paSloupec, paRadek))
         b->setText(paText);
 }
 

@@ -111,7 +111,7 @@ class TMrizka : public QTableWidget {
 public:
     explicit TMrizka(QWidget* paRodic = nullptr);
 
-    void NastavitRozmer(int paSloupcu, int paRadku);
+    virtual void NastavitRozmer(int paSloupcu, int paRadku);
     int PocetSloupcu() const { return columnCount(); }
     int PocetRadku() const { return rowCount(); }
     QString Bunka(int paSloupec, int paRadek) const;
@@ -119,8 +119,14 @@ public:
     void NastavitSirkuSloupcu(int paSirka);
     void NastavitVyskuRadku(int paVyska);
 
+protected:
+    // The cell, created if missing, with the flags of a heading or of a cell of content;
+    // nullptr for a cell outside the grid.
+    QTableWidgetItem* PripravitBunku(int paSloupec, int paRadek);
+    // What a cell outside the headings allows.
+    Qt::ItemFlags PriznakyObsahu_ = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+
 private:
-    void UpravitBunku(int paSloupec, int paRadek);
     int SirkaSloupce_ = 64;
     int VyskaRadku_ = 24;
 };
