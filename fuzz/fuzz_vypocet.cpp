@@ -1,7 +1,8 @@
 // A whole computation as jizdomer-cli sets it up, on a line file from the fuzzer. The input is a
 // header of HLAVICKA bytes that choose the route's ends, the tracks, the stops and the train's
 // data, followed by the line file. Reading, the route, the set-up and the run may refuse what they
-// get, with an error; they must not crash, leak or run away.
+// get, with an error; they must not crash, leak or run away, and a run that succeeds must give the
+// route's rows the departures it owes them (KontrolaCasu).
 #include <algorithm>
 #include <array>
 #include <cstddef>
