@@ -16,6 +16,7 @@
 #include "model/clStanice.h"
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
+#include "StavbaTrati.h"
 
 namespace {
 
@@ -26,18 +27,6 @@ std::string Chyba(const std::function<void()>& f) {
         return e.what();
     }
     return "";
-}
-
-template <class T> T* Pridat(TTrat& t, const std::string& nazev, double poloha) {
-    auto d = std::make_unique<T>();
-    d->Nazev = nazev;
-    d->Poloha = poloha;
-    return static_cast<T*>(t.VlozitDopravnu(std::move(d)));
-}
-
-TTratovyUsek* Propojit(TTrat& t, TDopravna* a, TDopravna* b, int koleji = 1) {
-    RNavestidlaUseku n;
-    return t.Propojit(a, b, koleji, n);
 }
 
 std::vector<std::string> Nazvy(const TDopravnaArray& d) {

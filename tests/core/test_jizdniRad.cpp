@@ -12,27 +12,9 @@
 #include "model/clStanice.h"
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
+#include "StavbaTrati.h"
 
 namespace {
-
-template <class T> T* Pridat(TTrat& t, const std::string& nazev, double poloha) {
-    auto d = std::make_unique<T>();
-    d->Nazev = nazev;
-    d->Poloha = poloha;
-    return static_cast<T*>(t.VlozitDopravnu(std::move(d)));
-}
-
-TTratovyUsek* Propojit(TTrat& t, TDopravna* a, TDopravna* b) {
-    RNavestidlaUseku n;
-    return t.Propojit(a, b, 1, n);
-}
-
-void Zastavka(TTratovyUsek* u, const std::string& nazev, double poloha) {
-    auto* z = new TZastavka;
-    z->Nazev = nazev;
-    z->Poloha = poloha;
-    u->VlozitZastavku(z);
-}
 
 std::vector<std::string> Nazvy(const RJizdniRad& r) {
     std::vector<std::string> out;

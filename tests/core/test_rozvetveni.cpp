@@ -7,6 +7,7 @@
 #include "model/clOdbocka.h"
 #include "model/clStanice.h"
 #include "model/clTrat.h"
+#include "StavbaTrati.h"
 
 namespace {
 
@@ -17,17 +18,6 @@ std::string Chyba(const std::function<void()>& f) {
         return e.what();
     }
     return "";
-}
-
-template <class T> T* Pridat(TTrat& t, const std::string& nazev) {
-    auto d = std::make_unique<T>();
-    d->Nazev = nazev;
-    return static_cast<T*>(t.VlozitDopravnu(std::move(d)));
-}
-
-TTratovyUsek* Propojit(TTrat& t, TDopravna* a, TDopravna* b, int koleji) {
-    RNavestidlaUseku n;
-    return t.Propojit(a, b, koleji, n);
 }
 
 void PridatKolej(TStanice& s, int cislo) {

@@ -13,6 +13,7 @@
 #include "model/clStanice.h"
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
+#include "StavbaTrati.h"
 
 namespace {
 
@@ -23,18 +24,6 @@ std::string Chyba(const std::function<void()>& f) {
         return e.what();
     }
     return "";
-}
-
-template <class T> T* Pridat(TTrat& t, const std::string& nazev, double poloha = 0) {
-    auto d = std::make_unique<T>();
-    d->Nazev = nazev;
-    d->Poloha = poloha;
-    return static_cast<T*>(t.VlozitDopravnu(std::move(d)));
-}
-
-TTratovyUsek* Propojit(TTrat& t, TDopravna* a, TDopravna* b, int koleji) {
-    RNavestidlaUseku n;
-    return t.Propojit(a, b, koleji, n);
 }
 
 std::unique_ptr<TKryjiciDopravnu> Navestidlo(const std::string& oznaceni) {

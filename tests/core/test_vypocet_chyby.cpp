@@ -19,15 +19,9 @@
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
 #include "normative/clNormativ.h"
+#include "StavbaTrati.h"
 
 namespace {
-
-template <class T> T* Pridat(TTrat& t, const std::string& nazev, double poloha) {
-    auto d = std::make_unique<T>();
-    d->Nazev = nazev;
-    d->Poloha = poloha;
-    return static_cast<T*>(t.VlozitDopravnu(std::move(d)));
-}
 
 TTratovyUsek* Propojit(TTrat& t, TDopravna* a, TDopravna* b, double navL, double navS, int koleji = 1) {
     RNavestidlaUseku n;

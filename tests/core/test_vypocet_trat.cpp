@@ -22,6 +22,7 @@
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
 #include "normative/clNormativ.h"
+#include "StavbaTrati.h"
 
 namespace {
 
@@ -32,13 +33,6 @@ std::string Chyba(const std::function<void()>& f) {
         return e.what();
     }
     return "";
-}
-
-template <class T> T* Pridat(TTrat& t, const std::string& nazev, double poloha) {
-    auto d = std::make_unique<T>();
-    d->Nazev = nazev;
-    d->Poloha = poloha;
-    return static_cast<T*>(t.VlozitDopravnu(std::move(d)));
 }
 
 std::unique_ptr<TKryjiciDopravnu> Navestidlo(double poloha) {

@@ -7,6 +7,7 @@
 #include "model/clStanice.h"
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
+#include "../core/StavbaTrati.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -17,25 +18,6 @@ constexpr QRgb Bila = 0xFFFFFFFF;
 const QRgb Kastan = qRgb(128, 0, 0);
 const QRgb Cerna = qRgb(0, 0, 0);
 const QRgb Modra = qRgb(0, 0, 255);
-
-template <class T> T* Bod(TTrat& t, const std::string& nazev, double poloha) {
-    auto d = std::make_unique<T>();
-    d->Nazev = nazev;
-    d->Poloha = poloha;
-    return static_cast<T*>(t.VlozitDopravnu(std::move(d)));
-}
-
-TTratovyUsek* Propojit(TTrat& t, TDopravna* a, TDopravna* b) {
-    RNavestidlaUseku n;
-    return t.Propojit(a, b, 1, n);
-}
-
-void Zastavka(TTratovyUsek* u, const std::string& nazev, double poloha) {
-    auto* z = new TZastavka;
-    z->Nazev = nazev;
-    z->Poloha = poloha;
-    u->VlozitZastavku(z);
-}
 
 RZaznamCasu Radek(const std::string& nazev, double poloha, int prijezd, int odjezd) {
     RZaznamCasu z;
@@ -49,9 +31,9 @@ RZaznamCasu Radek(const std::string& nazev, double poloha, int prijezd, int odje
 // A — Z1 (halt) — H1 (hradlo) — B, 0 to 10 km: y = 10 for A, 81 for Z1, 152 for H1, 295 for B.
 struct Trat {
     Trat() {
-        a = Bod<TStanice>(t, "A", 0);
-        h = Bod<THradlo>(t, "H1", 5);
-        b = Bod<TStanice>(t, "B", 10);
+        a = Pridat<TStanice>(t, "A", 0);
+        h = Pridat<THradlo>(t, "H1", 5);
+        b = Pridat<TStanice>(t, "B", 10);
         Zastavka(Propojit(t, a, h), "Z1", 2.5);
         Propojit(t, h, b);
     }
@@ -168,10 +150,10 @@ TEST(Grafikon, CaryAPopiskyDopravenAZastavek) {
 
 TEST(Grafikon, PriponyOdbockyAHlasky) {
     TTrat t;
-    Bod<TStanice>(t, "A", 0);
-    Bod<TOdbocka>(t, "Od", 3);
-    Bod<THlaska>(t, "Hl", 6);
-    Bod<TStanice>(t, "B", 9);
+    Pridat<TStanice>(t, "A", 0);
+    Pridat<TOdbocka>(t, "Od", 3);
+    Pridat<THlaska>(t, "Hl", 6);
+    Pridat<TStanice>(t, "B", 9);
     const RJizdniRad rad = {Radek("A", 0, -1, -1), Radek("Od", 3, -1, -1), Radek("Hl", 6, -1, -1),
                             Radek("B", 9, -1, -1)};
     QImage img(505, 305, QImage::Format_RGB32);
@@ -187,9 +169,9 @@ TEST(Grafikon, PriponyOdbockyAHlasky) {
 
 TEST(Grafikon, StaniceUprostredMaDvojitouCaru) {
     TTrat t;
-    Bod<TStanice>(t, "A", 0);
-    Bod<TStanice>(t, "C", 5);
-    Bod<TStanice>(t, "B", 10);
+    Pridat<TStanice>(t, "A", 0);
+    Pridat<TStanice>(t, "C", 5);
+    Pridat<TStanice>(t, "B", 10);
     const RJizdniRad rad = {Radek("A", 0, -1, -1), Radek("C", 5, -1, -1), Radek("B", 10, -1, -1)};
     QImage img(505, 305, QImage::Format_RGB32);
     TPlatno p(&img);
@@ -291,8 +273,8 @@ TEST(Grafikon, DlouhaJizdaPresOkrajObrazu) {
 
 TEST(Grafikon, VseNaJednePolozeSeKresliNahore) {
     TTrat t;
-    TDopravna* a = Bod<TStanice>(t, "A", 3);
-    TDopravna* b = Bod<TStanice>(t, "B", 3);
+    TDopravna* a = Pridat<TStanice>(t, "A", 3);
+    TDopravna* b = Pridat<TStanice>(t, "B", 3);
     RCesta c;
     c.Dopravny = {{a, 1}, {b, 1}};
     const RJizdniRad rad = {Radek("A", 3, -1, 0), Radek("B", 3, 120, -1)};
@@ -308,7 +290,7 @@ TEST(Grafikon, VseNaJednePolozeSeKresliNahore) {
 
 TEST(Grafikon, JedinyRadekAPrazdnyJizdniRad) {
     TTrat t;
-    TDopravna* a = Bod<TStanice>(t, "A", 7);
+    TDopravna* a = Pridat<TStanice>(t, "A", 7);
     RCesta c;
     c.Dopravny = {{a, 1}};
     const QImage jeden = NakreslitGrafikon(t, {Radek("A", 7, -1, 0)}, Situace(c, true));
