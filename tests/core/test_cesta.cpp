@@ -17,17 +17,9 @@
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
 #include "StavbaTrati.h"
+#include "ZpravaChyby.h"
 
 namespace {
-
-std::string Chyba(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EChyba& e) {
-        return e.what();
-    }
-    return "";
-}
 
 std::vector<std::string> Nazvy(const TDopravnaArray& d) {
     std::vector<std::string> out;

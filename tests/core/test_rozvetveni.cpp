@@ -8,17 +8,9 @@
 #include "model/clStanice.h"
 #include "model/clTrat.h"
 #include "StavbaTrati.h"
+#include "ZpravaChyby.h"
 
 namespace {
-
-std::string Chyba(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EChyba& e) {
-        return e.what();
-    }
-    return "";
-}
 
 void PridatKolej(TStanice& s, int cislo) {
     auto k = std::make_unique<TStanicniKolej>(nullptr, nullptr);

@@ -15,6 +15,7 @@
 #include "model/clStanice.h"
 #include "model/clTratovyUsek.h"
 #include "model/clZastavka.h"
+#include "ZpravaChyby.h"
 
 namespace {
 
@@ -27,15 +28,6 @@ struct Sledovany : TObjekt {
 };
 
 int Hodnota(TObjekt* o) { return static_cast<Sledovany*>(o)->Hodnota; }
-
-std::string Chyba(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EChyba& e) {
-        return e.what();
-    }
-    return "";
-}
 
 std::vector<double> Polohy(const TSeznamNavesti& s) {
     std::vector<double> out;

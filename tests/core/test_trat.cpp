@@ -14,17 +14,9 @@
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
 #include "StavbaTrati.h"
+#include "ZpravaChyby.h"
 
 namespace {
-
-std::string Chyba(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EChyba& e) {
-        return e.what();
-    }
-    return "";
-}
 
 std::unique_ptr<TKryjiciDopravnu> Navestidlo(const std::string& oznaceni) {
     auto n = std::make_unique<TKryjiciDopravnu>();

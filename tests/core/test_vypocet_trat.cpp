@@ -23,17 +23,9 @@
 #include "model/clZastavka.h"
 #include "normative/clNormativ.h"
 #include "StavbaTrati.h"
+#include "ZpravaChyby.h"
 
 namespace {
-
-std::string Chyba(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EChyba& e) {
-        return e.what();
-    }
-    return "";
-}
 
 std::unique_ptr<TKryjiciDopravnu> Navestidlo(double poloha) {
     auto n = std::make_unique<TKryjiciDopravnu>();

@@ -13,17 +13,9 @@
 #include "model/clSklonovnik.h"
 #include "model/clStanice.h"
 #include "normative/clNormativ.h"
+#include "ZpravaChyby.h"
 
 namespace {
-
-std::string Chyba(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EChyba& e) {
-        return e.what();
-    }
-    return "";
-}
 
 RUsek Usek(double zacatek, double konec, double vstup, double vystup, double limit, int sklon = 0) {
     RUsek u;

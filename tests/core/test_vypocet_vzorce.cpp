@@ -10,17 +10,9 @@
 #include "computation/clVypocet.h"
 #include "model/clChyba.h"
 #include "normative/clNormativ.h"
+#include "ZpravaChyby.h"
 
 namespace {
-
-std::string Chyba(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EChyba& e) {
-        return e.what();
-    }
-    return "";
-}
 
 // Weights 500, 1000, 2000 t; every class allows 200 km/h unless a test says otherwise.
 TNormativ Normativ(int paRychlost = 200) {

@@ -1,0 +1,15 @@
+#pragma once
+// The message of the EChyba that f throws; empty when it throws none.
+#include <functional>
+#include <string>
+
+#include "model/clChyba.h"
+
+inline std::string Chyba(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const EChyba& e) {
+        return e.what();
+    }
+    return "";
+}
