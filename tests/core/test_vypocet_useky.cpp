@@ -13,20 +13,10 @@
 #include "model/clSklonovnik.h"
 #include "model/clStanice.h"
 #include "normative/clNormativ.h"
+#include "UsekVypoctu.h"
 #include "ZpravaChyby.h"
 
 namespace {
-
-RUsek Usek(double zacatek, double konec, double vstup, double vystup, double limit, int sklon = 0) {
-    RUsek u;
-    u.Zacatek = zacatek;
-    u.Konec = konec;
-    u.VstupniRychlost = vstup;
-    u.VystupniRychlost = vystup;
-    u.NejvyssiRychlost = limit;
-    u.Sklon = sklon;
-    return u;
-}
 
 void Shoda(const RUsekArray& skutecne, const RUsekArray& ocekavane) {
     ASSERT_EQ(skutecne.size(), ocekavane.size());

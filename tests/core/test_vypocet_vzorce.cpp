@@ -10,6 +10,7 @@
 #include "computation/clVypocet.h"
 #include "model/clChyba.h"
 #include "normative/clNormativ.h"
+#include "UsekVypoctu.h"
 #include "ZpravaChyby.h"
 
 namespace {
@@ -24,17 +25,6 @@ TNormativ Normativ(int paRychlost = 200) {
 
 TSituace Situace(const TNormativ* n, double zrychleni = 0.35, double zpomaleni = 0.5, int vaha = 400) {
     return TSituace(vaha, 100, 160, true, zrychleni, zpomaleni, 0, 0, 60, 30, n, RCesta{}, StringArray{});
-}
-
-RUsek Usek(double zacatek, double konec, double vstup, double vystup, double limit, int sklon = 0) {
-    RUsek u;
-    u.Zacatek = zacatek;
-    u.Konec = konec;
-    u.VstupniRychlost = vstup;
-    u.VystupniRychlost = vystup;
-    u.NejvyssiRychlost = limit;
-    u.Sklon = sklon;
-    return u;
 }
 
 // A computation object of its own, so that tests do not depend on the global one's last run.
