@@ -6,6 +6,7 @@
 #include "computation/clCesta.h"
 #include "computation/clJizdniRad.h"
 #include "computation/clVypocet.h"
+#include "dialogs/Pomocne.h"
 #include "editor/fTrat.h"
 #include "model/clChyba.h"
 #include "model/clMain.h"
@@ -30,9 +31,8 @@ namespace {
 
 const QString NeplatneCislo = QStringLiteral("Nebylo zadáno platné číslo.");
 
-QString Text(const std::string& paText) {
-    return QString::fromStdString(paText);
-}
+using dialogy::Skupina;
+using dialogy::Text;
 
 QString JmenoSouboru(const QString& paCesta) {
     return paCesta.isEmpty() ? QString() : QFileInfo(paCesta).fileName();
@@ -70,13 +70,6 @@ template <class F> void Pripojit(QAction* paAkce, F paObsluha) {
 
 template <class F> void PripojitKlik(QRadioButton* paTlacitko, F paObsluha) {
     QObject::connect(paTlacitko, &QRadioButton::clicked, paTlacitko, [paObsluha] { Chranit(paObsluha); });
-}
-
-QGroupBox* Skupina(QWidget* paRodic, const char* paJmeno, const QString& paNadpis, int x, int y, int w,
-                   int h) {
-    auto* g = VytvoritOvladac<QGroupBox>(paRodic, paJmeno, x, y, w, h);
-    g->setTitle(paNadpis);
-    return g;
 }
 
 QRadioButton* Prepinac(QWidget* paRodic, const char* paJmeno, const QString& paText, int x, int y, int w,

@@ -7,6 +7,7 @@
 #include "dialogs/fHradlo.h"
 #include "dialogs/fKrytiDopravny.h"
 #include "dialogs/fOdbocka.h"
+#include "dialogs/Pomocne.h"
 #include "dialogs/fStanice.h"
 #include "dialogs/fTratovyUsek.h"
 #include "model/clChyba.h"
@@ -37,9 +38,7 @@ int CestaKonec = 0;
 
 namespace {
 
-QString Text(const std::string& paText) {
-    return QString::fromStdString(paText);
-}
+using dialogy::Text;
 
 bool JeTridy(const TDopravna* paDopravna, const char* paTrida) {
     return std::strcmp(paDopravna->NazevTridy(), paTrida) == 0;
