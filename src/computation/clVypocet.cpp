@@ -233,6 +233,18 @@ void TVypocet::VlozitRychlostnik(RUsekArray& paUseky, const TRychlostnik& paRych
     }
 }
 
+// A restriction through a station or junction must end after it begins in the direction of travel.
+// One that ends behind its start (a last switch not given, 0, or lying behind the signal) would run
+// backwards over the segments already cut and time points twice; the user is told what to fill in.
+void TVypocet::OmezitRychlostDopravny(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo,
+                                      bool paSmerL, const TDopravna& paDopravna) {
+    if (paSmerL ? paDo < paOd : paDo > paOd)
+        throw EChyba(FormatZpravy("Omezení rychlosti %i km/h v dopravně %s končí dřív, než začíná: poloha "
+                                  "poslední výhybky není zadána nebo leží před návěstidlem či místem zastavení.",
+                                  paRychlost, paDopravna.Nazev.c_str()));
+    OmezitRychlost(paUseky, paRychlost, paOd, paDo);
+}
+
 void TVypocet::OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo) {
     const double r = paRychlost;
     const bool rostouci = paOd < paDo;
@@ -444,15 +456,15 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky) const {
                 const int v = o->NajitKolej(o->KolejeS, odchozi);
                 const std::int32_t r = Prvek(Prvek(o->Rychlosti, m), v);
                 if (omezuje(r))
-                    OmezitRychlost(paUseky, r, Konecna(Prvek(o->KolejeL, m)->NavestidloL->Poloha),
-                                   Konecna(Prvek(Prvek(o->Vyhybky, m), v) + delka));
+                    OmezitRychlostDopravny(paUseky, r, Konecna(Prvek(o->KolejeL, m)->NavestidloL->Poloha),
+                                           Konecna(Prvek(Prvek(o->Vyhybky, m), v) + delka), smerL, *o);
             } else {
                 const int m = o->NajitKolej(o->KolejeS, prichozi);
                 const int v = o->NajitKolej(o->KolejeL, odchozi);
                 const std::int32_t r = Prvek(Prvek(o->Rychlosti, nL + m), nS + v);
                 if (omezuje(r))
-                    OmezitRychlost(paUseky, r, Konecna(Prvek(o->KolejeS, m)->NavestidloS->Poloha),
-                                   Konecna(Prvek(Prvek(o->Vyhybky, nL + m), nS + v) - delka));
+                    OmezitRychlostDopravny(paUseky, r, Konecna(Prvek(o->KolejeS, m)->NavestidloS->Poloha),
+                                           Konecna(Prvek(Prvek(o->Vyhybky, nL + m), nS + v) - delka), smerL, *o);
             }
         } else if (const auto* s = dynamic_cast<const TStanice*>(d)) {
             const std::int32_t K = P[g].Kolej;
@@ -463,7 +475,7 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky) const {
                 const int m = s->NajitKolej(strana, prichozi);
                 const std::int32_t r = Prvek(Prvek(smerL ? s->RychlostiL : s->RychlostiS, K), m);
                 const TKryjiciDopravnu& navestidlo = smerL ? *Prvek(strana, m)->NavestidloL : *Prvek(strana, m)->NavestidloS;
-                if (omezuje(r)) OmezitRychlost(paUseky, r, Konecna(navestidlo.Poloha), z);
+                if (omezuje(r)) OmezitRychlostDopravny(paUseky, r, Konecna(navestidlo.Poloha), z, smerL, *s);
             }
             if (g < n) {
                 const TTratovaKolej* odchozi = &KolejUseku(U[g]);
@@ -472,7 +484,7 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky) const {
                 const std::int32_t r = Prvek(Prvek(smerL ? s->RychlostiS : s->RychlostiL, K), m);
                 if (omezuje(r)) {
                     const double vyhybka = Prvek(Prvek(smerL ? s->VyhybkyS : s->VyhybkyL, K), m);
-                    OmezitRychlost(paUseky, r, z, Konecna(smerL ? vyhybka + delka : vyhybka - delka));
+                    OmezitRychlostDopravny(paUseky, r, z, Konecna(smerL ? vyhybka + delka : vyhybka - delka), smerL, *s);
                 }
             }
         }

@@ -41,6 +41,9 @@ public:
     static void RozdelitUsek(RUsekArray& paUseky, int i, bool paZastavuje, double paPoloha);
     void VlozitRychlostnik(RUsekArray& paUseky, const TRychlostnik& paRychlostnik, bool paSmerL) const;
     static void OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo);
+    // OmezitRychlost for a station's or junction's restriction, refusing one that ends before it begins.
+    static void OmezitRychlostDopravny(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo,
+                                       bool paSmerL, const TDopravna& paDopravna);
     void VlozitSklonovnik(RUsekArray& paUseky, const TSklonovnik& paSklonovnik, bool paSmerL) const;
 
     // The phases of Vypocitat, in the order it runs them. paCasovane marks the rows the run times:

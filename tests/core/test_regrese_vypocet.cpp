@@ -7,7 +7,9 @@
 #include "computation/clHledaniCesty.h"
 #include "computation/clJizdniRad.h"
 #include "computation/clVypocet.h"
+#include "model/clChyba.h"
 #include "model/clRychlostnik.h"
+#include "model/clStanice.h"
 #include "normative/clNormativ.h"
 #include "storage/Cisla.h"
 #include "test_dmTrat_pomoc.h"
@@ -112,6 +114,39 @@ TEST_F(RegreseVypoctu, ZastaveniVeZlebechNezdvojiOdjezdZeSkalky) {
         EXPECT_GE(r.Prijezd, odjezd) << r.Nazev;
         if (r.Odjezd != -1) odjezd = r.Odjezd;
         EXPECT_LE(r.Odjezd - r.Prijezd, 60) << r.Nazev << ": no dwell here is longer than a station's";
+    }
+}
+
+// A station speed for the way out of track 2 whose last switch was left at 0 ("none given"): the
+// restriction would end behind its start and run backwards over the segments already cut, timing
+// the station twice or ending in an index fault. The computation says what is missing instead.
+TEST_F(RegreseVypoctu, OmezeniKonciciPredSvymZacatkemSeOdmitneSeJmenemDopravny) {
+    TTrat trat;
+    ASSERT_TRUE(trat.Nacist(JIZDOMER_SOURCE_DIR "/routes/lesna_kamenec.csv"));
+    auto* bukovec = dynamic_cast<TStanice*>(trat.Dopravny.Najit("Bukovec"));
+    ASSERT_NE(bukovec, nullptr);
+    ASSERT_TRUE(bukovec->ExistujeKolej(2));
+    bool omezeno = false;
+    for (size_t m = 0; m < bukovec->VyhybkyS[2].size(); ++m) {
+        omezeno = omezeno || (bukovec->RychlostiS[2][m] > 0 && bukovec->RychlostiS[2][m] < 160);
+        bukovec->VyhybkyS[2][m] = 0;
+    }
+    ASSERT_TRUE(omezeno) << "the sample line restricts the way out of Bukovec's track 2";
+
+    RCesta cesta = VybratCestu(trat, trat.Dopravny.Najit("Horní Lesná"), trat.Dopravny.Najit("Kamenice"));
+    ASSERT_TRUE(NastavitKolejeCesty(trat, cesta));
+    for (RDopravnaCesty& d : cesta.Dopravny)
+        if (d.Dopravna == bukovec) d.Kolej = 2;
+    TSituace situace(600, 0, 100, true, 0.35, 0.5, 0, 0, 60, 30, &Normativ, cesta, {});
+    situace.Trat = &trat;
+    RJizdniRad rady = VytvoritJizdniRad(trat);
+    try {
+        Vypocet.Vypocitat(situace, rady);
+        FAIL() << "the computation went on with a restriction running backwards";
+    } catch (const EChyba& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Omezení rychlosti 60 km/h v dopravně Bukovec končí dřív, než začíná: poloha poslední "
+                  "výhybky není zadána nebo leží před návěstidlem či místem zastavení.");
     }
 }
 
