@@ -6,6 +6,7 @@
 #include "platform/Ovladace.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,15 @@ protected:
     // Adds a station track with its ends at the given positions and designations.
     void PridatKolej(TStanice* paStanice, int paCislo, double paS, double paL);
     TNastupiste* PridatNastupiste(TStanice* paStanice, double paZacatek, double paKonec);
+
+    // The next modal window: paAkce runs in it, then paForm is closed by its save or cancel button.
+    template <class TForm> void ZavritPoAkci(TForm* paForm, std::function<void()> paAkce, bool paUlozit) {
+        Skript.PriOkne([paForm, paAkce = std::move(paAkce), paUlozit](TFormular&) {
+            if (paAkce)
+                paAkce();
+            (paUlozit ? paForm->btnOk : paForm->btnCancel)->click();
+        });
+    }
 
     // A two-field dialog: types the two texts and presses its save button.
     static void Vyplnit(TFormular& paFormular, const QString& paPrvni, const QString& paDruhe);

@@ -43,13 +43,7 @@ protected:
         return GetParam().Hradlo ? HradloForm->UpravitHradlo(static_cast<THradlo*>(paDopravna))
                                  : HlaskaForm->UpravitHlasku(static_cast<THlaska*>(paDopravna));
     }
-    void VOkne(std::function<void()> paAkce, bool paUlozit = false) {
-        Skript.PriOkne([this, paAkce, paUlozit](TFormular&) {
-            if (paAkce)
-                paAkce();
-            (paUlozit ? F()->btnOk : F()->btnCancel)->click();
-        });
-    }
+    void VOkne(std::function<void()> paAkce, bool paUlozit = false) { ZavritPoAkci(F(), std::move(paAkce), paUlozit); }
     static void Kliknout(QWidget* paObrazek) { QTest::mouseClick(paObrazek, Qt::LeftButton); }
 };
 
@@ -387,13 +381,7 @@ namespace {
 class Zastavka_ : public PripravaDialogu {
 protected:
     TZastavkaForm* F() { return ZastavkaForm; }
-    void VOkne(std::function<void()> paAkce, bool paUlozit = false) {
-        Skript.PriOkne([this, paAkce, paUlozit](TFormular&) {
-            if (paAkce)
-                paAkce();
-            (paUlozit ? F()->btnOk : F()->btnCancel)->click();
-        });
-    }
+    void VOkne(std::function<void()> paAkce, bool paUlozit = false) { ZavritPoAkci(F(), std::move(paAkce), paUlozit); }
 };
 
 } // namespace

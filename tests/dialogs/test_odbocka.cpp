@@ -16,13 +16,7 @@ const QString Nepovolena = QStringLiteral("Nepovolená kombinace vstupní a výs
 class Odbocka_ : public PripravaDialogu {
 protected:
     TOdbockaForm* F() { return OdbockaForm; }
-    void VOkne(std::function<void()> paAkce, bool paUlozit = false) {
-        Skript.PriOkne([this, paAkce, paUlozit](TFormular&) {
-            if (paAkce)
-                paAkce();
-            (paUlozit ? F()->btnOk : F()->btnCancel)->click();
-        });
-    }
+    void VOkne(std::function<void()> paAkce, bool paUlozit = false) { ZavritPoAkci(F(), std::move(paAkce), paUlozit); }
 };
 
 } // namespace
