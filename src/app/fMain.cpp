@@ -1,6 +1,6 @@
 #include "app/fMain.h"
 
-#include "app/clGrafikon.h"
+#include "grafikon/clGrafikon.h"
 #include "app/clHlaseni.h"
 #include "app/fCisloKoleje.h"
 #include "computation/clCesta.h"

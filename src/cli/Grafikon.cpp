@@ -7,7 +7,7 @@
 #include <QSaveFile>
 #include <QtGlobal>
 
-#include "app/clGrafikon.h"
+#include "grafikon/clGrafikon.h"
 
 namespace cli {
 

@@ -1,6 +1,6 @@
 // The result diagram to the pixel on a 505 × 305 picture: frames, ten-minute lines, point and halt
 // lines with their labels, the run, the minute figures and their underline, the colours.
-#include "app/clGrafikon.h"
+#include "grafikon/clGrafikon.h"
 #include "model/clHlaska.h"
 #include "model/clHradlo.h"
 #include "model/clOdbocka.h"

@@ -1,4 +1,4 @@
-#include "app/clGrafikon.h"
+#include "grafikon/clGrafikon.h"
 
 #include "model/clDopravna.h"
 #include "model/clTrat.h"
