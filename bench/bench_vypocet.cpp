@@ -8,6 +8,7 @@
 #include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"
 #include "computation/clJizdniRad.h"
+#include "computation/clPripravaVypoctu.h"
 #include "computation/clVypocet.h"
 #include "model/clHradlo.h"
 #include "model/clOdbocka.h"
@@ -93,10 +94,22 @@ struct RGenerovanaTrat {
     }
 };
 
+// The run set up as every front end sets it up: a 400 t passenger train of 150 m at 120 km/h.
+RZadaniVypoctu Zadani(const RGenerovanaTrat& paTrat) {
+    RZadaniVypoctu z;
+    z.Trat = &paTrat.Trat;
+    z.Normativ = &paTrat.Normativ;
+    z.Cesta = paTrat.Cesta;
+    z.Zastavuje = paTrat.Zastaveni;
+    z.Vlak.Vaha = 400;
+    z.Vlak.DelkaVlaku = 150;
+    z.Vlak.StanovenaRychlost = 120;
+    return z;
+}
+
 void BM_Vypocet(benchmark::State& state) {
     RGenerovanaTrat g(static_cast<int>(state.range(0)));
-    TSituace situace(400, 150, 120, true, 0.35, 0.5, 0, 0, 60, 30, &g.Normativ, g.Cesta, g.Zastaveni);
-    situace.Trat = &g.Trat;
+    const TSituace situace = PripravitSituaci(Zadani(g));
     const RJizdniRad prazdne = VytvoritJizdniRad(g.Trat);
     for (auto _ : state) {
         RJizdniRad rady = prazdne;
@@ -106,6 +119,18 @@ void BM_Vypocet(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Vypocet)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The whole of Počítat after the questions: set-up, rows and run.
+void BM_ProvestVypocet(benchmark::State& state) {
+    RGenerovanaTrat g(static_cast<int>(state.range(0)));
+    const RZadaniVypoctu zadani = Zadani(g);
+    for (auto _ : state) {
+        RVysledekVypoctu v = ProvestVypocet(zadani);
+        benchmark::DoNotOptimize(v.JizdniRad.back().Prijezd);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ProvestVypocet)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // The rows of the same lines, built and sorted as the compute command does.
 void BM_JizdniRad(benchmark::State& state) {

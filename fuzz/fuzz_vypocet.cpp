@@ -1,4 +1,4 @@
-// A whole computation as jizdomer-cli sets it up, on a line file from the fuzzer. The input is a
+// A whole computation set up as every front end sets it up (PripravitSituaci), on a line file from the fuzzer. The input is a
 // header of HLAVICKA bytes that choose the route's ends, the tracks, the stops and the train's
 // data, followed by the line file. Reading, the route, the set-up and the run may refuse what they
 // get, with an error; they must not crash, leak or run away, and a run that succeeds must give the
@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "FuzzPomoc.h"
-#include "cli/Priprava.h"
 #include "cli/Vystup.h"
 #include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"
 #include "computation/clJizdniRad.h"
+#include "computation/clPripravaVypoctu.h"
 #include "computation/clVypocet.h"
 #include "model/clMain.h"
 #include "model/clSRozvetvenim.h"
@@ -172,11 +172,9 @@ void KontrolaCasu(const TSituace& paSituace, const RJizdniRad& paRady) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     NastavitOddelovac(',');
-    try {
-        cli::NacistNormativ(JIZDOMER_SOURCE_DIR "/normatives/zakladni.csv");
-    } catch (const std::exception& e) {
-        fuzz::Selhani("Normativ se nenačetl", e.what());
-    }
+    Main.NovyNormativ();
+    if (!Main.Normativ->Nacist(JIZDOMER_SOURCE_DIR "/normatives/zakladni.csv"))
+        fuzz::Selhani("Normativ se nenačetl", "normatives/zakladni.csv");
     return 0;
 }
 
@@ -193,23 +191,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* paData, std::size_t pa
         if (JeSRozvetvenim(d)) konce.push_back(d);
     if (konce.size() < 2) return 0;
 
-    cli::RVolbyVypoctu volby;
-    volby.Z = konce[h[bajt::Zacatek] % konce.size()]->Nazev;
-    volby.Do = konce[h[bajt::Konec] % konce.size()]->Nazev;
-    volby.Osobni = !(h[bajt::Priznaky] & 1);
-    if (h[bajt::Priznaky] & 2) volby.Vjezd = Rychlost(h[bajt::Vjezd]);
-    if (h[bajt::Priznaky] & 4) volby.Vyjezd = Rychlost(h[bajt::Vyjezd]);
-    volby.Vaha = Cele16(h.data(), bajt::Vaha, 3000);
-    volby.DelkaVlaku = Cele16(h.data(), bajt::Delka, 30000);
-    volby.StanovenaRychlost = Rychlost(h[bajt::Rychlost]);
-    volby.Zrychleni = Desetinne(h[bajt::Zrychleni]);
-    volby.Zpomaleni = Desetinne(h[bajt::Zpomaleni]);
-    volby.PobytStanice = Pobyt(h[bajt::PobytStanice]);
-    volby.PobytZastavka = Pobyt(h[bajt::PobytZastavka]);
+    RZadaniVypoctu zadani;
+    zadani.Trat = &trat;
+    zadani.Normativ = Main.Normativ.get();
+    const std::string& z = konce[h[bajt::Zacatek] % konce.size()]->Nazev;
+    const std::string& k = konce[h[bajt::Konec] % konce.size()]->Nazev;
+    RDataVlaku& vlak = zadani.Vlak;
+    vlak.Osobni = !(h[bajt::Priznaky] & 1);
+    if (h[bajt::Priznaky] & 2) vlak.PocatecniRychlost = Rychlost(h[bajt::Vjezd]);
+    if (h[bajt::Priznaky] & 4) vlak.KoncovaRychlost = Rychlost(h[bajt::Vyjezd]);
+    vlak.Vaha = Cele16(h.data(), bajt::Vaha, 3000);
+    vlak.DelkaVlaku = Cele16(h.data(), bajt::Delka, 30000);
+    vlak.StanovenaRychlost = Rychlost(h[bajt::Rychlost]);
+    vlak.Zrychleni = Desetinne(h[bajt::Zrychleni]);
+    vlak.Zpomaleni = Desetinne(h[bajt::Zpomaleni]);
+    vlak.PobytStanice = Pobyt(h[bajt::PobytStanice]);
+    vlak.PobytZastavka = Pobyt(h[bajt::PobytZastavka]);
 
     try {
         // The route as found, to learn which tracks and stops there are to choose from.
-        const RCesta nalezena = VybratCestu(trat, trat.Dopravny.Najit(volby.Z), trat.Dopravny.Najit(volby.Do));
+        zadani.Cesta = VybratCestu(trat, trat.Dopravny.Najit(z), trat.Dopravny.Najit(k));
+        const RCesta& nalezena = zadani.Cesta;
         for (std::size_t i = 0; i < nalezena.Dopravny.size(); ++i) {
             const TDopravna* d = nalezena.Dopravny[i].Dopravna;
             const std::uint8_t b = h[bajt::KolejeDopraven + i % 8];
@@ -217,25 +219,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* paData, std::size_t pa
                 std::vector<std::int32_t> cisla;
                 for (std::size_t c = 0; c < s->Koleje.size(); ++c)
                     if (s->Koleje[c]) cisla.push_back(static_cast<std::int32_t>(c));
-                if (!cisla.empty()) volby.KolejeDopraven.push_back({d->Nazev, cisla[b % cisla.size()]});
+                if (!cisla.empty()) zadani.KolejeDopraven.push_back({d->Nazev, cisla[b % cisla.size()]});
             } else if (b & 0x80) {
                 // Junction and block-post tracks may be given by hand, also wrongly.
-                volby.KolejeDopraven.push_back({d->Nazev, b & 3});
+                zadani.KolejeDopraven.push_back({d->Nazev, b & 3});
             }
         }
         for (std::size_t i = 0; i < nalezena.Useky.size(); ++i)
             if ((h[bajt::KolejeUseku + i % 6] & 1) && nalezena.Useky[i].Usek->ExistujeKolej(2))
-                volby.KolejeUseku.push_back({static_cast<std::int32_t>(i + 1), 2});
+                zadani.KolejeUseku.push_back({static_cast<std::int32_t>(i + 1), 2});
 
-        RCesta cesta = cli::SestavitCestu(trat, volby);
-        const StringArray kandidati = KandidatiZastaveni(cesta);
+        const StringArray kandidati = KandidatiZastaveni(nalezena);
         for (std::size_t i = 0; i < kandidati.size(); ++i) {
             const std::size_t bit = i % 32;
-            if (h[bajt::Zastaveni + bit / 8] & (1u << (bit % 8))) volby.Zastavuje.push_back(kandidati[i]);
+            if (h[bajt::Zastaveni + bit / 8] & (1u << (bit % 8))) zadani.Zastavuje.push_back(kandidati[i]);
         }
-        StringArray zastaveni = cli::VybratZastaveni(cesta, volby);
-        const TSituace situace =
-            cli::VytvoritSituaci(volby, trat, *Main.Normativ, std::move(cesta), std::move(zastaveni));
+        const TSituace situace = PripravitSituaci(zadani);
 
         RJizdniRad jizdniRad = VytvoritJizdniRad(trat);
         bool spocitano = false;

@@ -4,8 +4,7 @@
 #include "app/clHlaseni.h"
 #include "app/fCisloKoleje.h"
 #include "computation/clCesta.h"
-#include "computation/clJizdniRad.h"
-#include "computation/clVypocet.h"
+#include "computation/clPripravaVypoctu.h"
 #include "dialogs/Pomocne.h"
 #include "editor/fTrat.h"
 #include "model/clChyba.h"
@@ -286,6 +285,7 @@ void TMainForm::ObnovitTrat() {
     clbStanice->Vyprazdnit();
     Cesta.Dopravny.clear();
     Cesta.Useky.clear();
+    JizdniRad.clear();
     imgGrafikon->Vycistit();
     PredatTratEditoru();
 }
@@ -616,55 +616,50 @@ void TMainForm::miPocitatClick() {
         return;
     }
     if (!OsobniVlak)
-        Hlaseni.Zprava(QStringLiteral("Nákladní vlak bude zastavovat pouze ve stanicích."));
+        Hlaseni.Zprava(QString::fromUtf8(UpozorneniNakladniVlak));
 
     // A route whose points or sections the line no longer holds is not asked about (its elements
-    // may be gone); the computation refuses it below and says why.
+    // may be gone); the computation refuses it and says why.
     bool platnaCesta = true;
     try {
         OveritCestu(*Main.Trat, Cesta);
     } catch (const std::exception&) {
         platnaCesta = false;
     }
-    if (platnaCesta) {
+    if (platnaCesta)
         ZeptatSeNaKoleje();
-        NastavitKolejeCesty(*Main.Trat, Cesta);
-    }
 
-    const std::int32_t pocatecni = rbInProjizdi->isChecked() ? CeleZPole(edtInRychlost) : 0;
-    const std::int32_t koncova = rbOutProjizdi->isChecked() ? CeleZPole(edtOutRychlost) : 0;
-    StringArray zastaveni;
+    RZadaniVypoctu zadani;
+    zadani.Trat = Main.Trat.get();
+    zadani.Normativ = Main.Normativ.get();
+    zadani.Cesta = Cesta;
+    RDataVlaku& vlak = zadani.Vlak;
+    vlak.PocatecniRychlost = rbInProjizdi->isChecked() ? CeleZPole(edtInRychlost) : 0;
+    vlak.KoncovaRychlost = rbOutProjizdi->isChecked() ? CeleZPole(edtOutRychlost) : 0;
     for (int i = 0; i < clbStanice->Pocet(); ++i)
         if (clbStanice->Zaskrtnuto(i))
-            zastaveni.push_back(clbStanice->Text(i).toStdString());
+            zadani.Zastavuje.push_back(clbStanice->Text(i).toStdString());
 
     // Read in the order of the situation's fields, so that the first bad field is the one reported.
-    const std::int32_t vaha = CeleZPole(ledVaha);
-    const std::int32_t delka = CeleZPole(ledDelkaVlaku);
-    const std::int32_t rychlost = CeleZPole(ledStanovenaRychlost);
-    const double zrychleni = RealneZPole(ledZrychleni);
-    const double zpomaleni = RealneZPole(ledZpomaleni);
-    const std::int32_t pobytStanice = CeleZPole(ledPobytStanice);
-    const std::int32_t pobytZastavka = CeleZPole(ledPobytZastavka);
+    vlak.Vaha = CeleZPole(ledVaha);
+    vlak.DelkaVlaku = CeleZPole(ledDelkaVlaku);
+    vlak.StanovenaRychlost = CeleZPole(ledStanovenaRychlost);
+    vlak.Osobni = OsobniVlak;
+    vlak.Zrychleni = RealneZPole(ledZrychleni);
+    vlak.Zpomaleni = RealneZPole(ledZpomaleni);
+    vlak.PobytStanice = CeleZPole(ledPobytStanice);
+    vlak.PobytZastavka = CeleZPole(ledPobytZastavka);
 
+    RVysledekVypoctu vysledek = ProvestVypocet(zadani);
+    if (vysledek.Vysledek != EVysledekVypoctu::Spocitano)
+        Hlaseni.Zprava(vysledek.Zprava);
     struct RUklid {
         std::unique_ptr<TSituace>& Situace;
         ~RUklid() { Situace.reset(); }
     } uklid{Situace};
-    Situace = std::make_unique<TSituace>(vaha, delka, rychlost, OsobniVlak, zrychleni, zpomaleni, pocatecni,
-                                         koncova, pobytStanice, pobytZastavka, Main.Normativ.get(), Cesta,
-                                         zastaveni);
-    Situace->Trat = Main.Trat.get();
-
-    RJizdniRad jizdniRad;
-    try {
-        jizdniRad = VytvoritJizdniRad(*Main.Trat);
-        Vypocet.Vypocitat(*Situace, jizdniRad);
-    } catch (const std::exception& e) {
-        Hlaseni.Zprava(QStringLiteral("Nepodařilo se provést výpočet! (") + Text(e.what()) +
-                       QStringLiteral(")"));
-    }
-    KresliGrafikon(imgGrafikon, jizdniRad);
+    Situace = std::move(vysledek.Situace);
+    JizdniRad = std::move(vysledek.JizdniRad);
+    KresliGrafikon(imgGrafikon, JizdniRad);
 }
 
 // --- the diagram ---

@@ -121,6 +121,7 @@ public:
     bool OsobniVlak = true;
     RCesta Cesta;
     std::unique_ptr<TSituace> Situace; // only while Počítat runs
+    RJizdniRad JizdniRad;              // the rows of the last Počítat, as far as it filled them
 
     // What is handed to the line editor (its line, whether to lay it out, its caption). The main
     // window keeps it here until the editor window takes it.

@@ -1,12 +1,12 @@
 #include "cli/Prikazy.h"
 
 #include <exception>
+#include <fstream>
 
 #include "cli/Grafikon.h"
-#include "cli/Priprava.h"
 #include "cli/Vystup.h"
-#include "computation/clJizdniRad.h"
-#include "computation/clVypocet.h"
+#include "computation/clHledaniCesty.h"
+#include "computation/clPripravaVypoctu.h"
 #include "model/clMain.h"
 #include "model/clTrat.h"
 #include "model/clTratovyUsek.h"
@@ -27,6 +27,68 @@ std::string Duvod(const std::string& paDuvod) { return paDuvod.empty() ? "" : " 
 // The end of a sentence: ": reason" (which brings its own full stop) or just ".".
 std::string KonecVety(const std::string& paDuvod) { return paDuvod.empty() ? "." : ": " + paDuvod; }
 
+void KontrolaCitelnosti(const std::string& paSoubor, const char* paCo) {
+    std::ifstream soubor(paSoubor, std::ios::binary);
+    if (!soubor) throw EChybaVstupu(FormatZpravy("Soubor %s „%s“ nelze otevřít.", paCo, paSoubor.c_str()));
+}
+
+// Makes a new current line (Main.Trat) and reads paSoubor into it; the reader's result.
+bool NacistTrat(const std::string& paSoubor) {
+    KontrolaCitelnosti(paSoubor, "trati");
+    Main.NovaTrat();
+    try {
+        return Main.Trat->Nacist(paSoubor);
+    } catch (const std::exception& e) {
+        throw EChybaVstupu(e.what());
+    }
+}
+
+// Makes a new current normative (Main.Normativ) and reads paSoubor into it.
+void NacistNormativ(const std::string& paSoubor) {
+    KontrolaCitelnosti(paSoubor, "normativu");
+    Main.NovyNormativ();
+    if (!Main.Normativ->Nacist(paSoubor))
+        throw EChybaVstupu(FormatZpravy("Normativ se nepodařilo načíst ze souboru %s.", paSoubor.c_str()));
+}
+
+TDopravna* NajitDopravnu(const TTrat& paTrat, const std::string& paNazev) {
+    try {
+        return paTrat.Dopravny.Najit(paNazev);
+    } catch (const EChyba&) {
+        // An empty line says "Seznam je prázdný!"; the name is what the user needs to hear.
+        throw EChybaVstupu(FormatZpravy("Dopravna %s nebyla nalezena!", paNazev.c_str()));
+    }
+}
+
+// The route from --z to --do as the route search finds it, with the tracks and stops the options
+// choose and the train they describe.
+RZadaniVypoctu Zadani(const TTrat& paTrat, const TNormativ& paNormativ, const RVolbyVypoctu& paVolby) {
+    RZadaniVypoctu z;
+    z.Trat = &paTrat;
+    z.Normativ = &paNormativ;
+    TDopravna* zacatek = NajitDopravnu(paTrat, paVolby.Z);
+    TDopravna* konec = NajitDopravnu(paTrat, paVolby.Do);
+    try {
+        z.Cesta = VybratCestu(paTrat, zacatek, konec);
+    } catch (const EChyba& e) {
+        throw EChybaVstupu(e.Zprava());
+    }
+    z.KolejeDopraven = paVolby.KolejeDopraven;
+    z.KolejeUseku = paVolby.KolejeUseku;
+    z.Zastavuje = paVolby.Zastavuje;
+    z.Vlak = {.Vaha = paVolby.Vaha,
+              .DelkaVlaku = paVolby.DelkaVlaku,
+              .StanovenaRychlost = paVolby.StanovenaRychlost,
+              .Osobni = paVolby.Osobni,
+              .Zrychleni = paVolby.Zrychleni,
+              .Zpomaleni = paVolby.Zpomaleni,
+              .PocatecniRychlost = paVolby.Vjezd.value_or(0),
+              .KoncovaRychlost = paVolby.Vyjezd.value_or(0),
+              .PobytStanice = paVolby.PobytStanice,
+              .PobytZastavka = paVolby.PobytZastavka};
+    return z;
+}
+
 }  // namespace
 
 int PrikazVypocet(const RVolbyVypoctu& paVolby, std::ostream& paVystup, std::ostream& paChyby) {
@@ -37,21 +99,11 @@ int PrikazVypocet(const RVolbyVypoctu& paVolby, std::ostream& paVystup, std::ost
     NacistNormativ(paVolby.Normativ);
     const TTrat& trat = *Main.Trat;
 
-    RCesta cesta = SestavitCestu(trat, paVolby);
-    StringArray zastaveni = VybratZastaveni(cesta, paVolby);
-    if (!paVolby.Osobni) paChyby << "Nákladní vlak bude zastavovat pouze ve stanicích.\n";
-    const TSituace situace = VytvoritSituaci(paVolby, trat, *Main.Normativ, std::move(cesta), std::move(zastaveni));
-
-    RJizdniRad jizdniRad;
-    std::string chyba;
-    bool uspech = true;
-    try {
-        jizdniRad = VytvoritJizdniRad(trat);
-        Vypocet.Vypocitat(situace, jizdniRad);
-    } catch (const std::exception& e) {
-        uspech = false;
-        chyba = e.what();
-    }
+    RVysledekVypoctu vysledek = ProvestVypocet(Zadani(trat, *Main.Normativ, paVolby));
+    if (vysledek.Vysledek == EVysledekVypoctu::ChybneZadani) throw EChybaVstupu(vysledek.Zprava);
+    if (!paVolby.Osobni) paChyby << UpozorneniNakladniVlak << '\n';
+    const RJizdniRad& jizdniRad = vysledek.JizdniRad;
+    const bool uspech = vysledek.Vysledek == EVysledekVypoctu::Spocitano;
 
     // After a failure too: the rows as far as the run filled them.
     if (paVolby.Vystup == EVystup::Csv) VypsatCsv(paVystup, jizdniRad, Oddelovac());
@@ -59,12 +111,12 @@ int PrikazVypocet(const RVolbyVypoctu& paVolby, std::ostream& paVystup, std::ost
     int status = StatusUspech;
     if (!uspech) {
         paVystup.flush();
-        paChyby << "Nepodařilo se provést výpočet! (" << chyba << ")\n";
+        paChyby << vysledek.Zprava << '\n';
         status = StatusSelhani;
     }
     // Like the main window, a failed run is drawn as far as it was filled.
     if (paVolby.Grafikon &&
-        !UlozitGrafikon(*paVolby.Grafikon, trat, jizdniRad, situace, paVolby.SirkaGrafikonu, paVolby.VyskaGrafikonu)) {
+        !UlozitGrafikon(*paVolby.Grafikon, trat, jizdniRad, *vysledek.Situace, paVolby.SirkaGrafikonu, paVolby.VyskaGrafikonu)) {
         paChyby << "Grafikon se nepodařilo uložit do souboru " << *paVolby.Grafikon << ".\n";
         status = StatusSelhani;
     }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "computation/clPripravaVypoctu.h"
 #include "model/clChyba.h"
 
 namespace cli {
@@ -24,16 +25,6 @@ public:
 
 enum class EPrikaz { Napoveda, Vypocet, Kontrola };
 enum class EVystup { Csv, Text };
-
-struct RKolejDopravny {
-    std::string Nazev;
-    std::int32_t Kolej;
-};
-
-struct RKolejUseku {
-    std::int32_t Poradi;  // 1-based, in running order
-    std::int32_t Kolej;
-};
 
 // Defaults are the main window's initial values.
 struct RVolbyVypoctu {
