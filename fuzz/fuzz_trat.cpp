@@ -1,6 +1,6 @@
 // The line file reader on arbitrary bytes. Besides not crashing, leaking or running away, it keeps
 // the writer's promise: a line that could be written reads back from what was written, into a
-// line that writes the same amount of text (equal positions may swap places, nothing more).
+// line that writes the same amount of text.
 #include <cstddef>
 #include <cstdint>
 #include <string>

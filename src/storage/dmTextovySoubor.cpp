@@ -112,6 +112,12 @@ std::string TextReal(double paHodnota, const std::string& paKde) {
     return RealNaText(paHodnota);
 }
 
+double PolohaZeSouboru(double paPoloha) {
+    double zpet = paPoloha;
+    if (std::isfinite(paPoloha)) TextNaReal(RealNaText(paPoloha), zpet);
+    return zpet;
+}
+
 std::string TextCele(std::int64_t paHodnota) {
     if (paHodnota < std::numeric_limits<std::int32_t>::min() || paHodnota > std::numeric_limits<std::int32_t>::max())
         throw EChyba("Číslo je příliš velké pro zápis do souboru.");

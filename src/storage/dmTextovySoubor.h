@@ -113,6 +113,25 @@ template <class Soubor, class Telo> bool Zaznam(Soubor& paSoubor, Telo&& paTelo)
     return false;
 }
 
+// The position as the reader gets it back from the file: the written text has at most 15
+// significant digits, so positions that differ in the model may become equal.
+double PolohaZeSouboru(double paPoloha);
+
+// The order in which the objects of a sorted list are written: every run of positions that read
+// back equal reversed. Filing them one by one puts an equal position before those filed earlier,
+// so the reader turns each run round again and restores the model's order, which the computation
+// follows where boards or halts share a position.
+template <class T> std::vector<T*> PoradiZapisu(std::vector<T*> paPrvky) {
+    for (std::size_t i = 0; i < paPrvky.size();) {
+        const double poloha = PolohaZeSouboru(paPrvky[i]->Poloha);
+        std::size_t j = i + 1;
+        while (j < paPrvky.size() && PolohaZeSouboru(paPrvky[j]->Poloha) == poloha) ++j;
+        std::reverse(paPrvky.begin() + static_cast<std::ptrdiff_t>(i), paPrvky.begin() + static_cast<std::ptrdiff_t>(j));
+        i = j;
+    }
+    return paPrvky;
+}
+
 // Files objects read from a file into a list sorted by Poloha in exactly the order that filing
 // them one by one would give (ascending; an equal position goes before those filed earlier), but
 // without walking the list from its front for each of them: a file in an unlucky order would

@@ -59,7 +59,7 @@ bool TTratovaKolejDM::NacistNavesti(TSeznamNavesti& paSeznam, std::int32_t paPoc
 
 bool TTratovaKolejDM::UlozitNavesti(const TSeznamNavesti& paSeznam, TVystupniSoubor& paVystup) {
     return Zaznam(paVystup, [&] {
-        for (TUrcujiciVlastnostiTrati* n : paSeznam.Prvky()) {
+        for (TUrcujiciVlastnostiTrati* n : PoradiZapisu(paSeznam.Prvky())) {
             if (auto* r = dynamic_cast<TRychlostnik*>(n)) {
                 paVystup.Vnoreny(RychlostnikDM.Ulozit(*r, paVystup), "rychlostník");
             } else if (auto* s = dynamic_cast<TSklonovnik*>(n)) {

@@ -76,7 +76,7 @@ bool TTratovyUsekDM::Ulozit(const TTratovyUsek& paUsek, TVystupniSoubor& paVystu
         for (int k = 1; k <= koleji; ++k)
             paVystup.Vnoreny(TratovaKolejDM.Ulozit(*paUsek.Koleje[static_cast<std::size_t>(k)], paVystup),
                              kdo + ", kolej " + TextCele(k));
-        for (TZastavka* z : paUsek.Zastavky.Prvky()) paVystup.Vnoreny(ZastavkaDM.Ulozit(*z, paVystup), kdo);
+        for (TZastavka* z : PoradiZapisu(paUsek.Zastavky.Prvky())) paVystup.Vnoreny(ZastavkaDM.Ulozit(*z, paVystup), kdo);
         return true;
     });
 }

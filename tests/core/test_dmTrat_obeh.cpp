@@ -4,9 +4,14 @@
 
 #include <functional>
 
+#include "computation/clCesta.h"
+#include "computation/clHledaniCesty.h"
+#include "computation/clJizdniRad.h"
+#include "computation/clVypocet.h"
 #include "model/clRychlostnik.h"
 #include "model/clSklonovnik.h"
 #include "model/clZastavka.h"
+#include "normative/clNormativ.h"
 #include "storage/Kodovani.h"
 #include "storage/dmTrat.h"
 #include "test_dmTrat_pomoc.h"
@@ -180,30 +185,89 @@ TEST_F(ObehTest, ASharedPlatformIsWrittenTwiceAndReadBackAsTwo) {
     EXPECT_NE(RozdilTrati(t, zpet), "");
 }
 
-TEST_F(ObehTest, EqualPositionsComeBackInTheOppositeOrder) {
+// Boards, posts and halts that share a position keep their order, which the computation follows:
+// before, every save turned each such pair round.
+TEST_F(ObehTest, EqualPositionsComeBackInTheModelsOrder) {
     TTrat t;
     TStanice* a = Stanice(t, "A", 0, {1});
     TStanice* b = Stanice(t, "B", 10, {1});
-    TTratovyUsek* u = Usek(t, a, b, 1);
+    TTratovyUsek* u = Usek(t, a, b, 2);
     Rychlostnik(u, 1, true, 3, 60);
     Sklonovnik(u, 1, true, 3, 4);  // goes before the speed board at the same position
+    Rychlostnik(u, 1, true, 3, 40);
+    Rychlostnik(u, 1, true, 6, 50);
+    Rychlostnik(u, 2, false, 0.1 + 0.2, 70);  // 0,30000000000000004: written 0,3 like the next
+    Rychlostnik(u, 2, false, 0.3, 90);
+    Sklonovnik(u, 2, false, 0.3, -2);
     Zastavka(u, "Z1", 5);
     Zastavka(u, "Z2", 5);
+    Zastavka(u, "Z3", 7);
 
     const auto poradi = [](const TTrat& trat) {
         const TTratovyUsek* usek = trat.Useky.Prvky()[0];
         std::string s;
-        for (const auto* n : usek->Koleje[1]->NavestiL.Prvky()) s += std::string(n->NazevTridy()) + " ";
+        for (int k = 1; k <= 2; ++k)
+            for (const auto* seznam : {&usek->Koleje[static_cast<size_t>(k)]->NavestiL, &usek->Koleje[static_cast<size_t>(k)]->NavestiS})
+                for (const auto* n : seznam->Prvky()) {
+                    if (const auto* r = dynamic_cast<const TRychlostnik*>(n)) s += "R" + std::to_string(r->Rychlost) + " ";
+                    else s += "S" + std::to_string(static_cast<const TSklonovnik*>(n)->Sklon) + " ";
+                }
         for (const auto* z : usek->Zastavky.Prvky()) s += z->Nazev + " ";
         return s;
     };
-    ASSERT_EQ(poradi(t), "TSklonovnik TRychlostnik Z2 Z1 ");
+    const std::string vzor = "R40 S4 R60 R50 S-2 R90 R70 Z2 Z1 Z3 ";
+    ASSERT_EQ(poradi(t), vzor);
     TTrat zpet;
     ZapsatANacist(t, zpet);
-    EXPECT_EQ(poradi(zpet), "TRychlostnik TSklonovnik Z1 Z2 ");
+    EXPECT_EQ(poradi(zpet), vzor);
+    // Read back, the line writes the same text again.
+    EXPECT_EQ(Text(zpet), Text(t));
+    // Only the runs of equal positions are written turned round; the reader is the same as ever.
+    EXPECT_NE(Text(t).find("TTratovaKolej;4;0\r\nTRychlostnik;3;60\r\nTSklonovnik;3;4\r\nTRychlostnik;3;40\r\n"
+                           "TRychlostnik;6;50\r\nTTratovaKolej;0;3\r\nTRychlostnik;0,3;70\r\nTRychlostnik;0,3;90\r\n"
+                           "TSklonovnik;0,3;-2\r\n"),
+              std::string::npos);
+    EXPECT_NE(Text(t).find("TZastavka;Z1;5;0\r\nTZastavka;Z2;5;0\r\nTZastavka;Z3;7;0\r\n"), std::string::npos);
+}
+
+// Two speed boards at one position: the computation applies them in list order, so a save that
+// turned them round moved every later time.
+TEST_F(ObehTest, ALineWrittenAndReadAgainComputesTheSameRows) {
+    TNormativ normativ;
+    ASSERT_TRUE(normativ.Nacist(JIZDOMER_TEST_DATA "/normativ.csv"));
+    const auto trat = [](TTrat& t, bool paPomalyDruhy) {
+        TStanice* a = Stanice(t, "A", 0, {1});
+        TStanice* b = Stanice(t, "B", 10, {1});
+        TTratovyUsek* u = Usek(t, a, b, 1);
+        Zastavka(u, "Z1", 6)->PridatNastupiste(Nastupiste(5.95, 6.05), 1);
+        Zastavka(u, "Z2", 6)->PridatNastupiste(Nastupiste(5.9, 6.1), 1);
+        Rychlostnik(u, 1, true, 2, paPomalyDruhy ? 120 : 40);
+        Rychlostnik(u, 1, true, 2, paPomalyDruhy ? 40 : 120);
+    };
+    const auto spocitat = [&](const TTrat& t) {
+        RCesta cesta = VybratCestu(t, t.Dopravny.Najit("A"), t.Dopravny.Najit("B"));
+        EXPECT_TRUE(NastavitKolejeCesty(t, cesta));
+        TSituace situace(600, 100, 100, true, 0.35, 0.5, 0, 0, 60, 30, &normativ, cesta, {"Z1"});
+        situace.Trat = &t;
+        RJizdniRad rady = VytvoritJizdniRad(t);
+        Vypocet.Vypocitat(situace, rady);
+        std::string s;
+        for (const RZaznamCasu& r : rady)
+            s += r.Nazev + " " + std::to_string(r.Prijezd) + " " + std::to_string(r.Odjezd) + "; ";
+        return s;
+    };
+    TTrat pomalyDruhy, pomalyPrvni;
+    trat(pomalyDruhy, true);
+    trat(pomalyPrvni, false);
+    const std::string rady = spocitat(pomalyDruhy);
+    ASSERT_NE(rady, spocitat(pomalyPrvni)) << "the order of the two boards must matter here";
+
+    TTrat zpet;
+    ZapsatANacist(pomalyDruhy, zpet);
+    EXPECT_EQ(spocitat(zpet), rady);
     TTrat podruhe;
     ZapsatANacist(zpet, podruhe, "podruhe.csv");
-    EXPECT_EQ(poradi(podruhe), "TSklonovnik TRychlostnik Z2 Z1 ");
+    EXPECT_EQ(spocitat(podruhe), rady);
 }
 
 class OdebranaKolejTest : public ObehTest {
