@@ -1,6 +1,6 @@
 #include "app/fCisloKoleje.h"
 
-#include "app/clHlaseni.h"
+#include "platform/clHlaseni.h"
 #include "model/clStanice.h"
 #include "model/clTratovyUsek.h"
 #include "storage/Cisla.h"

@@ -1,7 +1,7 @@
 #include "app/fMain.h"
 
 #include "grafikon/clGrafikon.h"
-#include "app/clHlaseni.h"
+#include "platform/clHlaseni.h"
 #include "app/fCisloKoleje.h"
 #include "computation/clCesta.h"
 #include "computation/clPripravaVypoctu.h"
@@ -10,7 +10,7 @@
 #include "model/clChyba.h"
 #include "model/clMain.h"
 #include "model/clStanice.h"
-#include "normative/fNormativ.h"
+#include "app/fNormativ.h"
 #include "platform/Strazce.h"
 #include "storage/Cisla.h"
 #include "storage/dmTrat.h"
@@ -288,6 +288,13 @@ void TMainForm::ObnovitTrat() {
     JizdniRad.clear();
     imgGrafikon->Vycistit();
     PredatTratEditoru();
+}
+
+void TMainForm::ZapomenoutCestu(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky) {
+    if (!CestaPouziva(Cesta, paDopravna, paUseky))
+        return;
+    Cesta = RCesta{};
+    clbStanice->Vyprazdnit();
 }
 
 void TMainForm::miTratEditovatClick() {

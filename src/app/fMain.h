@@ -2,6 +2,7 @@
 // The main window: the train's data, the start and end conditions, the route's stop candidates,
 // the result diagram, and the menu with every command on lines, normatives and the computation.
 #include "computation/clSituace.h"
+#include "model/clSeznamTratovychUseku.h"
 #include "platform/DialogSouboru.h"
 #include "platform/Ovladace.h"
 
@@ -21,6 +22,8 @@ public:
     // After a line change: empties the stop list, the route and the diagram, and hands the current
     // line to the line editor, which lays it out anew when TratNactena says so.
     void ObnovitTrat();
+    // The line editor is about to remove these elements: a route over them is let go.
+    void ZapomenoutCestu(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky);
 
     // The result diagram of paJizdniRad (for the line of Main and the run of Situace).
     void KresliGrafikon(TObrazek* paObrazek, const RJizdniRad& paJizdniRad);

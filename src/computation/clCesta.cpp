@@ -1,5 +1,6 @@
 #include "computation/clCesta.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "model/clBezRozvetveni.h"
@@ -74,4 +75,12 @@ StringArray KandidatiZastaveni(const RCesta& paCesta) {
     if (!paCesta.Useky.empty() && paCesta.Dopravny.size() > paCesta.Useky.size())
         out.push_back(paCesta.Dopravny.back().Dopravna->Nazev);
     return out;
+}
+
+bool CestaPouziva(const RCesta& paCesta, const TDopravna* paDopravna, const TTratovyUsekArray& paUseky) {
+    for (const RDopravnaCesty& d : paCesta.Dopravny)
+        if (paDopravna && d.Dopravna == paDopravna) return true;
+    for (const RUsekCesty& u : paCesta.Useky)
+        if (std::find(paUseky.begin(), paUseky.end(), u.Usek) != paUseky.end()) return true;
+    return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Checks and preparation of a route before it is computed.
 #include "computation/clSituace.h"
+#include "model/clSeznamTratovychUseku.h"
 
 // Raises when the route cannot be computed on paTrat: it has no section, one of its points or
 // sections is not (or no longer) part of the line, or it is not a chain in which every section
@@ -23,3 +24,7 @@ bool NastavitKolejeCesty(const TTrat& paTrat, RCesta& paCesta);
 // Names a train of this route may stop at, in running order: for every section the point before
 // it and then its halts in the section's own order; after the last section the last point.
 StringArray KandidatiZastaveni(const RCesta& paCesta);
+
+// Whether the route runs through paDopravna (may be null) or over one of paUseky; only the
+// pointers are compared, so elements about to be removed may be passed.
+bool CestaPouziva(const RCesta& paCesta, const TDopravna* paDopravna, const TTratovyUsekArray& paUseky);

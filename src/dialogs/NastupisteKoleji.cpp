@@ -1,6 +1,6 @@
 #include "dialogs/NastupisteKoleji.h"
 
-#include "app/clHlaseni.h"
+#include "platform/clHlaseni.h"
 #include "dialogs/Pomocne.h"
 #include "dialogs/fNastupiste.h"
 #include "model/clNastupiste.h"

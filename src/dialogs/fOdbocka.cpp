@@ -1,6 +1,6 @@
 #include "dialogs/fOdbocka.h"
 
-#include "app/clHlaseni.h"
+#include "platform/clHlaseni.h"
 #include "dialogs/Matice.h"
 #include "dialogs/Pomocne.h"
 #include "dialogs/fKrytiDopravny.h"

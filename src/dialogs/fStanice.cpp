@@ -1,6 +1,6 @@
 #include "dialogs/fStanice.h"
 
-#include "app/clHlaseni.h"
+#include "platform/clHlaseni.h"
 #include "dialogs/Pomocne.h"
 #include "dialogs/fKrytiDopravny.h"
 #include "dialogs/fNastupiste.h"

@@ -1,6 +1,6 @@
 #include "dialogs/fTratovyUsek.h"
 
-#include "app/clHlaseni.h"
+#include "platform/clHlaseni.h"
 #include "dialogs/Pomocne.h"
 #include "dialogs/Znaky.h"
 #include "dialogs/fKrytiDopravny.h"

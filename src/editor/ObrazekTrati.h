@@ -2,7 +2,7 @@
 // The picture of the line editor: a bitmap that always has the size of the control (so that the
 // whole picture can be reached by enlarging the window), and mouse moves and presses reported in
 // picture coordinates. Each handler runs inside the guard.
-#include "platform/Platno.h"
+#include "platno/Platno.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "editor/fTrat.h"
 
-#include "app/clHlaseni.h"
-#include "app/fMain.h"
+#include "platform/clHlaseni.h"
+#include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"
 #include "dialogs/fHlaska.h"
 #include "dialogs/fHradlo.h"
@@ -78,16 +78,6 @@ QLabel* Popisek(QWidget* paRodic, const char* paJmeno, const QString& paText, in
 
 template <class T> bool Obsahuje(const std::vector<T>& paPole, const T& paHodnota) {
     return std::find(paPole.begin(), paPole.end(), paHodnota) != paPole.end();
-}
-
-bool CestaPouziva(const RCesta& paCesta, const TDopravna* paDopravna, const TTratovyUsekArray& paUseky) {
-    for (const RDopravnaCesty& d : paCesta.Dopravny)
-        if (d.Dopravna == paDopravna)
-            return true;
-    for (const RUsekCesty& u : paCesta.Useky)
-        if (Obsahuje(paUseky, u.Usek))
-            return true;
-    return false;
 }
 
 } // namespace
@@ -634,10 +624,8 @@ void TTratForm::UpravitUsek() {
 
 void TTratForm::ZapomenoutCesty(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky) {
     // A route that runs over a removed element could otherwise still be computed.
-    if (MainForm && CestaPouziva(MainForm->Cesta, paDopravna, paUseky)) {
-        MainForm->Cesta = RCesta{};
-        MainForm->clbStanice->Vyprazdnit();
-    }
+    if (PriOdebraniPrvku)
+        PriOdebraniPrvku(paDopravna, paUseky);
     if (CestaPouziva(Cesta, paDopravna, paUseky))
         Cesta = RCesta{};
 }

@@ -10,6 +10,7 @@
 #include "platform/Ovladace.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <QColor>
@@ -133,6 +134,9 @@ public:
     TObrazyDopraven ObrazyDopraven;
     TObrazyUseku ObrazyUseku;
     RCesta Cesta;                 // the route being picked
+    // Told before a point (paDopravna, with its sections paUseky) or sections alone (paDopravna
+    // null) leave the line, so that whoever holds a route over them lets it go.
+    std::function<void(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky)> PriOdebraniPrvku;
     std::vector<int> Dosazitelne; // indexes of the points a route from the start can reach
 
     // The client area the places of the controls are given for.

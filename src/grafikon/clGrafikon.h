@@ -4,7 +4,7 @@
 // line with the last digit of each minute beside its arrivals and departures. Qt Gui and the core
 // only, so the desktop program and the command-line tool draw the same picture.
 #include "computation/clSituace.h"
-#include "platform/Platno.h"
+#include "platno/Platno.h"
 
 #include <QImage>
 

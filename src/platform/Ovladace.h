@@ -1,6 +1,6 @@
 #pragma once
 // The controls the windows are built of. Each event handler runs inside the guard (Strazce.h).
-#include "platform/Platno.h"
+#include "platno/Platno.h"
 #include "platform/Rozhrani.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "Dialogy.h"
 
-#include "app/Okna.h"
+#include "dialogs/DialogyPrvku.h"
 #include "dialogs/fNastupiste.h"
 #include "model/clHlaska.h"
 #include "model/clHradlo.h"
@@ -9,12 +9,17 @@
 #include "model/clTratovyUsek.h"
 
 #include <QAbstractButton>
+#include <QWidget>
 #include <QGroupBox>
 #include <QTest>
 
-TDialogyTestu::TDialogyTestu() : Okna_(std::make_unique<TOkna>()) {}
+TDialogyTestu::TDialogyTestu()
+    : Vlastnik_(std::make_unique<QWidget>()), Dialogy_(std::make_unique<TDialogyPrvku>(Vlastnik_.get())) {}
 
-TDialogyTestu::~TDialogyTestu() = default;
+TDialogyTestu::~TDialogyTestu() {
+    Dialogy_.reset();
+    Vlastnik_.reset();
+}
 
 void PsatDoBunky(TUpravitelnaMrizka& paMrizka, int paSloupec, int paRadek, const QString& paText) {
     QLineEdit* e = paMrizka.UpravovatBunku(paSloupec, paRadek);

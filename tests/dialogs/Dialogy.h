@@ -15,7 +15,8 @@
 #include <QLabel>
 #include <QString>
 
-class TOkna;
+class TDialogyPrvku;
+class QWidget;
 class TStanice;
 class TOdbocka;
 class THradlo;
@@ -25,14 +26,16 @@ class TTratovyUsek;
 class TZastavka;
 class TNastupiste;
 
-// Every window of the program as the start-up makes them, the element dialogs among them.
+// The element dialogs as the start-up makes them, owned by a window of their own in place of the
+// main window: the dialog tests need nothing above the dialogs' layer.
 class TDialogyTestu {
 public:
     TDialogyTestu();
     ~TDialogyTestu();
 
 private:
-    std::unique_ptr<TOkna> Okna_;
+    std::unique_ptr<QWidget> Vlastnik_;
+    std::unique_ptr<TDialogyPrvku> Dialogy_;
 };
 
 // Types paText into cell (paSloupec, paRadek) key by key, the cell emptied first.

@@ -1,7 +1,9 @@
 // Pictures of every element dialog opened on a line file, for looking at them:
 //   jizdomer_snimky_dialogu LINE.csv DIR
 // Each dialog is opened through the seam, drawn into DIR/<window>.png and closed with cancel.
-#include "app/Okna.h"
+#include "dialogs/DialogyPrvku.h"
+
+#include <QWidget>
 #include "dialogs/fHlaska.h"
 #include "dialogs/fHradlo.h"
 #include "dialogs/fKrytiDopravny.h"
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
     TSnimky snimky(QString::fromLocal8Bit(argv[2]));
     QDir().mkpath(snimky.Slozka);
     NastavitRozhrani(&snimky);
-    TOkna okna;
+    QWidget vlastnik;
+    TDialogyPrvku dialogy(&vlastnik);
     TTrat trat;
     if (!trat.Nacist(argv[1]))
         std::fputs("trať se nenačetla celá\n", stderr);

@@ -1,7 +1,7 @@
 #include "Skript.h"
 
 #include "app/fCisloKoleje.h"
-#include "app/fDotaz.h"
+#include "platform/fDotaz.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 //   jizdomer_snimek LINE.csv NORMATIVE.csv FROM TO [STOP...]
 #include "app/Okna.h"
 #include "app/fCisloKoleje.h"
-#include "app/fDotaz.h"
+#include "platform/fDotaz.h"
 #include "app/fMain.h"
 #include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"

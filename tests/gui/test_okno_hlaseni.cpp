@@ -1,10 +1,10 @@
 // Messages, questions, the small windows' layout and the report of errors no handler caught.
 #include "PripravaOken.h"
-#include "app/clHlaseni.h"
+#include "platform/clHlaseni.h"
 #include "app/fCisloKoleje.h"
-#include "app/fDotaz.h"
+#include "platform/fDotaz.h"
 #include "model/clChyba.h"
-#include "normative/fNormativ.h"
+#include "app/fNormativ.h"
 #include "platform/Strazce.h"
 
 #include <QPointer>

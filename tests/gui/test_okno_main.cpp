@@ -1,7 +1,7 @@
 // The main window: its controls, menu, field checks and the commands on lines and normatives.
 #include "PripravaOken.h"
 #include "model/clStanice.h"
-#include "normative/fNormativ.h"
+#include "app/fNormativ.h"
 #include "storage/Cisla.h"
 
 #include <QFile>

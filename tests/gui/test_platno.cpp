@@ -1,5 +1,5 @@
 // The canvas's raster rules: end points and right/bottom edges left out, pen widths, dashes.
-#include "platform/Platno.h"
+#include "platno/Platno.h"
 
 #include <gtest/gtest.h>
 

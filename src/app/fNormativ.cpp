@@ -1,4 +1,4 @@
-#include "normative/fNormativ.h"
+#include "app/fNormativ.h"
 
 #include "normative/clNormativ.h"
 #include "storage/Cisla.h"

@@ -1,4 +1,4 @@
-#include "app/fDotaz.h"
+#include "platform/fDotaz.h"
 
 TDotazForm::TDotazForm(QWidget* paVlastnik) : TFormular(paVlastnik) {
     setObjectName(QStringLiteral("DotazForm"));

@@ -1,4 +1,4 @@
-#include "platform/Platno.h"
+#include "platno/Platno.h"
 
 #include <algorithm>
 #include <cstdlib>

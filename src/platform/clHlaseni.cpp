@@ -1,6 +1,6 @@
-#include "app/clHlaseni.h"
+#include "platform/clHlaseni.h"
 
-#include "app/fDotaz.h"
+#include "platform/fDotaz.h"
 #include "platform/Rozhrani.h"
 
 #include <memory>
