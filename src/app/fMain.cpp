@@ -1,6 +1,7 @@
 #include "app/fMain.h"
 
 #include "grafikon/clGrafikon.h"
+#include "app/Nastaveni.h"
 #include "platform/clHlaseni.h"
 #include "app/fCisloKoleje.h"
 #include "computation/clCesta.h"
@@ -11,14 +12,22 @@
 #include "model/clMain.h"
 #include "model/clStanice.h"
 #include "app/fNormativ.h"
+#include "platform/SlozkyDat.h"
 #include "platform/Strazce.h"
 #include "storage/Cisla.h"
 #include "storage/dmTrat.h"
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
+#include <QSettings>
 
 TMainForm* MainForm = nullptr;
 
@@ -42,9 +51,6 @@ void VratitFokus(TPole* paPole) {
     paPole->setFocus(Qt::OtherFocusReason);
 }
 
-QString SlozkaProgramu() {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
-}
 
 // The numbers of the fields as Počítat reads them: a text that is no number raises.
 std::int32_t CeleZPole(const QLineEdit* paPole) {
@@ -61,6 +67,12 @@ double RealneZPole(const QLineEdit* paPole) {
     if (!TextNaReal(t, h))
         throw EChyba(FormatZpravy("'%s' není platné reálné číslo.", t.c_str()));
     return h;
+}
+
+// The last folder of paDruh used in a dialog, else the described first one.
+QString PocatecniSlozka(const QString& paDruh, const QString& paVychozi) {
+    const QString posledni = nastaveni::PosledniSlozka(paDruh);
+    return posledni.isEmpty() ? paVychozi : posledni;
 }
 
 template <class F> void Pripojit(QAction* paAkce, F paObsluha) {
@@ -105,6 +117,8 @@ TMainForm::TMainForm(QWidget* paRodic) : QMainWindow(paRodic) {
     VytvoritOvladace();
     VytvoritMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    ObnovitPole();
+    ObnovitNedavne();
 }
 
 TMainForm::~TMainForm() = default;
@@ -228,6 +242,7 @@ void TMainForm::VytvoritMenu() {
                                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), true);
     miTratEditovat = polozka(trat, "miTratEditovat", QStringLiteral("&Editovat"),
                              QKeySequence(Qt::CTRL | Qt::Key_E), true);
+    miTratNedavne = NedavnePolozky(trat, "miTratNedavna");
 
     QMenu* normativ = menu("miNormativ", QStringLiteral("&Normativ"));
     miNormativ = normativ->menuAction();
@@ -238,6 +253,7 @@ void TMainForm::VytvoritMenu() {
         polozka(normativ, "miNormativUlozitJako", QStringLiteral("Uložit &jako"), {}, false);
     miNormativEditovat = polozka(normativ, "miNormativEditovat", QStringLiteral("&Editovat"), {}, false);
     miNormativZobrazit = polozka(normativ, "miNormativZobrazit", QStringLiteral("&Zobrazit"), {}, true);
+    miNormativNedavne = NedavnePolozky(normativ, "miNormativNedavny");
 
     QMenu* cesta = menu("miCesta", QStringLiteral("&Cesta"));
     miCesta = cesta->menuAction();
@@ -256,6 +272,150 @@ void TMainForm::VytvoritMenu() {
     Pripojit(miNormativEditovat, [this] { miNormativEditovatClick(); });
     Pripojit(miNormativZobrazit, [this] { miNormativZobrazitClick(); });
     Pripojit(miCestaEditovat, [this] { miCestaEditovatClick(); });
+    for (QAction* a : miTratNedavne)
+        Pripojit(a, [this, a] {
+            const QString soubor = a->data().toString();
+            OtevritTrat(&soubor);
+        });
+    for (QAction* a : miNormativNedavne)
+        Pripojit(a, [this, a] {
+            const QString soubor = a->data().toString();
+            OtevritNormativ(&soubor);
+        });
+}
+
+// Hidden places for the last files, after a separator shown only when there is one.
+QList<QAction*> TMainForm::NedavnePolozky(QMenu* paMenu, const char* paJmeno) {
+    QList<QAction*> polozky;
+    QAction* oddelovac = paMenu->addSeparator();
+    oddelovac->setObjectName(QString::fromLatin1(paJmeno) + QStringLiteral("Oddelovac"));
+    oddelovac->setVisible(false);
+    polozky << oddelovac;
+    for (int i = 1; i <= nastaveni::PocetNedavnych; ++i) {
+        QAction* a = paMenu->addAction(QString());
+        a->setObjectName(QString::fromLatin1(paJmeno) + QString::number(i));
+        a->setVisible(false);
+        polozky << a;
+    }
+    return polozky;
+}
+
+void TMainForm::ObnovitNedavne() {
+    auto obnovit = [](QList<QAction*>& paPolozky, const QString& paDruh) {
+        const QStringList soubory = nastaveni::Nedavne(paDruh);
+        paPolozky.front()->setVisible(!soubory.isEmpty());
+        for (qsizetype i = 1; i < paPolozky.size(); ++i) {
+            QAction* a = paPolozky[i];
+            const bool je = i - 1 < soubory.size();
+            a->setVisible(je);
+            if (!je)
+                continue;
+            const QString& soubor = soubory[i - 1];
+            a->setData(soubor);
+            // The number is the accelerator; the folder tells files of one name apart.
+            a->setText(QStringLiteral("&%1 %2   (%3)")
+                           .arg(i)
+                           .arg(QFileInfo(soubor).fileName(), QDir::toNativeSeparators(QFileInfo(soubor).path())));
+            a->setStatusTip(soubor);
+        }
+    };
+    obnovit(miTratNedavne, nastaveni::Trate);
+    obnovit(miNormativNedavne, nastaveni::Normativy);
+}
+
+void TMainForm::OtevritSoubory(const QString& paTrat, const QString& paNormativ) {
+    if (!paTrat.isEmpty())
+        Chranit([&] { OtevritTrat(&paTrat); });
+    if (!paNormativ.isEmpty())
+        Chranit([&] { OtevritNormativ(&paNormativ); });
+}
+
+// --- the fields remembered between runs ---
+
+namespace {
+
+struct RPamatovanePole {
+    TPole* Pole;
+    const char* Klic;
+    bool Cele;
+    std::int32_t Mez; // the largest whole number the field keeps; 0 for none
+};
+
+std::vector<RPamatovanePole> PamatovanaPole(const TMainForm& paOkno) {
+    return {{paOkno.ledDelkaVlaku, "delka", true, 0},
+            {paOkno.ledVaha, "vaha", true, 0},
+            {paOkno.ledStanovenaRychlost, "rychlost", true, 160},
+            {paOkno.ledZrychleni, "zrychleni", false, 0},
+            {paOkno.ledZpomaleni, "zpomaleni", false, 0},
+            {paOkno.edtInRychlost, "vjezd", true, 160},
+            {paOkno.edtOutRychlost, "vyjezd", true, 160},
+            {paOkno.ledPobytStanice, "pobytStanice", true, 0},
+            {paOkno.ledPobytZastavka, "pobytZastavka", true, 0}};
+}
+
+QString KlicPole(const char* paKlic) {
+    return QStringLiteral("vlak/") + QString::fromLatin1(paKlic);
+}
+
+// The choices of the radio buttons, kept as words so that a damaged value is seen as such.
+const std::pair<const char*, QRadioButton* TMainForm::*> PamatovanePrepinace[] = {
+    {"nakladni", &TMainForm::rbNakladni},
+    {"vjizdi", &TMainForm::rbInProjizdi},
+    {"odjizdi", &TMainForm::rbOutProjizdi},
+};
+
+} // namespace
+
+// A field is remembered only with a text its own check keeps as it is; the others start afresh.
+void TMainForm::UlozitPole() {
+    QSettings nastaveni;
+    for (const RPamatovanePole& p : PamatovanaPole(*this)) {
+        const std::string text = p.Pole->text().toStdString();
+        std::int32_t cele = 0;
+        double realne = 0;
+        if (p.Cele && TextNaCele(text, cele) && (p.Mez == 0 || cele <= p.Mez))
+            nastaveni.setValue(KlicPole(p.Klic), cele);
+        else if (!p.Cele && TextNaReal(text, realne) && std::isfinite(realne))
+            nastaveni.setValue(KlicPole(p.Klic), QString::number(realne, 'g', 17));
+        else
+            nastaveni.remove(KlicPole(p.Klic));
+    }
+    for (const auto& [klic, prepinac] : PamatovanePrepinace)
+        nastaveni.setValue(KlicPole(klic), (this->*prepinac)->isChecked() ? QStringLiteral("ano")
+                                                                          : QStringLiteral("ne"));
+}
+
+void TMainForm::ObnovitPole() {
+    const QSettings nastaveni;
+    for (const RPamatovanePole& p : PamatovanaPole(*this)) {
+        const QVariant v = nastaveni.value(KlicPole(p.Klic));
+        if (!v.isValid())
+            continue;
+        bool ok = false;
+        if (p.Cele) {
+            const qlonglong cele = v.toString().toLongLong(&ok);
+            if (ok && cele >= std::numeric_limits<std::int32_t>::min() &&
+                cele <= (p.Mez == 0 ? std::numeric_limits<std::int32_t>::max() : p.Mez))
+                p.Pole->setText(Text(CeleNaText(static_cast<std::int32_t>(cele))));
+        } else {
+            const double realne = v.toString().toDouble(&ok);
+            if (ok && std::isfinite(realne))
+                p.Pole->setText(Text(RealNaText(realne)));
+        }
+    }
+    for (const auto& [klic, prepinac] : PamatovanePrepinace) {
+        const QString v = nastaveni.value(KlicPole(klic)).toString();
+        if (v == QStringLiteral("ano"))
+            (this->*prepinac)->setChecked(true);
+    }
+    OsobniVlak = rbOsobni->isChecked();
+    edtInRychlost->setEnabled(rbInProjizdi->isChecked());
+    edtOutRychlost->setEnabled(rbOutProjizdi->isChecked());
+}
+
+void TMainForm::closeEvent(QCloseEvent* paUdalost) {
+    UlozitPole();
+    QMainWindow::closeEvent(paUdalost);
 }
 
 void TMainForm::showEvent(QShowEvent* paUdalost) {
@@ -423,6 +583,10 @@ void TMainForm::miTratNovaClick() {
 }
 
 void TMainForm::miTratNacistClick() {
+    OtevritTrat(nullptr);
+}
+
+void TMainForm::OtevritTrat(const QString* paSoubor) {
     if (Main.Trat &&
         !Hlaseni.Dotaz(QStringLiteral("Trať existuje"),
                        QStringLiteral("Má se existující trať zahodit a vytvořit prázdná?"), this))
@@ -433,14 +597,24 @@ void TMainForm::miTratNacistClick() {
         Hlaseni.Zprava(std::string(e.what()));
     }
     TratJeVSouboru = false;
-    OpenDialog1.Filtr = FiltrSouboru;
-    OpenDialog1.PocatecniSlozka = SlozkaProgramu() + SlozkaTrati;
-    OpenDialog1.Nadpis = QStringLiteral("Načíst...");
-    if (OpenDialog1.Vykonat()) {
-        SouborTrate = QFileInfo(OpenDialog1.Soubor).absoluteFilePath();
+    QString soubor;
+    if (paSoubor) {
+        soubor = *paSoubor;
+    } else {
+        OpenDialog1.Filtr = FiltrSouboru;
+        OpenDialog1.PocatecniSlozka = PocatecniSlozka(nastaveni::Trate, CestaKDatum(SlozkaTrati));
+        OpenDialog1.Nadpis = QStringLiteral("Načíst...");
+        if (OpenDialog1.Vykonat()) {
+            soubor = OpenDialog1.Soubor;
+            nastaveni::UlozitSlozku(nastaveni::Trate, soubor);
+        }
+    }
+    if (!soubor.isEmpty()) {
+        SouborTrate = QFileInfo(soubor).absoluteFilePath();
         try {
             if (Main.Trat && Main.Trat->Nacist(SouborTrate.toStdString())) {
                 TratJeVSouboru = true;
+                nastaveni::PridatNedavny(nastaveni::Trate, SouborTrate);
                 Hlaseni.Zprava(QStringLiteral("Trať byla načtena ze souboru ") + SouborTrate);
             } else if (Main.Trat) {
                 // Saying nothing here would let the next Uložit cut the unread part off the file.
@@ -458,6 +632,7 @@ void TMainForm::miTratNacistClick() {
     ObnovitTrat();
     OpenDialog1.Soubor.clear();
     OpenDialog1.PocatecniSlozka.clear();
+    ObnovitNedavne();
 }
 
 void TMainForm::miTratUlozitClick() {
@@ -482,6 +657,8 @@ void TMainForm::miTratUlozitClick() {
 void TMainForm::UlozitTrat(const QString& paZprava) {
     if (Main.Trat->Ulozit(SouborTrate.toStdString())) {
         TratJeVSouboru = true;
+        nastaveni::PridatNedavny(nastaveni::Trate, SouborTrate);
+        ObnovitNedavne();
         Hlaseni.Zprava(paZprava);
     } else {
         OhlasitChybuUlozeni();
@@ -494,11 +671,22 @@ void TMainForm::miTratUlozitJakoClick() {
         return;
     }
     SaveDialog1.Filtr = FiltrSouboru;
-    SaveDialog1.PocatecniSlozka = SlozkaTrati;
+    SaveDialog1.PocatecniSlozka = PocatecniSlozka(nastaveni::Trate, SlozkaTrati);
     SaveDialog1.Nadpis = QStringLiteral("Uložit jako...");
     if (SaveDialog1.Vykonat()) {
-        SouborTrate = QFileInfo(SaveDialog1.Soubor).absoluteFilePath();
-        UlozitTrat(QStringLiteral("Trať byla uložena do souboru ") + SouborTrate);
+        const QString soubor = QFileInfo(SaveDialog1.Soubor).absoluteFilePath();
+        nastaveni::UlozitSlozku(nastaveni::Trate, soubor);
+        // The dialog itself does not ask (the seam's script neither): another file is not lost
+        // without a question.
+        const bool jinySoubor = soubor != SouborTrate && QFileInfo::exists(soubor);
+        if (!jinySoubor ||
+            Hlaseni.Dotaz(QStringLiteral("Přepsat soubor"),
+                          QStringLiteral("Soubor ") + JmenoSouboru(soubor) +
+                              QStringLiteral(" už existuje. Má se přepsat?"),
+                          this)) {
+            SouborTrate = soubor;
+            UlozitTrat(QStringLiteral("Trať byla uložena do souboru ") + SouborTrate);
+        }
     }
     NastavitNadpisEditoru(JmenoSouboru(SouborTrate));
 }
@@ -512,6 +700,10 @@ void TMainForm::OhlasitChybuUlozeni() {
 // --- Normativ ---
 
 void TMainForm::miNormativNacistClick() {
+    OtevritNormativ(nullptr);
+}
+
+void TMainForm::OtevritNormativ(const QString* paSoubor) {
     if (Main.Normativ &&
         !Hlaseni.Dotaz(QStringLiteral("Normativ existuje"),
                        QStringLiteral("Má se existující normativ zahodit a vytvořit prázdný?"), this))
@@ -521,17 +713,35 @@ void TMainForm::miNormativNacistClick() {
     } catch (const std::exception& e) {
         Hlaseni.Zprava(std::string(e.what()));
     }
-    OpenDialog1.Filtr = FiltrSouboru;
-    OpenDialog1.PocatecniSlozka = SlozkaProgramu() + SlozkaNormativu;
-    OpenDialog1.Nadpis = QStringLiteral("Načíst...");
-    if (OpenDialog1.Vykonat()) {
-        SouborNormativu = OpenDialog1.Soubor;
-        if (Main.Normativ && Main.Normativ->Nacist(SouborNormativu.toStdString()))
+    bool vybran = false;
+    if (paSoubor) {
+        SouborNormativu = *paSoubor;
+        vybran = true;
+    } else {
+        OpenDialog1.Filtr = FiltrSouboru;
+        OpenDialog1.PocatecniSlozka = PocatecniSlozka(nastaveni::Normativy, CestaKDatum(SlozkaNormativu));
+        OpenDialog1.Nadpis = QStringLiteral("Načíst...");
+        if (OpenDialog1.Vykonat()) {
+            SouborNormativu = OpenDialog1.Soubor;
+            nastaveni::UlozitSlozku(nastaveni::Normativy, SouborNormativu);
+            vybran = true;
+        }
+    }
+    if (vybran && Main.Normativ) {
+        if (Main.Normativ->Nacist(SouborNormativu.toStdString())) {
+            nastaveni::PridatNedavny(nastaveni::Normativy, SouborNormativu);
             Hlaseni.Zprava(QStringLiteral("Normativ byl načten ze souboru ") + SouborNormativu);
+        } else if (paSoubor) {
+            // Chosen in the dialog the user sees the table stay empty; from the command line or
+            // the last files nothing else would tell.
+            Hlaseni.Zprava(QStringLiteral("Normativ se ze souboru ") + SouborNormativu +
+                           QStringLiteral(" nepodařilo načíst."));
+        }
     }
     lblNormativ->setText(JmenoSouboru(SouborNormativu));
     OpenDialog1.Soubor.clear();
     OpenDialog1.PocatecniSlozka.clear();
+    ObnovitNedavne();
 }
 
 void TMainForm::miNormativUlozitClick() {

@@ -25,6 +25,13 @@ public:
     // The line editor is about to remove these elements: a route over them is let go.
     void ZapomenoutCestu(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky);
 
+    // Načíst of paSoubor (from the command line or the last files), or through the open dialog
+    // when it is nullptr; the question about an existing line or normative is asked as usual.
+    void OtevritTrat(const QString* paSoubor);
+    void OtevritNormativ(const QString* paSoubor);
+    // The files given at start; one that cannot be read is reported and the program goes on.
+    void OtevritSoubory(const QString& paTrat, const QString& paNormativ);
+
     // The result diagram of paJizdniRad (for the line of Main and the run of Situace).
     void KresliGrafikon(TObrazek* paObrazek, const RJizdniRad& paJizdniRad);
     void KresliSit(TObrazek* paObrazek, const RJizdniRad& paJizdniRad);
@@ -113,6 +120,9 @@ public:
     QAction* miNormativZobrazit;
     QAction* miCesta;
     QAction* miCestaEditovat;
+    // The separator, then one item per last file (hidden while there is none).
+    QList<QAction*> miTratNedavne;
+    QList<QAction*> miNormativNedavne;
 
     // State of the window.
     QString SouborTrate;
@@ -138,10 +148,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* paUdalost) override;
+    void closeEvent(QCloseEvent* paUdalost) override;
 
 private:
     void VytvoritOvladace();
     void VytvoritMenu();
+    QList<QAction*> NedavnePolozky(QMenu* paMenu, const char* paJmeno);
+    void ObnovitNedavne();
+    // The train's data and the run's conditions as the last run left them (valid ones only).
+    void UlozitPole();
+    void ObnovitPole();
     void NastavitNadpisEditoru(const QString& paNadpis);
     void PredatTratEditoru();
     void KontrolaCelehoPole(TPole* paPole, std::int32_t paNahradni, bool paMaMez, std::int32_t paMez);

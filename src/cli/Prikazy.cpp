@@ -175,6 +175,9 @@ int Spustit(const std::vector<std::string>& paArgumenty, std::ostream& paVystup,
         case EPrikaz::Napoveda:
             paVystup << Napoveda();
             return StatusUspech;
+        case EPrikaz::Verze:
+            paVystup << Verze();
+            return StatusUspech;
         case EPrikaz::Vypocet:
             return PrikazVypocet(volby.Vypocet, paVystup, paChyby);
         case EPrikaz::Kontrola:

@@ -162,6 +162,10 @@ RVolby ZpracovatVolby(const std::vector<std::string>& paArgumenty) {
         volby.Prikaz = EPrikaz::Napoveda;
         return volby;
     }
+    if (std::find(paArgumenty.begin(), paArgumenty.end(), "--version") != paArgumenty.end()) {
+        volby.Prikaz = EPrikaz::Verze;
+        return volby;
+    }
     const std::string& prikaz = paArgumenty.front();
     if (prikaz == "vypocet") {
         volby.Prikaz = EPrikaz::Vypocet;
@@ -186,6 +190,7 @@ std::string Napoveda() {
   jizdomer-cli vypocet --trat SOUBOR --normativ SOUBOR --z NÁZEV --do NÁZEV [volby]
   jizdomer-cli kontrola --trat SOUBOR [--ulozit SOUBOR] [--oddelovac ,|.]
   jizdomer-cli --help
+  jizdomer-cli --version
 
 vypocet  spočítá jízdní doby vlaku po cestě mezi dvěma stanicemi nebo odbočkami trati.
   --trat SOUBOR            soubor trati (*.csv)
@@ -217,5 +222,7 @@ kontrola načte trať, vypíše počty jejích prvků a s --ulozit ji znovu zap�
 Návratový kód: 0 úspěch, 1 výpočet, načtení nebo uložení selhalo, 2 chybné volby nebo vstupy.
 )";
 }
+
+std::string Verze() { return "jizdomer-cli " JIZDOMER_VERZE "\n"; }
 
 }  // namespace cli

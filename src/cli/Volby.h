@@ -23,7 +23,7 @@ public:
     using EChyba::EChyba;
 };
 
-enum class EPrikaz { Napoveda, Vypocet, Kontrola };
+enum class EPrikaz { Napoveda, Verze, Vypocet, Kontrola };
 enum class EVystup { Csv, Text };
 
 // Defaults are the main window's initial values.
@@ -68,6 +68,8 @@ struct RVolby {
 RVolby ZpracovatVolby(const std::vector<std::string>& paArgumenty);
 
 std::string Napoveda();
+// "jizdomer-cli 1.0.0" and a line end.
+std::string Verze();
 
 // Numbers as the main window's fields take them. A whole number is an optional "-" and digits;
 // a decimal number may use "," or "." as its decimal point. Both raise "Nebylo zadáno platné

@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include <QFont>
+#include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace {
 
@@ -28,6 +30,13 @@ TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {
     // No display name: Qt would add it to every window's caption, and the captions are the
     // windows' own.
     setApplicationName(QStringLiteral("jizdomer"));
+    // The settings live in ~/.config/jizdomer/jizdomer.conf.
+    setOrganizationName(QStringLiteral("jizdomer"));
+    // Qt's own texts (file dialogs, the fields' context menu) in Czech like ours, whatever the
+    // user's language; without the translation installed they stay English.
+    auto* preklad = new QTranslator(this);
+    if (preklad->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(preklad);
     // One look on every machine: the controls' fixed places and sizes assume a small font.
     setStyle(new TStyl);
     QFont pismo(QStringLiteral("DejaVu Sans"));

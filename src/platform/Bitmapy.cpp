@@ -1,11 +1,11 @@
 #include "platform/Bitmapy.h"
 
+#include "platform/SlozkyDat.h"
 #include "platform/Strazce.h"
 
 #include <stdexcept>
 
 #include <QBitmap>
-#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QMouseEvent>
@@ -14,7 +14,7 @@
 #include <QStylePainter>
 
 QString CestaUProgramu(const QString& paSoubor) {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + paSoubor;
+    return CestaKDatum(paSoubor);
 }
 
 QPixmap BitmapaSPozadim(const QImage& paObraz) {

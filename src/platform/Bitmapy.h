@@ -10,7 +10,8 @@
 #include <QString>
 #include <QWidget>
 
-// paSoubor relative to the folder of the program ("images/L.bmp"), with "/" as separator.
+// paSoubor relative to the folder of the program ("images/L.bmp"), with "/" as separator; an
+// installed program finds it in its share folder (see CestaKDatum).
 QString CestaUProgramu(const QString& paSoubor);
 
 // Reads the bitmap paSoubor (relative to the folder of the program) afresh from the disk, with its

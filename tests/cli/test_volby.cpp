@@ -181,6 +181,13 @@ TEST(Volby, NapovedaKdekoliNaRadce) {
         EXPECT_NE(napoveda.find(volba), std::string::npos) << volba;
 }
 
+TEST(Volby, VerzeKdekoliNaRadce) {
+    for (const std::vector<std::string>& a : {std::vector<std::string>{"--version"}, {"vypocet", "--version"}})
+        EXPECT_EQ(ZpracovatVolby(a).Prikaz, cli::EPrikaz::Verze);
+    EXPECT_EQ(cli::Verze(), std::string("jizdomer-cli ") + JIZDOMER_VERZE + "\n");
+    EXPECT_NE(cli::Napoveda().find("--version"), std::string::npos);
+}
+
 TEST(Volby, Kontrola) {
     const cli::RVolby v = ZpracovatVolby({"kontrola", "--trat", "t.csv", "--ulozit", "u.csv", "--oddelovac", "."});
     ASSERT_EQ(v.Prikaz, cli::EPrikaz::Kontrola);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 inline QString TestovaciData(const char* paSoubor) {
@@ -23,6 +24,9 @@ protected:
     void SetUp() override {
         Main.ZrusitTrat();
         Main.ZrusitNormativ();
+        // Every test starts with no remembered files, folders or fields.
+        ASSERT_TRUE(Nastaveni.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Nastaveni.path());
         Okna = std::make_unique<TOkna>();
         F = MainForm;
         ASSERT_TRUE(Docasna.isValid());
@@ -73,7 +77,8 @@ protected:
         return cil;
     }
 
-    TSkript Skript; // outlives the windows
+    QTemporaryDir Nastaveni; // the settings of this test's windows
+    TSkript Skript;          // outlives the windows
     std::unique_ptr<TOkna> Okna;
     TMainForm* F = nullptr;
     QTemporaryDir Docasna;

@@ -158,8 +158,12 @@ TEST_F(OknoMain, NabidkaSeZkratkamiASkrytymiPolozkami) {
     ASSERT_EQ(menu.size(), 4);
     EXPECT_EQ(menu[0], F->miSituace);
     EXPECT_EQ(menu[3], F->miCesta);
+    // The last files follow the described items, hidden while there are none.
     EXPECT_EQ(F->miTrat->menu()->actions(), (QList<QAction*>{F->miTratNova, F->miTratNacist, F->miTratUlozit,
-                                                             F->miTratUlozitJako, F->miTratEditovat}));
+                                                             F->miTratUlozitJako, F->miTratEditovat} +
+                                             F->miTratNedavne));
+    for (QAction* a : F->miTratNedavne + F->miNormativNedavne)
+        EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
     // Hidden items that do nothing.
     F->miSituaceUlozit->trigger();
     F->miNormativNovy->trigger();
@@ -479,7 +483,9 @@ TEST_F(OknoMain, UlozitJakoAUlozit) {
     const TDialogSouboru& d = Skript.Dialogy[2];
     EXPECT_EQ(d.Druh, TDialogSouboru::TDruh::Ulozit);
     EXPECT_EQ(d.Filtr, QStringLiteral("Soubory CSV (*.csv)|*.csv"));
-    EXPECT_EQ(d.PocatecniSlozka, QStringLiteral("routes/"));
+    // The folder the line came from (before any file, the described "routes/").
+    EXPECT_EQ(Skript.Dialogy[1].PocatecniSlozka, QStringLiteral(JIZDOMER_TEST_DATA "/"));
+    EXPECT_EQ(d.PocatecniSlozka, QStringLiteral(JIZDOMER_TEST_DATA "/"));
     EXPECT_EQ(d.Nadpis, QStringLiteral("Uložit jako..."));
     EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Trať byla uložena do souboru ") + novy});
     EXPECT_EQ(F->SouborTrate, novy);
@@ -491,6 +497,56 @@ TEST_F(OknoMain, UlozitJakoAUlozit) {
     TTrat zpet;
     EXPECT_TRUE(zpet.Nacist(novy.toStdString()));
     EXPECT_EQ(zpet.Dopravny.Pocet(), 3);
+}
+
+TEST_F(OknoMain, UlozitJakoDoplniPriponuAPtaSePredPrepsanimJinehoSouboru) {
+    F->miTratNova->trigger();
+    Skript.Zpravy.clear();
+    Skript.Soubor(Docasna.filePath(QStringLiteral("upraveno")));
+    F->miTratUlozitJako->trigger();
+    EXPECT_EQ(Skript.Dialogy[0].PocatecniSlozka, QStringLiteral("routes/"));
+    const QString upraveno = Docasna.filePath(QStringLiteral("upraveno.csv"));
+    EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Trať byla uložena do souboru ") + upraveno});
+    EXPECT_TRUE(QFileInfo::exists(upraveno));
+    EXPECT_TRUE(Skript.Dotazy.empty());
+
+    // The same file again: no question; another existing one: Ne keeps it and the current file.
+    Skript.Zpravy.clear();
+    Skript.Soubor(upraveno);
+    F->miTratUlozitJako->trigger();
+    EXPECT_TRUE(Skript.Dotazy.empty());
+    const QString jiny = Kopie("priklad.csv");
+    Skript.Soubor(jiny.chopped(4)); // "priklad": the suffix makes it the existing file
+    Skript.Odpovedet(false);
+    F->miTratUlozitJako->trigger();
+    ASSERT_EQ(Skript.Dotazy.size(), 1u);
+    EXPECT_EQ(Skript.Dotazy[0].Nadpis, QStringLiteral("Přepsat soubor"));
+    EXPECT_EQ(Skript.Dotazy[0].Text, QStringLiteral("Soubor priklad.csv už existuje. Má se přepsat?"));
+    EXPECT_EQ(F->SouborTrate, upraveno);
+    EXPECT_EQ(F->NadpisEditoru, QStringLiteral("upraveno.csv"));
+    {
+        TTrat zpet;
+        ASSERT_TRUE(zpet.Nacist(jiny.toStdString()));
+        EXPECT_EQ(zpet.Dopravny.Pocet(), 3);
+    }
+    Skript.Odpovedet(true);
+    Skript.Soubor(jiny);
+    F->miTratUlozitJako->trigger();
+    EXPECT_EQ(F->SouborTrate, jiny);
+    TTrat zpet;
+    ASSERT_TRUE(zpet.Nacist(jiny.toStdString()));
+    EXPECT_TRUE(zpet.Dopravny.JePrazdny());
+
+    // Names with a suffix of their own keep it; only a save dialog adds one.
+    TDialogSouboru ulozit(TDialogSouboru::TDruh::Ulozit);
+    ulozit.Filtr = TMainForm::FiltrSouboru;
+    const std::pair<const char*, const char*> jmena[] = {
+        {"/a/trat", "/a/trat.csv"},        {"/a/trat.", "/a/trat.csv"},   {"/a/trat.csv", "/a/trat.csv"},
+        {"/a/trat.txt", "/a/trat.txt"},    {"/a.b/trat", "/a.b/trat.csv"}, {"/a/.skryta", "/a/.skryta.csv"}};
+    for (const auto& [jmeno, vysledek] : jmena)
+        EXPECT_EQ(ulozit.SPriponouFiltru(QString::fromLatin1(jmeno)), QString::fromLatin1(vysledek)) << jmeno;
+    ulozit.Filtr = QStringLiteral("Vše|*");
+    EXPECT_EQ(ulozit.SPriponouFiltru(QStringLiteral("/a/trat")), QStringLiteral("/a/trat"));
 }
 
 TEST_F(OknoMain, UlozitBezSouboruSePtaNaSoubor) {

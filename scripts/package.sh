@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# package.sh [BUILD-DIR] — builds the Debian package from BUILD-DIR (default: build), unpacks it
+# into a scratch root and runs the installed programs there: --version, and a computation on the
+# installed sample line, which must give what the build tree's jizdomer-cli gives.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/${1:-build}"
+cd "$build"
+rm -rf balicek
+cpack -G DEB -B "$build/balicek" >/dev/null 2>&1 || cpack -G DEB -B "$build/balicek"
+deb=$(ls "$build"/balicek/jizdomer_*.deb)
+koren=$(mktemp -d)
+trap 'rm -rf "$koren"' EXIT
+dpkg -x "$deb" "$koren"
+echo "$(basename "$deb"): Depends: $(dpkg-deb -f "$deb" Depends)"
+
+for f in usr/bin/jizdomer usr/bin/jizdomer-cli \
+         usr/share/jizdomer/images/L.bmp usr/share/jizdomer/routes/lesna_kamenec.csv \
+         usr/share/jizdomer/normatives/zakladni.csv \
+         usr/share/applications/cz.jizdomer.jizdomer.desktop usr/share/metainfo/cz.jizdomer.jizdomer.metainfo.xml \
+         usr/share/icons/hicolor/scalable/apps/cz.jizdomer.jizdomer.svg \
+         usr/share/icons/hicolor/48x48/apps/cz.jizdomer.jizdomer.png \
+         usr/share/man/man1/jizdomer.1 usr/share/man/man1/jizdomer-cli.1; do
+  [ -e "$koren/$f" ] || { echo "V balíčku chybí $f" >&2; exit 1; }
+done
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "Balíček nezávisí na Qt" >&2; exit 1; }
+
+verze=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ "$("$koren/usr/bin/jizdomer-cli" --version)" = "jizdomer-cli $verze" ]
+[ "$("$koren/usr/bin/jizdomer" --version)" = "jizdomer $verze" ]
+
+vypocet() {
+  "$1" vypocet --trat "$2/routes/lesna_kamenec.csv" --normativ "$2/normatives/zakladni.csv" \
+    --z "Horní Lesná" --do Kamenice --zastavuje Kamenec --vystup text --oddelovac ,
+}
+nainstalovany=$(cd / && vypocet "$koren/usr/bin/jizdomer-cli" "$koren/usr/share/jizdomer")
+cli=$(find "$build" -name jizdomer-cli -type f -perm -u+x -not -path "$build/balicek/*" | head -n 1)
+sestaveny=$(vypocet "$cli" "$root")
+[ "$nainstalovany" = "$sestaveny" ] || { echo "Nainstalovaný jizdomer-cli počítá jinak" >&2; exit 1; }
+echo "$nainstalovany" | tail -n 1
+echo "Balíček je v pořádku."
