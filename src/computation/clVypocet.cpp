@@ -88,6 +88,32 @@ private:
     std::unordered_map<double, int> Prvni;
 };
 
+bool JeCasovana(const RPolohyCasovani& paCasovane, double paPoloha) {
+    return std::find(paCasovane.begin(), paCasovane.end(), paPoloha) != paCasovane.end();
+}
+
+// Whether the boundary between segments k and k + 1 must stay: it lies at a timing position that
+// no other segment of the run starts or ends at, so that merging the two would leave the point
+// untimed. (A segment of no length, or the start of the run, keeps the position by itself.)
+bool DrziCasovanyBod(const RUsekArray& paUseky, size_t k, const RPolohyCasovani& paCasovane) {
+    const double x = paUseky[k].Konec;
+    if (!JeCasovana(paCasovane, x))
+        return false;
+    for (size_t j = 0; j < paUseky.size(); ++j)
+        if ((j != k && paUseky[j].Konec == x) || (j != k + 1 && paUseky[j].Zacatek == x))
+            return false;
+    return true;
+}
+
+// The speed at a timed point kept inside a restricted stretch, between the pieces before and
+// after it: no faster than either piece allows, and still 0 at a stop.
+void SpojitKusy(RUsek& paPred, RUsek& paZa) {
+    const double v = std::min(
+        {paPred.VystupniRychlost, paZa.VstupniRychlost, paPred.NejvyssiRychlost, paZa.NejvyssiRychlost});
+    paPred.VystupniRychlost = v;
+    paZa.VstupniRychlost = v;
+}
+
 void ZrusitNeznamyDruh() { throw EChyba("Neznámý druh dopravny."); }
 
 }  // namespace
@@ -128,14 +154,15 @@ void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad) {
 
     std::vector<bool> casovane(paJizdniRad.size(), false);
     RUsekArray useky = RozdelitCestu(paJizdniRad, casovane);
-    PolozitOmezeni(useky);
+    const RPolohyCasovani polohy = PolohyCasovani(paJizdniRad, casovane);
+    PolozitOmezeni(useky, polohy);
     for (const RUsek& u : useky) {
         Konecna(u.Zacatek);
         Konecna(u.Konec);
     }
     NormativniPruchod(useky);
-    ZpetnyPruchod(useky);
-    DoprednyPruchod(useky);
+    ZpetnyPruchod(useky, polohy);
+    DoprednyPruchod(useky, polohy);
     CasovyPruchod(useky, paJizdniRad, casovane);
 }
 
@@ -233,24 +260,46 @@ void TVypocet::VlozitRychlostnik(RUsekArray& paUseky, const TRychlostnik& paRych
     }
 }
 
-// A restriction through a station or junction must end after it begins in the direction of travel.
-// One that ends behind its start (a last switch not given, 0, or lying behind the signal) would run
-// backwards over the segments already cut and time points twice; the user is told what to fill in.
-void TVypocet::OmezitRychlostDopravny(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo,
-                                      bool paSmerL, const TDopravna& paDopravna) {
-    if (paSmerL ? paDo < paOd : paDo > paOd)
-        throw EChyba(FormatZpravy("Omezení rychlosti %i km/h v dopravně %s končí dřív, než začíná: poloha "
-                                  "poslední výhybky není zadána nebo leží před návěstidlem či místem zastavení.",
-                                  paRychlost, paDopravna.Nazev.c_str()));
-    OmezitRychlost(paUseky, paRychlost, paOd, paDo);
+// A restriction through a station or junction needs its signal and its last switch, 0 meaning "not
+// given", and must end after it begins in the direction of travel. Otherwise it would run from or
+// to km 0 over the whole run, or backwards over the segments already cut; the user is told what
+// to fill in.
+void TVypocet::OmezitRychlostDopravny(RUsekArray& paUseky, const ROmezeniDopravny& paOmezeni, bool paSmerL,
+                                      const RPolohyCasovani& paCasovane) {
+    const std::string navestidlo = paOmezeni.Navestidlo && !paOmezeni.Navestidlo->Oznaceni.empty()
+                                       ? " " + paOmezeni.Navestidlo->Oznaceni
+                                       : "";
+    const auto zrusit = [&](const std::string& paProc) {
+        throw EChyba(FormatZpravy("Omezení rychlosti %i km/h v dopravně %s %s", paOmezeni.Rychlost,
+                                  paOmezeni.Dopravna->Nazev.c_str(), paProc.c_str()));
+    };
+    if (paOmezeni.Navestidlo && paOmezeni.Navestidlo->Poloha == 0)
+        zrusit("nelze spočítat: poloha návěstidla" + navestidlo + " není zadána.");
+    if (paOmezeni.Vyhybka && *paOmezeni.Vyhybka == 0)
+        zrusit("nelze spočítat: poloha poslední výhybky není zadána.");
+    if (paSmerL ? paOmezeni.Do < paOmezeni.Od : paOmezeni.Do > paOmezeni.Od) {
+        if (!paOmezeni.Vyhybka)
+            zrusit("končí dřív, než začíná: návěstidlo" + navestidlo + " leží za místem zastavení.");
+        if (paOmezeni.Navestidlo)
+            zrusit("končí dřív, než začíná: poslední výhybka leží před návěstidlem" + navestidlo + ".");
+        zrusit("končí dřív, než začíná: poslední výhybka leží před místem zastavení.");
+    }
+    OmezitRychlost(paUseky, paOmezeni.Rychlost, paOmezeni.Od, paOmezeni.Do, paCasovane);
 }
 
-void TVypocet::OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo) {
+void TVypocet::OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo,
+                              const RPolohyCasovani& paCasovane) {
     const double r = paRychlost;
     const bool rostouci = paOd < paDo;
     const bool klesajici = paOd > paDo;
+    // a lies before b in the direction of the restriction.
+    const auto pred = [&](double a, double b) { return (rostouci && a < b) || (klesajici && a > b); };
     const auto u = [&paUseky](long long i) -> RUsek& { return Prvek(paUseky, i); };
-    const long long n = static_cast<long long>(paUseky.size());
+    const auto pocet = [&paUseky] { return static_cast<long long>(paUseky.size()); };
+    const auto drzi = [&](long long k) {
+        return DrziCasovanyBod(paUseky, static_cast<size_t>(k), paCasovane);
+    };
+    const long long n = pocet();
 
     long long i = -1;
     bool odKonce = false;
@@ -263,74 +312,106 @@ void TVypocet::OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, doub
         if (u(k).Zacatek == paOd) i = k;
     if (i < 0) throw EChyba("Nepodařilo se najít odpovídající úsek!");
 
+    // Pieces kept apart by timed points inside the stretch; their boundaries are joined at the end.
+    long long kusu = 0;
     if (!odKonce) {
-        while ((rostouci && u(i).Konec < paDo) || (klesajici && u(i).Konec > paDo)) {
-            // A restriction that runs past the end of the run has nothing left to merge.
-            RUsek& dalsi = u(i + 1);
+        const long long prvni = i;
+        for (;;) {
+            while (pred(u(i).Konec, paDo) && i + 1 < pocet() && !drzi(i)) {
+                RUsek& dalsi = u(i + 1);
+                RUsek& s = u(i);
+                s.VystupniRychlost = dalsi.VystupniRychlost;
+                s.Konec = dalsi.Konec;
+                s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, dalsi.NejvyssiRychlost);
+                paUseky.erase(paUseky.begin() + i + 1);
+            }
+            if (!pred(u(i).Konec, paDo)) {
+                const RUsek kopieI = u(i);
+                paUseky.insert(paUseky.begin() + i + 1, kopieI);
+                RUsek& s = u(i);
+                RUsek& kopie = u(i + 1);
+                kopie.Zacatek = paDo;
+                kopie.Sklon = s.Sklon;
+                s.Konec = paDo;
+                s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, r);
+                s.VystupniRychlost = std::min(kopie.NejvyssiRychlost, r);
+                kopie.VstupniRychlost = s.NejvyssiRychlost;
+                break;
+            }
             RUsek& s = u(i);
-            s.VystupniRychlost = dalsi.VystupniRychlost;
-            s.Konec = dalsi.Konec;
-            s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, dalsi.NejvyssiRychlost);
-            paUseky.erase(paUseky.begin() + i + 1);
+            s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, r);
+            if (i + 1 == pocet()) {
+                // Past the end of the run: the restriction ends with the run.
+                s.VystupniRychlost = std::min(s.VystupniRychlost, s.NejvyssiRychlost);
+                break;
+            }
+            ++i;
+            ++kusu;
         }
-        const RUsek kopieI = u(i);
-        paUseky.insert(paUseky.begin() + i + 1, kopieI);
-        RUsek& s = u(i);
-        RUsek& kopie = u(i + 1);
-        kopie.Zacatek = paDo;
-        kopie.Sklon = s.Sklon;
-        s.Konec = paDo;
-        s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, r);
-        s.VystupniRychlost = std::min(kopie.NejvyssiRychlost, r);
-        kopie.VstupniRychlost = s.NejvyssiRychlost;
-        if (i > 0) {
-            RUsek& pred = u(i - 1);
-            if (pred.NejvyssiRychlost > s.NejvyssiRychlost) {
-                const double v = std::min(s.NejvyssiRychlost, pred.VystupniRychlost);
-                pred.VystupniRychlost = v;
+        if (prvni > 0) {
+            RUsek& p = u(prvni - 1);
+            RUsek& s = u(prvni);
+            if (p.NejvyssiRychlost > s.NejvyssiRychlost) {
+                const double v = std::min(s.NejvyssiRychlost, p.VystupniRychlost);
+                p.VystupniRychlost = v;
                 s.VstupniRychlost = v;
             } else {
-                const double v = std::min(pred.NejvyssiRychlost, pred.VystupniRychlost);
+                const double v = std::min(p.NejvyssiRychlost, p.VystupniRychlost);
                 s.VstupniRychlost = v;
-                pred.VystupniRychlost = v;
+                p.VystupniRychlost = v;
             }
         }
+        for (long long k = prvni; k < prvni + kusu; ++k)
+            SpojitKusy(u(k), u(k + 1));
         return;
     }
 
-    while (i > 0 && ((rostouci && u(i).Zacatek > paOd) || (klesajici && u(i).Zacatek < paOd))) {
-        RUsek& pred = u(i - 1);
-        const RUsek& s = u(i);
-        pred.VystupniRychlost = s.VystupniRychlost;
-        pred.Konec = s.Konec;
-        pred.NejvyssiRychlost = std::min(pred.NejvyssiRychlost, s.NejvyssiRychlost);
-        paUseky.erase(paUseky.begin() + i);
+    for (;;) {
+        while (i > 0 && pred(paOd, u(i).Zacatek) && !drzi(i - 1)) {
+            RUsek& p = u(i - 1);
+            const RUsek& s = u(i);
+            p.VystupniRychlost = s.VystupniRychlost;
+            p.Konec = s.Konec;
+            p.NejvyssiRychlost = std::min(p.NejvyssiRychlost, s.NejvyssiRychlost);
+            paUseky.erase(paUseky.begin() + i);
+            --i;
+        }
+        if (!(i > 0 && pred(paOd, u(i).Zacatek)))
+            break;
+        RUsek& s = u(i);
+        s.NejvyssiRychlost = std::min(r, s.NejvyssiRychlost);
+        s.VystupniRychlost = std::min(r, s.VystupniRychlost);
         --i;
+        ++kusu;
     }
     const RUsek kopieI = u(i);
     paUseky.insert(paUseky.begin() + i + 1, kopieI);
     ++i;
-    RUsek& pred = u(i - 1);
+    RUsek& p = u(i - 1);
     RUsek& kopie = u(i);
     kopie.Zacatek = paOd;
-    kopie.Sklon = pred.Sklon;
-    pred.Konec = paOd;
-    kopie.NejvyssiRychlost = std::min(r, pred.NejvyssiRychlost);
+    kopie.Sklon = p.Sklon;
+    p.Konec = paOd;
+    kopie.NejvyssiRychlost = std::min(r, p.NejvyssiRychlost);
     kopie.VstupniRychlost = kopie.NejvyssiRychlost;
     kopie.VystupniRychlost = std::min(r, kopie.VystupniRychlost);
-    pred.VystupniRychlost = kopie.VstupniRychlost;
-    if (i + 1 < static_cast<long long>(paUseky.size())) {
-        RUsek& dalsi = u(i + 1);
-        if (kopie.NejvyssiRychlost > dalsi.NejvyssiRychlost) {
-            const double v = std::min(dalsi.NejvyssiRychlost, kopie.VystupniRychlost);
-            kopie.VystupniRychlost = v;
+    p.VystupniRychlost = kopie.VstupniRychlost;
+    const long long posledni = i + kusu;
+    if (posledni + 1 < pocet()) {
+        RUsek& s = u(posledni);
+        RUsek& dalsi = u(posledni + 1);
+        if (s.NejvyssiRychlost > dalsi.NejvyssiRychlost) {
+            const double v = std::min(dalsi.NejvyssiRychlost, s.VystupniRychlost);
+            s.VystupniRychlost = v;
             dalsi.VstupniRychlost = v;
         } else {
-            const double v = std::min(kopie.NejvyssiRychlost, kopie.VystupniRychlost);
+            const double v = std::min(s.NejvyssiRychlost, s.VystupniRychlost);
             dalsi.VstupniRychlost = v;
-            kopie.VystupniRychlost = v;
+            s.VystupniRychlost = v;
         }
     }
+    for (long long k = i; k < posledni; ++k)
+        SpojitKusy(u(k), u(k + 1));
 }
 
 void TVypocet::VlozitSklonovnik(RUsekArray& paUseky, const TSklonovnik& paSklonovnik, bool paSmerL) const {
@@ -422,7 +503,15 @@ RUsekArray TVypocet::RozdelitCestu(RJizdniRad& paJizdniRad, std::vector<bool>& p
     return useky;
 }
 
-void TVypocet::PolozitOmezeni(RUsekArray& paUseky) const {
+RPolohyCasovani TVypocet::PolohyCasovani(const RJizdniRad& paJizdniRad, const std::vector<bool>& paCasovane) {
+    RPolohyCasovani polohy;
+    for (size_t i = 0; i < paJizdniRad.size() && i < paCasovane.size(); ++i)
+        if (paCasovane[i])
+            polohy.push_back(paJizdniRad[i].PolohaZastaveni);
+    return polohy;
+}
+
+void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolohy) const {
     const std::vector<RDopravnaCesty>& P = S().Cesta.Dopravny;
     const std::vector<RUsekCesty>& U = S().Cesta.Useky;
     const bool smerL = SmerL();
@@ -455,16 +544,26 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky) const {
                 const int m = o->NajitKolej(o->KolejeL, prichozi);
                 const int v = o->NajitKolej(o->KolejeS, odchozi);
                 const std::int32_t r = Prvek(Prvek(o->Rychlosti, m), v);
-                if (omezuje(r))
-                    OmezitRychlostDopravny(paUseky, r, Konecna(Prvek(o->KolejeL, m)->NavestidloL->Poloha),
-                                           Konecna(Prvek(Prvek(o->Vyhybky, m), v) + delka), smerL, *o);
+                if (omezuje(r)) {
+                    const TKryjiciDopravnu* navestidlo = Prvek(o->KolejeL, m)->NavestidloL.get();
+                    const double vyhybka = Prvek(Prvek(o->Vyhybky, m), v);
+                    OmezitRychlostDopravny(
+                        paUseky,
+                        {o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka + delka), navestidlo, vyhybka},
+                        smerL, paPolohy);
+                }
             } else {
                 const int m = o->NajitKolej(o->KolejeS, prichozi);
                 const int v = o->NajitKolej(o->KolejeL, odchozi);
                 const std::int32_t r = Prvek(Prvek(o->Rychlosti, nL + m), nS + v);
-                if (omezuje(r))
-                    OmezitRychlostDopravny(paUseky, r, Konecna(Prvek(o->KolejeS, m)->NavestidloS->Poloha),
-                                           Konecna(Prvek(Prvek(o->Vyhybky, nL + m), nS + v) - delka), smerL, *o);
+                if (omezuje(r)) {
+                    const TKryjiciDopravnu* navestidlo = Prvek(o->KolejeS, m)->NavestidloS.get();
+                    const double vyhybka = Prvek(Prvek(o->Vyhybky, nL + m), nS + v);
+                    OmezitRychlostDopravny(
+                        paUseky,
+                        {o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka - delka), navestidlo, vyhybka},
+                        smerL, paPolohy);
+                }
             }
         } else if (const auto* s = dynamic_cast<const TStanice*>(d)) {
             const std::int32_t K = P[g].Kolej;
@@ -475,7 +574,10 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky) const {
                 const int m = s->NajitKolej(strana, prichozi);
                 const std::int32_t r = Prvek(Prvek(smerL ? s->RychlostiL : s->RychlostiS, K), m);
                 const TKryjiciDopravnu& navestidlo = smerL ? *Prvek(strana, m)->NavestidloL : *Prvek(strana, m)->NavestidloS;
-                if (omezuje(r)) OmezitRychlostDopravny(paUseky, r, Konecna(navestidlo.Poloha), z, smerL, *s);
+                if (omezuje(r))
+                    OmezitRychlostDopravny(paUseky,
+                                           {s, r, Konecna(navestidlo.Poloha), z, &navestidlo, std::nullopt},
+                                           smerL, paPolohy);
             }
             if (g < n) {
                 const TTratovaKolej* odchozi = &KolejUseku(U[g]);
@@ -484,7 +586,10 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky) const {
                 const std::int32_t r = Prvek(Prvek(smerL ? s->RychlostiS : s->RychlostiL, K), m);
                 if (omezuje(r)) {
                     const double vyhybka = Prvek(Prvek(smerL ? s->VyhybkyS : s->VyhybkyL, K), m);
-                    OmezitRychlostDopravny(paUseky, r, z, Konecna(smerL ? vyhybka + delka : vyhybka - delka), smerL, *s);
+                    OmezitRychlostDopravny(
+                        paUseky,
+                        {s, r, z, Konecna(smerL ? vyhybka + delka : vyhybka - delka), nullptr, vyhybka},
+                        smerL, paPolohy);
                 }
             }
         }
@@ -513,12 +618,16 @@ void TVypocet::NormativniPruchod(RUsekArray& paUseky) const {
         u.VystupniRychlost = std::min(u.VystupniRychlost, v);
         if (u.VstupniRychlost == u.VystupniRychlost && u.VstupniRychlost > 0)
             u.NejvyssiRychlost = u.VystupniRychlost;
-        else if (u.NejvyssiRychlost > u.VstupniRychlost && u.NejvyssiRychlost > u.VystupniRychlost)
+        else if (u.NejvyssiRychlost > u.VstupniRychlost && u.NejvyssiRychlost > u.VystupniRychlost) {
             u.NejvyssiRychlost = std::max(u.VystupniRychlost, u.VstupniRychlost);
+            // From a stop to a stop no speed is left over: the train may run at the normative speed.
+            if (u.NejvyssiRychlost == 0 && v > 0)
+                u.NejvyssiRychlost = v;
+        }
     }
 }
 
-void TVypocet::ZpetnyPruchod(RUsekArray& paUseky) const {
+void TVypocet::ZpetnyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy) const {
     long long g = static_cast<long long>(paUseky.size()) - 1;
     while (g >= 0) {
         RUsek& u = paUseky[static_cast<size_t>(g)];
@@ -537,7 +646,8 @@ void TVypocet::ZpetnyPruchod(RUsekArray& paUseky) const {
         RUsek& p = paUseky[static_cast<size_t>(g) - 1];
         const double a = S().Zrychleni - p.Sklon / 100.0;
         if (Delka(p) < DrahaZrychleni(p.VstupniRychlost, p.NejvyssiRychlost, a) &&
-            u.VstupniRychlost < p.NejvyssiRychlost && p.Sklon == u.Sklon) {
+            u.VstupniRychlost < p.NejvyssiRychlost && p.Sklon == u.Sklon &&
+            !DrziCasovanyBod(paUseky, static_cast<size_t>(g) - 1, paPolohy)) {
             p.VystupniRychlost = u.VystupniRychlost;
             p.Konec = u.Konec;
             paUseky.erase(paUseky.begin() + g);
@@ -549,7 +659,7 @@ void TVypocet::ZpetnyPruchod(RUsekArray& paUseky) const {
     }
 }
 
-void TVypocet::DoprednyPruchod(RUsekArray& paUseky) const {
+void TVypocet::DoprednyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy) const {
     size_t g = 0;
     while (g < paUseky.size()) {
         RUsek& u = paUseky[g];
@@ -568,7 +678,8 @@ void TVypocet::DoprednyPruchod(RUsekArray& paUseky) const {
         RUsek& n = paUseky[g + 1];
         const double d = S().Zpomaleni + n.Sklon / 100.0;
         if (Delka(n) < DrahaBrzdeni(n.VstupniRychlost, n.NejvyssiRychlost, d) &&
-            u.VystupniRychlost < n.NejvyssiRychlost && u.Sklon == n.Sklon) {
+            u.VystupniRychlost < n.NejvyssiRychlost && u.Sklon == n.Sklon &&
+            !DrziCasovanyBod(paUseky, g, paPolohy)) {
             u.VystupniRychlost = n.VystupniRychlost;
             u.Konec = n.Konec;
             paUseky.erase(paUseky.begin() + static_cast<std::ptrdiff_t>(g) + 1);

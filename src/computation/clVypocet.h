@@ -2,14 +2,16 @@
 // The running-time computation: the route is cut into run segments, speed limits and gradients
 // are laid onto them, the speeds are made reachable for the train, and the running times are
 // written into the timetable rows.
+#include "computation/clSituace.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
-#include "computation/clSituace.h"
-
 class TDopravna;
+class TKryjiciDopravnu;
 class TRychlostnik;
 class TSklonovnik;
 class TZastavka;
@@ -26,6 +28,22 @@ struct RUsek {
 
 using RUsekArray = std::vector<RUsek>;
 
+// The timing positions of a run: where it times a row (a point of the route, a stopping halt).
+// No merge of segments removes the last boundary lying at one of them.
+using RPolohyCasovani = std::vector<double>;
+
+// A restriction through a station or a junction as the line gives it: it begins at a covering
+// signal (arrival, junction) or at the stop position (departure) and ends at the stop position
+// (arrival) or at a last switch plus the train length (departure, junction).
+struct ROmezeniDopravny {
+    const TDopravna* Dopravna = nullptr;
+    std::int32_t Rychlost = 0;
+    double Od = 0;
+    double Do = 0;
+    const TKryjiciDopravnu* Navestidlo = nullptr; // the signal it begins at, if any
+    std::optional<double> Vyhybka;                // the last switch it ends at, as given, if any
+};
+
 class TVypocet {
 public:
     // Computes the run of paSituace and writes its times into paJizdniRad (rows of the whole line,
@@ -40,19 +58,27 @@ public:
     // Cuts segment i at paPoloha; a stop there when paZastavuje.
     static void RozdelitUsek(RUsekArray& paUseky, int i, bool paZastavuje, double paPoloha);
     void VlozitRychlostnik(RUsekArray& paUseky, const TRychlostnik& paRychlostnik, bool paSmerL) const;
-    static void OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo);
-    // OmezitRychlost for a station's or junction's restriction, refusing one that ends before it begins.
-    static void OmezitRychlostDopravny(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo,
-                                       bool paSmerL, const TDopravna& paDopravna);
+    // Restricts the run to paRychlost from paOd to paDo. The segments in between are merged, but
+    // never across a boundary at one of paCasovane: each piece between them is restricted on its
+    // own. A restriction running past the end of the run ends with it.
+    static void OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo,
+                               const RPolohyCasovani& paCasovane = {});
+    // OmezitRychlost for a station's or junction's restriction. Refuses, naming the point and what is
+    // wrong, one whose signal or last switch is not given (0) or that ends before it begins.
+    static void OmezitRychlostDopravny(RUsekArray& paUseky, const ROmezeniDopravny& paOmezeni, bool paSmerL,
+                                       const RPolohyCasovani& paCasovane = {});
     void VlozitSklonovnik(RUsekArray& paUseky, const TSklonovnik& paSklonovnik, bool paSmerL) const;
 
     // The phases of Vypocitat, in the order it runs them. paCasovane marks the rows the run times:
     // only they take part in the lookups of the timing pass.
     RUsekArray RozdelitCestu(RJizdniRad& paJizdniRad, std::vector<bool>& paCasovane) const;
-    void PolozitOmezeni(RUsekArray& paUseky) const;
+    // The timing positions of the rows RozdelitCestu marked. The phases that merge segments keep
+    // every boundary at one of paPolohy (none given: they merge as the segments alone allow).
+    static RPolohyCasovani PolohyCasovani(const RJizdniRad& paJizdniRad, const std::vector<bool>& paCasovane);
+    void PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolohy = {}) const;
     void NormativniPruchod(RUsekArray& paUseky) const;
-    void ZpetnyPruchod(RUsekArray& paUseky) const;
-    void DoprednyPruchod(RUsekArray& paUseky) const;
+    void ZpetnyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy = {}) const;
+    void DoprednyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy = {}) const;
     void CasovyPruchod(const RUsekArray& paUseky, RJizdniRad& paJizdniRad, const std::vector<bool>& paCasovane) const;
 
     // Uniform motion; speeds in km/h, accelerations in m/s², distances in m, times in s.

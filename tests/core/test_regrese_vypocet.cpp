@@ -145,8 +145,8 @@ TEST_F(RegreseVypoctu, OmezeniKonciciPredSvymZacatkemSeOdmitneSeJmenemDopravny) 
         FAIL() << "the computation went on with a restriction running backwards";
     } catch (const EChyba& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Omezení rychlosti 60 km/h v dopravně Bukovec končí dřív, než začíná: poloha poslední "
-                  "výhybky není zadána nebo leží před návěstidlem či místem zastavení.");
+                  "Omezení rychlosti 60 km/h v dopravně Bukovec nelze spočítat: poloha poslední výhybky není "
+                  "zadána.");
     }
 }
 

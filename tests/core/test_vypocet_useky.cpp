@@ -1,11 +1,7 @@
 // Operations on the run segments: cuts at stops, speed boards, restrictions and gradient posts,
 // and the normative, backward, forward and timing passes.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <functional>
-#include <string>
-
+#include "UsekVypoctu.h"
+#include "ZpravaChyby.h"
 #include "computation/clSituace.h"
 #include "computation/clVypocet.h"
 #include "model/clChyba.h"
@@ -13,8 +9,12 @@
 #include "model/clSklonovnik.h"
 #include "model/clStanice.h"
 #include "normative/clNormativ.h"
-#include "UsekVypoctu.h"
-#include "ZpravaChyby.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -114,13 +114,20 @@ TEST_F(Useky, SpeedBoardBeforeTheStartIsCutIntoTheFirstSegment) {
 }
 
 TEST_F(Useky, RestrictionAnchoredAtItsEnd) {
-    // A station arrival: 40 from the entry signal at 8 to the stop at 10, across a stop at 9
-    // that is merged away.
+    // A station arrival: 40 from the entry signal at 8 to the stop at 10, across a cut at 9 that
+    // times nothing and is merged away.
     RUsekArray u{Usek(0, 5, 0, 100, 100), Usek(5, 9, 100, 0, 100), Usek(9, 10, 0, 0, 80)};
     TVypocet::OmezitRychlost(u, 40, 8, 10);
     // Merge: (5, 10) out 0, limit min(100, 80) = 80. Cut at 8: the copy (8, 10) limit 40, in 40,
     // out min(40, 0) = 0; (5, 8) out 40. No segment after it.
     Shoda(u, {Usek(0, 5, 0, 100, 100), Usek(5, 8, 100, 40, 80), Usek(8, 10, 40, 0, 40)});
+
+    // A stop timed at 9 stays: (9, 10) is restricted on its own, (5, 9) is cut at 8, and 40 holds
+    // on both sides of the stop.
+    RUsekArray w{Usek(0, 5, 0, 100, 100), Usek(5, 9, 100, 0, 100), Usek(9, 10, 0, 0, 80)};
+    TVypocet::OmezitRychlost(w, 40, 8, 10, {0, 9, 10});
+    Shoda(w,
+          {Usek(0, 5, 0, 100, 100), Usek(5, 8, 100, 40, 100), Usek(8, 9, 40, 0, 40), Usek(9, 10, 0, 0, 40)});
 }
 
 TEST_F(Useky, RestrictionAnchoredAtItsStartAndItsNeighbours) {
@@ -147,11 +154,26 @@ TEST_F(Useky, RestrictionAnchoredAtEndWithAFollowingSegment) {
     Shoda(u, {Usek(10, 8, 0, 100, 100), Usek(8, 6, 100, 50, 100), Usek(6, 4, 50, 50, 50), Usek(4, 0, 50, 0, 60)});
 }
 
-TEST_F(Useky, RestrictionWithoutAnchorOrRunningPastTheEnd) {
+TEST_F(Useky, RestrictionWithoutAnchor) {
     RUsekArray u{Usek(0, 5, 0, 0, 100), Usek(5, 10, 0, 0, 100)};
     EXPECT_EQ(Chyba([&] { TVypocet::OmezitRychlost(u, 40, 3, 4); }), "Nepodařilo se najít odpovídající úsek!");
-    // Anchored at the start of the last segment, reaching beyond the end of the run.
-    EXPECT_EQ(Chyba([&] { TVypocet::OmezitRychlost(u, 40, 5, 12); }), "Index 2 je mimo rozsah pole!");
+}
+
+TEST_F(Useky, RestrictionAnchoredAtItsStartAcrossTimedPointsAndPastTheEnd) {
+    // A departure at 2 with 40 up to 12, beyond the end of the run at 10: it ends with the run.
+    RUsekArray u{Usek(0, 2, 0, 0, 100), Usek(2, 5, 0, 90, 90), Usek(5, 10, 90, 0, 100)};
+    TVypocet::OmezitRychlost(u, 40, 2, 12);
+    Shoda(u, {Usek(0, 2, 0, 0, 100), Usek(2, 10, 0, 0, 40)});
+
+    // The same with a point passed at 5: it keeps its boundary, at 40 on both sides.
+    RUsekArray w{Usek(0, 2, 0, 0, 100), Usek(2, 5, 0, 90, 90), Usek(5, 10, 90, 0, 100)};
+    TVypocet::OmezitRychlost(w, 40, 2, 12, {0, 2, 5, 10});
+    Shoda(w, {Usek(0, 2, 0, 0, 100), Usek(2, 5, 0, 40, 40), Usek(5, 10, 40, 0, 40)});
+
+    // A stop at 5 inside a restriction ending at 7: both pieces get 40, the stop stays a stop.
+    RUsekArray z{Usek(0, 2, 0, 0, 100), Usek(2, 5, 0, 0, 90), Usek(5, 10, 0, 0, 100)};
+    TVypocet::OmezitRychlost(z, 40, 2, 7, {0, 2, 5, 10});
+    Shoda(z, {Usek(0, 2, 0, 0, 100), Usek(2, 5, 0, 0, 40), Usek(5, 7, 0, 40, 40), Usek(7, 10, 40, 0, 100)});
 }
 
 TEST_F(Useky, GradientPostCountsFromTheMiddleOfTheTrain) {
@@ -183,12 +205,13 @@ TEST_F(Useky, NormativePassCapsAndHandsOnTheExitSpeed) {
     Shoda(w, {Usek(0, 2, 50, 50, 50, 2)});
 }
 
-TEST_F(Useky, StopToStopBelowTheNormativeGetsLimitZeroAndFails) {
+TEST_F(Useky, StopToStopBelowTheNormativeRunsAtTheNormativeSpeed) {
+    // max(0, 0) would leave no speed at all; the normative speed 60 is the limit instead.
     normativ.Tabulka[2] = {60, 60};
     RUsekArray u{Usek(0, 2, 0, 0, 100, 2)};
     v.NormativniPruchod(u);
-    Shoda(u, {Usek(0, 2, 0, 0, 0, 2)});
-    EXPECT_EQ(Chyba([&] { v.DobaJizdyUseku(u[0]); }), "Rychlost nesmí být nulová!");
+    Shoda(u, {Usek(0, 2, 0, 0, 60, 2)});
+    EXPECT_GT(v.DobaJizdyUseku(u[0]), 0);
 }
 
 TEST_F(Useky, BackwardPassLowersATooShortBrakingAndThePreviousExitFollows) {
@@ -212,6 +235,41 @@ TEST_F(Useky, BackwardPassMergesIntoAPreviousSegmentThatCannotReachItsLimit) {
     // d = 0.51: sqrt(2 * 0.51 * 300) = 17.49 m/s = 62.97 km/h.
     EXPECT_NEAR(w[1].NejvyssiRychlost, 3.6 * std::sqrt(2 * 0.51 * 300), 1e-9);
     EXPECT_NEAR(w[0].VystupniRychlost, w[1].VstupniRychlost, 1e-12);
+}
+
+// Where the passes would merge two segments over a timed point passed without stopping, the
+// point keeps its boundary; the speed there is that of the merged accelerate-and-brake profile,
+// so the two times add up to the merged one but for the rounding of each segment.
+TEST_F(Useky, PassesKeepATimedPointOnTheMergedProfile) {
+    const auto doba = [&](const RUsekArray& u) {
+        int t = 0;
+        for (const RUsek& x : u)
+            t += v.DobaJizdyUseku(x);
+        return t;
+    };
+    const std::vector<RUsekArray> pripady = {
+        {Usek(0, 0.5, 0, 100, 100), Usek(0.5, 0.8, 100, 0, 100)},  // the backward pass merges
+        {Usek(0, 0.2, 0, 100, 100), Usek(0.2, 0.25, 130, 0, 120)}, // the forward pass merges
+    };
+    for (const RUsekArray& puvodni : pripady) {
+        const double bod = puvodni[0].Konec;
+        SCOPED_TRACE(bod);
+        RUsekArray sloucene = puvodni;
+        v.ZpetnyPruchod(sloucene);
+        v.DoprednyPruchod(sloucene);
+        ASSERT_EQ(sloucene.size(), 1u);
+
+        RUsekArray u = puvodni;
+        const RPolohyCasovani casovane{0, bod, puvodni[1].Konec};
+        v.ZpetnyPruchod(u, casovane);
+        v.DoprednyPruchod(u, casovane);
+        ASSERT_EQ(u.size(), 2u);
+        EXPECT_EQ(u[0].Konec, bod);
+        EXPECT_EQ(u[1].Zacatek, bod);
+        EXPECT_EQ(u[0].VystupniRychlost, u[1].VstupniRychlost);
+        EXPECT_GT(u[0].VystupniRychlost, 0);
+        EXPECT_NEAR(doba(u), doba(sloucene), 1);
+    }
 }
 
 TEST_F(Useky, ForwardPassHandsOnTheReachedSpeed) {
