@@ -1,6 +1,6 @@
 // The line file reader on arbitrary bytes. Besides not crashing, leaking or running away, it keeps
 // the writer's promise: a line that could be written reads back from what was written, into a
-// line that writes the same amount of text.
+// line that writes the same text again (boards, posts and halts of one position in their order).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* paData, std::size_t pa
         fuzz::Selhani("Načtenou zapsanou trať nelze znovu zapsat", TratDM.ChybaUlozeni());
     if (znovu.Dopravny.Pocet() != trat.Dopravny.Pocet() || znovu.Useky.Pocet() != trat.Useky.Pocet())
         fuzz::Selhani("Zapsaná trať se načetla s jiným počtem dopraven nebo úseků");
-    if (znovuText.size() != text.size()) fuzz::Selhani("Zapsaná a znovu zapsaná trať se liší délkou", znovuText);
+    if (znovuText != text) fuzz::Selhani("Zapsaná a znovu zapsaná trať se liší", znovuText);
     return 0;
 }

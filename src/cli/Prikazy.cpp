@@ -93,7 +93,8 @@ RZadaniVypoctu Zadani(const TTrat& paTrat, const TNormativ& paNormativ, const RV
 
 int PrikazVypocet(const RVolbyVypoctu& paVolby, std::ostream& paVystup, std::ostream& paChyby) {
     NastavitOddelovacSouboru(paVolby.Oddelovac);
-    if (!NacistTrat(paVolby.Trat))
+    const bool nacteno = NacistTrat(paVolby.Trat);
+    if (!nacteno)
         paChyby << "Varování: trať se ze souboru " << paVolby.Trat << " nepodařilo načíst celou"
                 << Duvod(TratDM.ChybaNacteni()) << "; počítá se s tím, co bylo načteno.\n";
     NacistNormativ(paVolby.Normativ);
@@ -108,7 +109,9 @@ int PrikazVypocet(const RVolbyVypoctu& paVolby, std::ostream& paVystup, std::ost
     // After a failure too: the rows as far as the run filled them.
     if (paVolby.Vystup == EVystup::Csv) VypsatCsv(paVystup, jizdniRad, Oddelovac());
     else VypsatText(paVystup, jizdniRad, Oddelovac());
-    int status = StatusUspech;
+    // Times of a line read in part are no times of the line in the file: they are printed, as
+    // after a failed run, but the run does not count as done.
+    int status = nacteno ? StatusUspech : StatusSelhani;
     if (!uspech) {
         paVystup.flush();
         paChyby << vysledek.Zprava << '\n';

@@ -7,7 +7,7 @@ THradloDM HradloDM;
 bool NacistBezRozvetveni(TBezRozvetveni& paDopravna, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
         const std::string radek = paVstup.CistRadek();
-        paDopravna.Nazev = TextPole(radek, 1);
+        paDopravna.Nazev = NazevPole(radek, 1, "Název dopravny");
         paDopravna.Poloha = RealPole(radek, 2);
         return NacistNastupisteKoleji(paDopravna.Nastupiste, CelePole(radek, 3), paVstup);
     });

@@ -6,7 +6,7 @@ bool TKryjiciDopravnuDM::Nacist(TKryjiciDopravnu& paNavestidlo, TVstupniSoubor& 
     return Zaznam(paVstup, [&] {
         const std::string radek = paVstup.CistRadek();
         paNavestidlo.Poloha = RealPole(radek, 2);
-        paNavestidlo.Oznaceni = TextPole(radek, 3);
+        paNavestidlo.Oznaceni = NazevPole(radek, 3, "Označení návěstidla");
         return true;
     });
 }

@@ -7,7 +7,7 @@ TOdbockaDM OdbockaDM;
 bool TOdbockaDM::Nacist(TOdbocka& paOdbocka, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
         const std::string radek = paVstup.CistRadek();
-        paOdbocka.Nazev = TextPole(radek, 1);
+        paOdbocka.Nazev = NazevPole(radek, 1, "Název dopravny");
         paOdbocka.Poloha = RealPole(radek, 2);
         return true;
     });

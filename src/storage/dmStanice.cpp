@@ -73,7 +73,7 @@ std::size_t PlatnychRadku(const TStanice& paStanice) {
 bool TStaniceDM::Nacist(TStanice& paStanice, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
         const std::string radek = paVstup.CistRadek();
-        paStanice.Nazev = TextPole(radek, 1);
+        paStanice.Nazev = NazevPole(radek, 1, "Název dopravny");
         paStanice.Poloha = RealPole(radek, 2);
         const std::int32_t koleji = CelePole(radek, 3);
         const std::int32_t nastupist = CelePole(radek, 4);

@@ -24,10 +24,21 @@ std::string Zkratit(const std::string& paText) {
 }  // namespace
 
 std::string DekodovatText(std::string paObsah) {
-    if (!JePlatneUtf8(paObsah)) return Cp1250NaUtf8(paObsah);
     // An editor's byte order mark is no part of the first tag.
     if (paObsah.compare(0, 3, "\xEF\xBB\xBF") == 0) paObsah.erase(0, 3);
-    return paObsah;
+    if (JePlatneUtf8(paObsah)) return paObsah;
+    std::string text;
+    text.reserve(paObsah.size() + paObsah.size() / 2);
+    // A line feed never occurs inside a UTF-8 sequence, so each line can be judged by itself.
+    for (std::size_t zacatek = 0; zacatek < paObsah.size();) {
+        const std::size_t lf = paObsah.find('\n', zacatek);
+        const std::size_t konec = lf == std::string::npos ? paObsah.size() : lf + 1;
+        const std::string radek = paObsah.substr(zacatek, konec - zacatek);
+        if (JePlatneUtf8(radek)) text += radek;
+        else text += Cp1250NaUtf8(radek);
+        zacatek = konec;
+    }
+    return text;
 }
 
 std::string TVstupniSoubor::CistRadek() {
@@ -70,6 +81,13 @@ void TVystupniSoubor::Vnoreny(bool paUspech, const std::string& paSouvislost) {
 }
 
 std::string TextPole(const std::string& paRadek, std::uint8_t paIndex) { return MainDM.Pole(paRadek, paIndex); }
+
+std::string NazevPole(const std::string& paRadek, std::uint8_t paIndex, const char* paCo) {
+    std::string nazev = MainDM.Pole(paRadek, paIndex);
+    if (std::any_of(nazev.begin(), nazev.end(), [](char c) { return c == '\r' || c == '\0'; }))
+        throw EChyba(std::string(paCo) + " obsahuje řídicí znak CR nebo NUL.");
+    return nazev;
+}
 
 std::int32_t CelePole(const std::string& paRadek, std::uint8_t paIndex) {
     return CeleZPole(MainDM.Pole(paRadek, paIndex), paIndex);
@@ -126,6 +144,9 @@ std::string TextCele(std::int64_t paHodnota) {
 
 void KontrolaTextu(const std::string& paText, const char* paCo) {
     if (!JePlatneUtf8(paText)) throw EChyba(std::string(paCo) + " není platný text v kódování UTF-8.");
-    if (paText.find_first_of(";\r\n") != std::string::npos)
+    // One pass: find_first_of looks each byte up in the set, which a name of megabytes feels.
+    if (std::any_of(paText.begin(), paText.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; }))
         throw EChyba(std::string(paCo) + " „" + paText + "“ obsahuje středník nebo konec řádku.");
+    // Not quoted: a NUL would cut the message short wherever it is passed on as a C string.
+    if (paText.find('\0') != std::string::npos) throw EChyba(std::string(paCo) + " obsahuje znak NUL.");
 }

@@ -28,8 +28,9 @@ inline constexpr std::uint64_t PolozekMatic = std::uint64_t{1} << 22;
 inline constexpr std::uint64_t PolozekRadku = 9;
 }  // namespace limity
 
-// The text of a line file, decoded: valid UTF-8 is taken as it is, anything else as
-// Windows-1250; a leading UTF-8 byte order mark is dropped.
+// The text of a line file, decoded line by line: a line that is valid UTF-8 is taken as it is,
+// any other line as Windows-1250, so that one name of an older program does not turn every other
+// Czech name of the file into nonsense. A leading UTF-8 byte order mark is dropped.
 std::string DekodovatText(std::string paObsah);
 
 class TVstupniSoubor {
@@ -80,6 +81,9 @@ private:
 
 // Fields of a record line. The conversions raise EChyba when the field holds no such number.
 std::string TextPole(const std::string& paRadek, std::uint8_t paIndex);
+// A name or designation: raises, with paCo ("Název dopravny", …) in front, when it holds a CR or
+// a NUL, which the writer could not write back and no window shows.
+std::string NazevPole(const std::string& paRadek, std::uint8_t paIndex, const char* paCo);
 std::int32_t CelePole(const std::string& paRadek, std::uint8_t paIndex);
 double RealPole(const std::string& paRadek, std::uint8_t paIndex);
 // Fields 1..paPocet of a record line in one pass (missing ones empty), for lines of many fields:

@@ -75,7 +75,9 @@ public:
             while (!Vstup_.JeKonec()) {
                 const std::string radek = Vstup_.CistRadek();
                 const std::string tag = TextPole(radek, 1);
-                if (auto dopravna = NovaDopravna(tag)) {
+                auto dopravna = NovaDopravna(tag);
+                if (dopravna || tag == "TTratovyUsek" || tag == "rozvetveni") NaselZaznam_ = true;
+                if (dopravna) {
                     if (NacistDopravnu(*dopravna, Vstup_)) {
                         TDopravna* vlozena = Trat_.VlozitDopravnu(std::move(dopravna));
                         Nazvy_.emplace(vlozena->Nazev, vlozena);  // the first of a name stays
@@ -101,6 +103,9 @@ public:
         }
         return uspech;
     }
+
+    // Whether any line was a record of the line file, as opposed to a text of some other kind.
+    bool NaselZaznam() const { return NaselZaznam_; }
 
 private:
     // The first point of that name, as the line's own lookup finds it, without walking the list
@@ -169,7 +174,24 @@ private:
     TTrat& Trat_;
     TVstupniSoubor& Vstup_;
     std::unordered_map<std::string, TDopravna*> Nazvy_;
+    bool NaselZaznam_ = false;
 };
+
+// Why a file holding something but no record of the line file is no line file, judged by its
+// bytes; empty when it holds nothing but line ends, which reads as an empty line.
+std::string ProcNeniTrat(const std::string& paObsah) {
+    // Only line ends, perhaps behind a byte order mark: nothing is lost by reading no line.
+    const std::size_t zacatek = paObsah.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    if (paObsah.find_first_not_of("\r\n", zacatek) == std::string::npos) return {};
+    if (paObsah.compare(0, 2, "\xFF\xFE") == 0 || paObsah.compare(0, 2, "\xFE\xFF") == 0 ||
+        paObsah.find('\0') != std::string::npos)
+        return "Soubor není soubor trati: je zřejmě v kódování UTF-16 (obsahuje nulové bajty); trať se čte jen "
+               "v UTF-8 nebo Windows-1250.";
+    if (paObsah.find('\r') != std::string::npos && paObsah.find('\n') == std::string::npos)
+        return "Soubor není soubor trati: jeho řádky končí samotným znakem CR; trať má řádky ukončené CR LF "
+               "nebo LF.";
+    return "Soubor není soubor trati: žádný jeho řádek není záznamem trati.";
+}
 
 // What the file cannot hold faithfully however its records are written: refused before any.
 void KontrolaTrate(const TTrat& paTrat) {
@@ -283,9 +305,15 @@ bool TTratDM::NacistText(TTrat& paTrat, std::string paObsah) {
         ChybaNacteni_ = "Obsah souboru je větší než 64 MiB; tak velká trať to být nemůže.";
         return false;
     }
+    const std::string neniTrat = ProcNeniTrat(paObsah);
     TVstupniSoubor vstup(DekodovatText(std::move(paObsah)));
     TCteni cteni(paTrat, vstup);
     const bool uspech = cteni.Cist();
+    if (!cteni.NaselZaznam()) {
+        // Some other text (UTF-16, CR line ends, anything else) is no empty line.
+        ChybaNacteni_ = neniTrat;
+        return neniTrat.empty();
+    }
     if (!uspech)
         ChybaNacteni_ = vstup.Chyba().empty() ? std::string("Soubor se nepodařilo načíst celý.") : vstup.Chyba();
     return uspech;
@@ -296,6 +324,11 @@ bool TTratDM::ZapsatText(const TTrat& paTrat, std::string& paObsah) {
     TVystupniSoubor vystup;
     if (!ZapsatTrat(paTrat, vystup)) {
         ChybaUlozeni_ = vystup.Chyba().empty() ? std::string("Trať se nepodařilo zapsat.") : vystup.Chyba();
+        return false;
+    }
+    if (vystup.Text().size() > limity::VelikostSouboru) {
+        // The reader would refuse it unread.
+        ChybaUlozeni_ = "Trať je pro soubor příliš rozsáhlá: zapsaná by měla přes 64 MiB a nedala by se znovu načíst.";
         return false;
     }
     paObsah = vystup.Text();

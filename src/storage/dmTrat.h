@@ -9,13 +9,15 @@ class TTratDM {
 public:
     // Reads paSoubor into paTrat (which the caller creates empty); True when every record was
     // read. A file that cannot be opened raises EChyba and leaves the line as it was. A file over
-    // 64 MiB or one that cannot be read to its end gives False with nothing read.
+    // 64 MiB or one that cannot be read to its end gives False with nothing read, and so does a
+    // file that holds something but no record of the line file (UTF-16, CR line ends, any other
+    // text); one of nothing but line ends is an empty line.
     bool Nacist(TTrat& paTrat, const std::string& paSoubor);
     // Writes paTrat to paSoubor, UTF-8 with CR LF. The text is put beside the file and replaces
     // it only once it is completely on disk, so a failure never costs the previous file. A line
-    // that the file cannot hold faithfully (a name with ";", a platform at track 2 alone, …) is
-    // refused before anything is written: False, and ChybaUlozeni says why. A file that cannot
-    // be created raises EChyba.
+    // that the file cannot hold faithfully (a name with ";", a platform at track 2 alone, …), or
+    // whose text would be larger than the reader accepts, is refused before anything is written:
+    // False, and ChybaUlozeni says why. A file that cannot be created raises EChyba.
     bool Ulozit(const TTrat& paTrat, const std::string& paSoubor);
 
     // The same on a file's content in memory: paObsah is the file's bytes, decoded here.

@@ -17,7 +17,11 @@ bool TTratovyUsekDM::Nacist(TVstupniSoubor& paVstup, std::unique_ptr<TTratovyUse
     return Zaznam(paVstup, [&] {
         const std::string radek = paVstup.CistRadek();
         const std::int32_t koleji = CelePole(radek, 1);
-        if (koleji != 1 && koleji != 2) throw EChyba(FormatZpravy("Úsek nemůže mít %i kolejí.", koleji));
+        if (koleji != 1 && koleji != 2) {
+            const std::int64_t pocet = koleji < 0 ? -std::int64_t{koleji} : koleji;
+            const char* tvar = pocet == 1 ? "kolej" : pocet >= 2 && pocet <= 4 ? "koleje" : "kolejí";
+            throw EChyba(FormatZpravy("Úsek nemůže mít %i %s.", koleji, tvar));
+        }
         const std::string zacatek = TextPole(radek, 2);
         const std::string konec = TextPole(radek, 3);
         const std::int32_t zastavek = CelePole(radek, 4);

@@ -6,7 +6,7 @@ bool TUkoncujiciKolejDM::Nacist(TUkoncujiciKolej& paUkonceni, TVstupniSoubor& pa
     return Zaznam(paVstup, [&] {
         const std::string radek = paVstup.CistRadek();
         paUkonceni.Poloha = RealPole(radek, 2);
-        paUkonceni.Oznaceni = TextPole(radek, 3);
+        paUkonceni.Oznaceni = NazevPole(radek, 3, "Označení návěstidla koleje");
         return true;
     });
 }

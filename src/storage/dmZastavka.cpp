@@ -7,7 +7,7 @@ TZastavkaDM ZastavkaDM;
 bool TZastavkaDM::Nacist(TZastavka& paZastavka, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
         const std::string radek = paVstup.CistRadek();
-        paZastavka.Nazev = TextPole(radek, 2);
+        paZastavka.Nazev = NazevPole(radek, 2, "Název zastávky");
         paZastavka.Poloha = RealPole(radek, 3);
         return NacistNastupisteKoleji(paZastavka.Nastupiste, CelePole(radek, 4), paVstup);
     });

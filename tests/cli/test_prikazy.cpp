@@ -194,7 +194,8 @@ TEST(PrikazVypocet, TratNactenaSChybouSePocitaSTimCoSeNacetlo) {
     Zapsat(d.Soubor("t.csv"), text);
     const RBeh b = Spustit({"vypocet", "--trat", d.Soubor("t.csv"), "--normativ", Normativ, "--z", "A", "--do", "B",
                             "--oddelovac", ","});
-    EXPECT_EQ(b.Status, cli::StatusUspech);
+    // A failed read, as the help promises: exit status 1, the rows still printed.
+    EXPECT_EQ(b.Status, cli::StatusSelhani);
     // The line file's reason goes in between; its wording is the reader's.
     EXPECT_EQ(b.Chyby.rfind("Varování: trať se ze souboru " + d.Soubor("t.csv") + " nepodařilo načíst celou (", 0),
               0u)

@@ -80,7 +80,9 @@ const std::vector<RPripad> Pripady = {
     {"odbočka v jiném zápisu čísla", {{"", "TOdbocka\nX;1.5\n"}}, false, Cely},
     {"cizí a jinak psané značky se přeskočí", {{"", "Nesmysl;1;2\n\nTstanice\nTSTANICE;x\n;TStanice\n"}}, true, Cely},
 
-    {"úsek se třemi kolejemi", {{"1;A;H;0", "3;A;H;0"}}, false, BezPrvnihoUseku},
+    {"úsek se třemi kolejemi", {{"1;A;H;0", "3;A;H;0"}}, false, BezPrvnihoUseku, "Řádek 14: Úsek nemůže mít 3 koleje."},
+    {"úsek s pěti kolejemi", {{"1;A;H;0", "5;A;H;0"}}, false, BezPrvnihoUseku, "Úsek nemůže mít 5 kolejí."},
+    {"úsek bez kolejí", {{"1;A;H;0", "0;A;H;0"}}, false, BezPrvnihoUseku, "Úsek nemůže mít 0 kolejí."},
     {"krycí návěstidlo v jiném zápisu", {{"TKryjiciDopravnu;0;1S", "TKryjiciDopravnu;0.5;1S"}}, false, BezPrvnihoUseku},
     {"rychlostník, který se nepřevede", {{"TRychlostnik;1;80", "TRychlostnik;1;80.5"}}, false, BezPrvnihoUseku},
     {"zastávka v jiném zápisu", {{"1;A;H;0", "1;A;H;1"}, {"TRychlostnik;1;80\n", "TRychlostnik;1;80\nTZastavka;Z;2.5;0\n"}}, false, BezPrvnihoUseku},
@@ -126,6 +128,82 @@ TEST_F(CteniTest, FailedRecordsAndErrorsThatEndTheReading) {
         EXPECT_EQ(Souhrn(t), p.Souhrn) << p.Nazev;
         EXPECT_EQ(TratDM.ChybaNacteni().empty(), p.Vysledek) << p.Nazev << ": " << TratDM.ChybaNacteni();
         EXPECT_NE(TratDM.ChybaNacteni().find(p.Chyba), std::string::npos) << p.Nazev << ": " << TratDM.ChybaNacteni();
+    }
+}
+
+// Names of the points, then of the halts of each section.
+std::string Nazvy(const TTrat& t) {
+    std::string s;
+    for (const TDopravna* d : t.Dopravny.Prvky()) s += d->Nazev + " ";
+    for (const TTratovyUsek* u : t.Useky.Prvky())
+        for (const TZastavka* z : u->Zastavky.Prvky()) s += z->Nazev + " ";
+    return s;
+}
+
+std::string Utf16(const std::string& paAscii, bool paLittleEndian) {
+    std::string out;
+    for (char c : paAscii) out += paLittleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    return out;
+}
+
+// Texts that used to be read wrongly and reported as read: a file of UTF-8 with one line of an
+// older program in Windows-1250 came out as mojibake throughout, any text without a record read
+// as an empty line, and a name with a control character was taken in although it could never be
+// saved again.
+TEST_F(CteniTest, TextsThatUsedToReadWrongInSilence) {
+    // A H B with a halt between A and H; Úvaly is written in UTF-8.
+    const std::string utf8 = Crlf(
+        "TStanice\n\xC3\x9Avaly;0;1;0\n"
+        "TStanicniKolej;1\nTUkoncujiciKolej;0,3;L1\nTUkoncujiciKolej;-0,3;S1\nTHradlo\nH;5;0\n"
+        "TStanice\nB;10;1;0\nTStanicniKolej;1\nTUkoncujiciKolej;10,3;L1\nTUkoncujiciKolej;9,7;S1\n"
+        "TTratovyUsek\n1;\xC3\x9Avaly;H;1\nTKryjiciDopravnu;5;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;0;0\n"
+        "TZastavka;@;2,5;0\n"
+        "TTratovyUsek\n1;H;B;0\nTKryjiciDopravnu;10;1L\nTKryjiciDopravnu;5;1S\nTTratovaKolej;0;0\n"
+        "rozvetveni\nTStanice;\xC3\x9Avaly\n2;0\n2;1\n0\n60\n0\n0,5\nTStanice;B\n2;1\n0\n70\n0\n9,5\n2;0\n");
+    const auto zastavka = [&](const std::string& paNazev) {
+        std::string text = utf8;
+        return text.replace(text.find('@'), 1, paNazev);
+    };
+    const auto nahradit = [&](const std::string& paOd, const std::string& paNa) {
+        std::string text = zastavka("Z");
+        return text.replace(text.find(paOd), paOd.size(), paNa);
+    };
+    std::string crSamotne = zastavka("Z");
+    std::erase(crSamotne, '\n');
+    const std::string neniTrat = "Soubor není soubor trati: ";
+    const struct {
+        const char* Nazev;
+        std::string Text;
+        bool Vysledek;
+        std::string Nazvy;
+        std::string Chyba = {};  // part of ChybaNacteni; empty after a success
+    } pripady[] = {
+        {"název ve Windows-1250 v souboru UTF-8", zastavka("\x8E\xEF\xE1r"), true, "Úvaly H B Žďár "},
+        {"totéž za značkou pořadí bajtů", "\xEF\xBB\xBF" + zastavka("\x8E\xEF\xE1r"), true, "Úvaly H B Žďár "},
+        {"UTF-16 se značkou pořadí bajtů", "\xFF\xFE" + Utf16(zastavka("Z"), true), false, "", neniTrat + "je zřejmě v kódování UTF-16"},
+        {"UTF-16 big endian bez značky", Utf16(zastavka("Z"), false), false, "", neniTrat + "je zřejmě v kódování UTF-16"},
+        {"řádky ukončené jen CR", crSamotne, false, "", neniTrat + "jeho řádky končí samotným znakem CR"},
+        {"jiný text", "Jízdní řád\r\nvlak 1234;8:15\r\n", false, "", neniTrat + "žádný jeho řádek není záznamem trati."},
+        {"jen konce řádků", "\r\n\n\r\n", true, ""},
+        {"jen značka pořadí bajtů", "\xEF\xBB\xBF\r\n", true, ""},
+        // The name or designation's record fails, the reading goes on.
+        {"CR v názvu zastávky", zastavka("Z\rX"), false, "Úvaly H B ", "Řádek 18: Název zastávky obsahuje řídicí znak CR nebo NUL."},
+        {"NUL v názvu zastávky", zastavka(std::string("Z\0X", 3)), false, "Úvaly H B ", "Název zastávky obsahuje řídicí znak CR nebo NUL."},
+        {"CR na konci označení návěstidla", nahradit("1L\r\n", "1L\r\r\n"), false, "Úvaly H B ",
+         "Řádek 15: Označení návěstidla obsahuje řídicí znak CR nebo NUL."},
+        {"CR v názvu hradla", nahradit("H;5;0", "H\rI;5;0"), false, "Úvaly B ", "Řádek 7: Název dopravny obsahuje řídicí znak CR nebo NUL."},
+        {"NUL v označení konce koleje", nahradit("S1\r", std::string("S\0" "1\r", 4)), false, "H B ",
+         "Řádek 5: Označení návěstidla koleje obsahuje řídicí znak CR nebo NUL."},
+    };
+    for (const auto& p : pripady) {
+        TTrat t;
+        EXPECT_EQ(TratDM.NacistText(t, p.Text), p.Vysledek) << p.Nazev << ": " << TratDM.ChybaNacteni();
+        EXPECT_EQ(Nazvy(t), p.Nazvy) << p.Nazev;
+        if (p.Chyba.empty()) {
+            EXPECT_EQ(TratDM.ChybaNacteni(), "") << p.Nazev;
+        } else {
+            EXPECT_NE(TratDM.ChybaNacteni().find(p.Chyba), std::string::npos) << p.Nazev << ": " << TratDM.ChybaNacteni();
+        }
     }
 }
 
@@ -317,13 +395,13 @@ void OverConsistenci(const TTrat& t, const std::string& co) {
         EXPECT_NE(TratDM.ChybaUlozeni(), "") << co;
         return;
     }
-    // Equal positions swap on every reading, so two readings bring back the first order.
-    TTrat jednou, dvakrat;
+    // Equal positions included: one reading brings back the same line, which writes the same text.
+    TTrat jednou;
     ASSERT_TRUE(TratDM.NacistText(jednou, text)) << co << ": " << TratDM.ChybaNacteni();
+    EXPECT_EQ(RozdilTrati(t, jednou, {.SdilenaNastupiste = false}), "") << co;
     std::string znovu;
     ASSERT_TRUE(TratDM.ZapsatText(jednou, znovu)) << co;
-    ASSERT_TRUE(TratDM.NacistText(dvakrat, znovu)) << co;
-    EXPECT_EQ(RozdilTrati(t, dvakrat, {.SdilenaNastupiste = false}), "") << co;
+    EXPECT_EQ(znovu, text) << co;
 }
 
 TEST_F(CteniTest, GarbageBinaryAndForeignFilesNeverBreakTheReader) {
@@ -334,9 +412,11 @@ TEST_F(CteniTest, GarbageBinaryAndForeignFilesNeverBreakTheReader) {
     TratDM.NacistText(t, smeti);
     OverConsistenci(t, "náhodné bajty");
 
+    // A normative is no line: read, it would be an empty one, so it is refused.
     TTrat normativ;
-    EXPECT_TRUE(normativ.Nacist(JIZDOMER_TEST_DATA "/normativ.csv"));
+    EXPECT_FALSE(normativ.Nacist(JIZDOMER_TEST_DATA "/normativ.csv"));
     EXPECT_TRUE(normativ.Dopravny.JePrazdny());
+    EXPECT_EQ(TratDM.ChybaNacteni(), "Soubor není soubor trati: žádný jeho řádek není záznamem trati.");
 }
 
 TEST_F(CteniTest, EveryTruncationOfAFullFileReadsSafely) {

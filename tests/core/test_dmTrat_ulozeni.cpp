@@ -66,6 +66,8 @@ TEST_F(UlozeniTest, WhatTheFileCannotHoldIsRefusedBeforeAnythingIsWritten) {
         {"konec řádku v názvu hradla", [](RTrat& r) { r.h->Nazev = "H\n2"; }, "Název dopravny „H\n2“ obsahuje středník nebo konec řádku."},
         {"CR v názvu", [](RTrat& r) { r.b->Nazev = "B\r"; }, "Název dopravny „B\r“ obsahuje středník nebo konec řádku."},
         {"neplatné UTF-8", [](RTrat& r) { r.b->Nazev = "B\xE8"; }, "Název dopravny není platný text v kódování UTF-8."},
+        {"NUL v názvu zastávky", [](RTrat& r) { r.z->Nazev = std::string("Z\0" "1", 3); },
+         "Úsek „A“ – „H“: Název zastávky obsahuje znak NUL."},
         {"středník v názvu zastávky", [](RTrat& r) { r.z->Nazev = "Z;1"; },
          "Úsek „A“ – „H“: Název zastávky „Z;1“ obsahuje středník nebo konec řádku."},
         {"středník v označení krycího návěstidla", [](RTrat& r) { r.u->Koleje[2]->NavestidloL->Oznaceni = "2;L"; },
@@ -214,3 +216,50 @@ TEST_F(UlozeniTest, MoreThan255TracksAtAJunctionAreRefused) {
 }
 
 }  // namespace
+
+// The reader refuses a file over 64 MiB unread, so the writer refuses to write one: a block post
+// whose name makes the text exactly 64 MiB is written and reads back, one byte more is refused.
+TEST_F(UlozeniTest, ATextTheReaderWouldRefuseAsTooLargeIsNotWritten) {
+    const std::size_t meze = std::size_t{64} << 20;
+    const std::size_t zbytek = std::string("THradlo\r\n;0;0\r\nrozvetveni\r\n").size();
+    TTrat t;
+    THradlo* h = Hradlo(t, std::string(meze - zbytek, 'H'), 0);
+    ASSERT_TRUE(TratDM.Ulozit(t, Soubor.string())) << TratDM.ChybaUlozeni();
+    ASSERT_EQ(fs::file_size(Soubor), meze);
+    TTrat zpet;
+    EXPECT_TRUE(TratDM.Nacist(zpet, Soubor.string())) << TratDM.ChybaNacteni();
+    EXPECT_EQ(zpet.Dopravny.Pocet(), 1);
+
+    ZapsatSoubor(Soubor, StaryObsah);
+    h->Nazev += "H";
+    EXPECT_FALSE(TratDM.Ulozit(t, Soubor.string()));
+    EXPECT_EQ(TratDM.ChybaUlozeni(),
+              "Trať je pro soubor příliš rozsáhlá: zapsaná by měla přes 64 MiB a nedala by se znovu načíst.");
+    EXPECT_EQ(PrecistSoubor(Soubor), StaryObsah);
+    EXPECT_EQ(Obsah(), std::vector<std::string>{"trat.csv"});
+}
+
+// Every byte in every kind of name and designation: what the reader takes in whole, the writer
+// writes back, into the same line; what the writer refuses, the reader does not take in.
+TEST_F(UlozeniTest, WhatTheReaderAcceptsTheWriterWritesBack) {
+    const std::string vzor = Crlf(
+        "TStanice\nA@;0;1;0\nTStanicniKolej;1\nTUkoncujiciKolej;0,3;L@\nTUkoncujiciKolej;-0,3;S1\n"
+        "TOdbocka\nO@;5\nTTratovyUsek\n1;A@;O@;1\nTKryjiciDopravnu;5;1L@\nTKryjiciDopravnu;0;1S\nTTratovaKolej;0;0\n"
+        "TZastavka;Z@;2,5;0\nrozvetveni\nTStanice;A@\n2;0\n2;1\n0\n60\n0\n0,5\nTOdbocka;O@\n1;1\n0\n0\n");
+    int prijato = 0;
+    for (int b = 0; b < 256; ++b) {
+        std::string text = vzor;
+        for (std::size_t i = text.find('@'); i != std::string::npos; i = text.find('@', i + 1))
+            text[i] = static_cast<char>(b);
+        TTrat t;
+        if (!TratDM.NacistText(t, text)) continue;
+        ++prijato;
+        std::string zapsano;
+        ASSERT_TRUE(TratDM.ZapsatText(t, zapsano)) << "bajt " << b << ": " << TratDM.ChybaUlozeni();
+        TTrat zpet;
+        ASSERT_TRUE(TratDM.NacistText(zpet, zapsano)) << "bajt " << b << ": " << TratDM.ChybaNacteni();
+        EXPECT_EQ(RozdilTrati(t, zpet), "") << "bajt " << b;
+    }
+    // All but ";" and the line ends CR and LF and NUL: the Windows-1250 bytes become letters.
+    EXPECT_EQ(prijato, 256 - 4);
+}
