@@ -8,4 +8,8 @@ command -v ninja >/dev/null && gen=(-G Ninja)
 if [ ! -f "$root/$dir/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$root/$dir" "${gen[@]}" "$@" >/dev/null
 fi
-cmake --build "$root/$dir" --parallel "$(nproc)"
+# With ninja, no new compiler starts while the load is above the core count, so that
+# several builds on one machine share it instead of thrashing.
+extra=()
+[ ${#gen[@]} -gt 0 ] && extra=(-- -l "$(nproc)")
+cmake --build "$root/$dir" --parallel "$(nproc)" "${extra[@]}"
