@@ -5,12 +5,19 @@
 #include "model/clTratovyUsek.h"
 #include "storage/Cisla.h"
 
+#include <algorithm>
+
 TCisloKolejeForm* CisloKolejeForm = nullptr;
 
 // The window is 161 × 132 with its frame; the client area leaves room for a common one.
 TCisloKolejeForm::TCisloKolejeForm(QWidget* paVlastnik) : TFormular(paVlastnik) {
     setObjectName(QStringLiteral("CisloKolejeForm"));
     NastavitVelikost(153, 105);
+
+    lblMisto = VytvoritOvladac<QLabel>(this, "lblMisto", 8, 6, 137, 0);
+    lblMisto->setWordWrap(true);
+    lblMisto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMisto->hide();
 
     ledCisloKoleje = VytvoritOvladac<TPopsanePole>(this, "ledCisloKoleje", 16, 32, 121, 21);
     ledCisloKoleje->NastavitPopisek(QStringLiteral("Číslo koleje"), TPopsanePole::TPolohaPopisku::Nahore);
@@ -37,13 +44,37 @@ TVysledek TCisloKolejeForm::Zadat(std::int32_t paCislo) {
 TVysledek TCisloKolejeForm::ZadatKolejStanice(TStanice* paStanice, std::int32_t paCislo) {
     Stanice = paStanice;
     Usek = nullptr;
+    UkazatMisto(paStanice ? QStringLiteral("Stanice: ") + QString::fromStdString(paStanice->Nazev) : QString());
     return Zadat(paCislo);
 }
 
 TVysledek TCisloKolejeForm::ZadatKolejUseku(TTratovyUsek* paUsek, std::int32_t paCislo) {
     Usek = paUsek;
     Stanice = nullptr;
+    QString misto;
+    if (paUsek && paUsek->PocatecniDopravna && paUsek->KoncovaDopravna)
+        misto = QStringLiteral("Úsek: ") + QString::fromStdString(paUsek->PocatecniDopravna->Nazev) +
+                QStringLiteral(" – ") + QString::fromStdString(paUsek->KoncovaDopravna->Nazev);
+    UkazatMisto(misto);
     return Zadat(paCislo);
+}
+
+void TCisloKolejeForm::UkazatMisto(const QString& paMisto) {
+    constexpr int Sirka = 153, Vyska = 105, Okraj = 8, NejsirsiText = 360;
+    lblMisto->setText(paMisto);
+    lblMisto->setVisible(!paMisto.isEmpty());
+    int posun = 0, sirka = Sirka;
+    if (!paMisto.isEmpty()) {
+        const int sirkaTextu = std::clamp(lblMisto->fontMetrics().horizontalAdvance(paMisto) + 2,
+                                          Sirka - 2 * Okraj, NejsirsiText);
+        lblMisto->setGeometry(Okraj, 6, sirkaTextu, lblMisto->heightForWidth(sirkaTextu));
+        sirka = sirkaTextu + 2 * Okraj;
+        posun = lblMisto->height();
+    }
+    ledCisloKoleje->move(16, 32 + posun);
+    btnOk->move(16, 64 + posun);
+    btnCancel->move(80, 64 + posun);
+    NastavitVelikost(sirka, Vyska + posun);
 }
 
 void TCisloKolejeForm::btnOkClick() {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include <QLabel>
+
 class TStanice;
 class TTratovyUsek;
 
@@ -19,6 +21,9 @@ public:
 
     void btnOkClick();
 
+    // The point asked about ("Stanice: …", "Úsek: … – …"), in the window itself: the narrow
+    // window's caption cuts longer names.
+    QLabel* lblMisto;
     TPopsanePole* ledCisloKoleje;
     TTlacitko* btnOk;
     TTlacitko* btnCancel;
@@ -29,6 +34,8 @@ public:
 
 private:
     TVysledek Zadat(std::int32_t paCislo);
+    // Shows paMisto above the field; the window grows (wider, then taller) as far as it needs.
+    void UkazatMisto(const QString& paMisto);
 };
 
 extern TCisloKolejeForm* CisloKolejeForm;

@@ -312,10 +312,12 @@ void TMainForm::ObnovitNedavne() {
                 continue;
             const QString& soubor = soubory[i - 1];
             a->setData(soubor);
-            // The number is the accelerator; the folder tells files of one name apart.
-            a->setText(QStringLiteral("&%1 %2   (%3)")
-                           .arg(i)
-                           .arg(QFileInfo(soubor).fileName(), QDir::toNativeSeparators(QFileInfo(soubor).path())));
+            // The number is the accelerator; the folder tells files of one name apart, its middle
+            // left out when it is long.
+            QString slozka = QDir::toNativeSeparators(QFileInfo(soubor).path());
+            if (slozka.size() > 50)
+                slozka = slozka.left(20) + QChar(0x2026) + slozka.right(29);
+            a->setText(QStringLiteral("&%1 %2   (%3)").arg(i).arg(QFileInfo(soubor).fileName(), slozka));
             a->setStatusTip(soubor);
         }
     };

@@ -36,9 +36,11 @@ void TPole::focusOutEvent(QFocusEvent* paUdalost) {
 
 bool TPole::event(QEvent* paUdalost) {
     // An edit claims keys such as Ctrl+C for itself; a menu item of the window with that shortcut
-    // comes first.
-    if (paUdalost->type() == QEvent::ShortcutOverride) {
-        const QKeySequence klavesy(static_cast<QKeyEvent*>(paUdalost)->keyCombination());
+    // comes first, except Copy over selected text: then the user means the text.
+    auto* klavesa = static_cast<QKeyEvent*>(paUdalost);
+    if (paUdalost->type() == QEvent::ShortcutOverride &&
+        !(klavesa->matches(QKeySequence::Copy) && hasSelectedText())) {
+        const QKeySequence klavesy(klavesa->keyCombination());
         const auto akce = window()->findChildren<QAction*>();
         for (const QAction* a : akce)
             if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == klavesy) {

@@ -4,6 +4,7 @@
 // from the route search, because the program has no window that picks routes yet.
 //
 //   jizdomer_snimek LINE.csv NORMATIVE.csv FROM TO [STOP...]
+// With JIZDOMER_SNIMKY_OKEN=DIR every question window is also drawn into DIR/<n>_<window>.png.
 #include "app/Okna.h"
 #include "app/fCisloKoleje.h"
 #include "platform/fDotaz.h"
@@ -15,8 +16,10 @@
 #include "platform/DialogSouboru.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 
+#include <QMenu>
 #include <QTimer>
 
 namespace {
@@ -24,6 +27,15 @@ namespace {
 class TOdpovedi : public TRozhrani {
 public:
     TVysledek UkazatModalne(TFormular& paFormular) override {
+        if (const char* slozka = std::getenv("JIZDOMER_SNIMKY_OKEN")) {
+            paFormular.show();
+            QCoreApplication::processEvents();
+            paFormular.grab().save(QStringLiteral("%1/%2_%3.png")
+                                       .arg(QString::fromLocal8Bit(slozka))
+                                       .arg(++Snimku)
+                                       .arg(paFormular.objectName()));
+            paFormular.hide();
+        }
         if (auto* d = dynamic_cast<TDotazForm*>(&paFormular)) {
             d->btnOk->click();
         } else if (auto* k = dynamic_cast<TCisloKolejeForm*>(&paFormular)) {
@@ -42,6 +54,7 @@ public:
         return true;
     }
     std::deque<QString> Soubory;
+    int Snimku = 0;
 };
 
 } // namespace
@@ -86,6 +99,14 @@ int main(int argc, char** argv) {
 
     NastavitRozhrani(nullptr);
     f.show();
+    if (const char* slozka = std::getenv("JIZDOMER_SNIMKY_OKEN"))
+        for (QAction* menu : {f.miTrat, f.miNormativ}) {
+            menu->menu()->popup(f.mapToGlobal(QPoint(0, 0)));
+            QCoreApplication::processEvents();
+            menu->menu()->grab().save(QString::fromLocal8Bit(slozka) + QLatin1Char('/') + menu->objectName() +
+                                      QStringLiteral(".png"));
+            menu->menu()->hide();
+        }
     QTimer::singleShot(0, [] {
         std::puts("zobrazeno");
         std::fflush(stdout);

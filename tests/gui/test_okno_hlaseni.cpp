@@ -2,6 +2,7 @@
 #include "PripravaOken.h"
 #include "platform/clHlaseni.h"
 #include "app/fCisloKoleje.h"
+#include "model/clStanice.h"
 #include "platform/fDotaz.h"
 #include "model/clChyba.h"
 #include "app/fNormativ.h"
@@ -89,9 +90,30 @@ TEST_F(Hlaseni_, RozmisteniMalychOken) {
     EXPECT_TRUE(CisloKolejeForm->btnOk->isDefault());
     EXPECT_EQ(CisloKolejeForm->ledCisloKoleje->Popisek()->text(), QStringLiteral("Číslo koleje"));
     EXPECT_LT(CisloKolejeForm->ledCisloKoleje->Popisek()->y(), 32);
+    EXPECT_EQ(CisloKolejeForm->size(), QSize(153, 105));
     EXPECT_EQ(NormativForm->windowTitle(), QStringLiteral("NormativForm"));
     EXPECT_EQ(NormativForm->stgTabulka->PocetRadku(), 17);
     EXPECT_EQ(NormativForm->stgTabulka->columnWidth(1), 32);
+}
+
+// A long name fits inside the window, which grows for it; the controls keep their order below it.
+TEST_F(Hlaseni_, OtazkaNaKolejUkazeJmenoVOkne) {
+    TStanice stanice;
+    stanice.Nazev = "Horní Lhota u Velkého Meziříčí, odbočka Zálesí";
+    Skript.PriOkne([](TFormular& f) {
+        auto& okno = dynamic_cast<TCisloKolejeForm&>(f);
+        const QRect misto = okno.lblMisto->geometry();
+        EXPECT_TRUE(okno.lblMisto->isVisible());
+        EXPECT_EQ(okno.lblMisto->text(),
+                  QStringLiteral("Stanice: Horní Lhota u Velkého Meziříčí, odbočka Zálesí"));
+        EXPECT_TRUE(okno.rect().contains(misto));
+        EXPECT_GE(misto.height(), okno.lblMisto->heightForWidth(misto.width()));
+        EXPECT_LT(misto.bottom(), okno.ledCisloKoleje->Popisek()->y());
+        EXPECT_LT(okno.ledCisloKoleje->geometry().bottom(), okno.btnOk->y());
+        EXPECT_TRUE(okno.rect().contains(okno.btnCancel->geometry()));
+        okno.btnCancel->click();
+    });
+    EXPECT_EQ(CisloKolejeForm->ZadatKolejStanice(&stanice, 1), TVysledek::Zrusit);
 }
 
 TEST_F(Hlaseni_, VyjimkaVObsluzeSeOhlasiAProgramBeziDal) {

@@ -4,6 +4,7 @@
 #include "app/fNormativ.h"
 #include "storage/Cisla.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -280,9 +281,23 @@ TEST_F(KontrolaPoli, OdchodDoNabidkyPoleNekontroluje) {
 }
 
 TEST_F(KontrolaPoli, ZkratkaNabidkyMaPrednostPredPolem) {
-    // Ctrl+C in an edit is Situace > Počítat, not Copy.
+    // Ctrl+C in an edit without selected text is Situace > Počítat, not Copy.
+    QGuiApplication::clipboard()->setText(QStringLiteral("předtím"));
     F->ledVaha->setFocus();
+    F->ledVaha->deselect();
     QTest::keyClick(F->ledVaha, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Není vytvořena trať!")});
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("předtím"));
+    // With selected text it copies, and Počítat does not start.
+    Skript.Zpravy.clear();
+    F->ledStanovenaRychlost->setFocus();
+    F->ledStanovenaRychlost->setSelection(0, 1);
+    QTest::keyClick(F->ledStanovenaRychlost, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(Skript.Zpravy.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("8"));
+    // Elsewhere it stays Počítat.
+    F->clbStanice->setFocus();
+    QTest::keyClick(F->clbStanice, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Není vytvořena trať!")});
 }
 

@@ -26,6 +26,7 @@ protected:
             Skript.PriOkne([this](TFormular& f) {
                 auto& okno = dynamic_cast<TCisloKolejeForm&>(f);
                 Nabidnuto.push_back(okno.ledCisloKoleje->text());
+                Mista.push_back(okno.lblMisto->isVisible() ? okno.lblMisto->text() : QString());
                 okno.ledCisloKoleje->setText(QStringLiteral("1"));
                 okno.btnOk->click();
             });
@@ -46,6 +47,7 @@ protected:
     }
 
     std::vector<QString> Nabidnuto;
+    std::vector<QString> Mista; // what the window says it asks about
 };
 
 } // namespace
@@ -70,6 +72,9 @@ TEST_F(Pocitat, CelyVypocetSOtazkamiNaKoleje) {
     EXPECT_EQ(Skript.NadpisyOken, (std::vector<QString>{QStringLiteral("A"), QStringLiteral("A - H1"),
                                                         QStringLiteral("H1 - B"), QStringLiteral("B")}));
     EXPECT_EQ(Nabidnuto, std::vector<QString>(4, QStringLiteral("1")));
+    // The caption is cut in the narrow window: the point is named inside it too.
+    EXPECT_EQ(Mista, (std::vector<QString>{QStringLiteral("Stanice: A"), QStringLiteral("Úsek: A – H1"),
+                                           QStringLiteral("Úsek: H1 – B"), QStringLiteral("Stanice: B")}));
     EXPECT_FALSE(F->Situace) << "the situation lives only during the command";
 
     RJizdniRad rad;

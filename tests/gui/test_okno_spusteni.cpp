@@ -151,6 +151,7 @@ TEST_F(OknoSpusteni, PoslednichPetTratiVMenu) {
     const QStringList ocekavane = {soubory[5], soubory[4], soubory[3], soubory[2], soubory[1]};
     EXPECT_EQ(NedavneVMenu(F->miTratNedavne), ocekavane);
     EXPECT_TRUE(F->miTratNedavne[0]->isVisible());
+    ASSERT_LE(Docasna.path().size(), 50);
     EXPECT_EQ(F->miTratNedavne[1]->text(),
               QStringLiteral("&1 trat6.csv   (") + QDir::toNativeSeparators(Docasna.path()) + QStringLiteral(")"));
 
@@ -170,11 +171,28 @@ TEST_F(OknoSpusteni, PoslednichPetTratiVMenu) {
     EXPECT_EQ(F->SouborTrate, soubory[2]);
     EXPECT_TRUE(Skript.Zpravy.empty());
 
+    // A long folder keeps its beginning and its end.
+    const QString hluboka = Docasna.filePath(QStringLiteral("velmi/dlouha/cesta/ke/slozce/s/tratemi/Jihomoravsky_kraj"));
+    ASSERT_TRUE(QDir().mkpath(hluboka));
+    ASSERT_TRUE(QFile::copy(TestovaciData("priklad.csv"), hluboka + QStringLiteral("/jih.csv")));
+    F->OtevritSoubory(QString(), QString()); // nothing given: nothing happens
+    EXPECT_TRUE(Skript.Zpravy.empty());
+    Skript.Odpovedet(true);
+    NacistTrat(hluboka + QStringLiteral("/jih.csv"));
+    const QString text = F->miTratNedavne[1]->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("&1 jih.csv   (") + Docasna.path().left(20) + QChar(0x2026)))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("tratemi/Jihomoravsky_kraj)"))) << text.toStdString();
+    EXPECT_LT(text.size(), 80);
+    Skript.Odpovedet(true);
+    F->miTratNedavne[2]->trigger();
+    Skript.Zpravy.clear();
+
     // The next run of the program has them too; so has the normative's menu.
     NacistNormativ(TestovaciData("normativ.csv"));
     ZnovuSpustit();
-    EXPECT_EQ(NedavneVMenu(F->miTratNedavne),
-              (QStringList{soubory[2], soubory[5], soubory[4], soubory[3], soubory[1]}));
+    EXPECT_EQ(NedavneVMenu(F->miTratNedavne), (QStringList{soubory[2], hluboka + QStringLiteral("/jih.csv"),
+                                                           soubory[5], soubory[4], soubory[3]}));
     EXPECT_EQ(NedavneVMenu(F->miNormativNedavne), QStringList{TestovaciData("normativ.csv")});
     F->miNormativNedavne[1]->trigger();
     EXPECT_EQ(Skript.Zpravy.back(),
