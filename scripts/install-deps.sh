@@ -5,7 +5,8 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev fonts-dejavu-core xvfb xauth
+  qt6-base-dev qt6-svg-dev fonts-dejavu-core xvfb xauth
+  poppler-utils libxml2-utils
   locales
   qt6-translations-l10n appstream
 )

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <optional>
 
+#include <QBuffer>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QtGlobal>
 
+#include "grafikon/clExportGrafikonu.h"
 #include "grafikon/clGrafikon.h"
+#include "grafikon/clZapisExportu.h"
 
 namespace cli {
 
@@ -37,14 +39,24 @@ bool UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat, const RJiz
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         aplikace.emplace(argc, argv);
     }
-    const QImage obrazek = NakreslitGrafikon(paTrat, paJizdniRad, paSituace, paSirka, paVyska);
-    QSaveFile soubor(QString::fromStdString(paSoubor));
-    if (!soubor.open(QIODevice::WriteOnly)) return false;
-    if (!obrazek.save(&soubor, "PNG")) {
-        soubor.cancelWriting();
-        return false;
+    const QString soubor = QString::fromStdString(paSoubor);
+    QByteArray obsah;
+    const EFormatGrafikonu format = FormatPodleJmena(soubor);
+    if (format == EFormatGrafikonu::Png) {
+        // The main window's picture, pixel for pixel.
+        const QImage obrazek = NakreslitGrafikon(paTrat, paJizdniRad, paSituace, paSirka, paVyska);
+        QBuffer buffer(&obsah);
+        buffer.open(QIODevice::WriteOnly);
+        if (!obrazek.save(&buffer, "PNG")) return false;
+    } else {
+        // Vector output: the scalable diagram, the size in pixels (SVG) or points (PDF).
+        const RPopisGrafikonu popis = PopsatGrafikon(paTrat, paJizdniRad, paSituace);
+        const QString nadpis = QStringLiteral("Grafikon jízdy");
+        obsah = format == EFormatGrafikonu::Svg
+                    ? GrafikonSvg(popis, CelyPohled(popis), QSize(paSirka, paVyska), nadpis)
+                    : GrafikonPdf(popis, CelyPohled(popis), QSizeF(paSirka, paVyska), nadpis);
     }
-    return soubor.commit();
+    return ZapsatExport(soubor, obsah).Uspech;
 }
 
 }  // namespace cli

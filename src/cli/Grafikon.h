@@ -1,5 +1,6 @@
 #pragma once
-// The time–distance diagram of a run as a PNG file, drawn by the main window's own drawing code.
+// The time–distance diagram of a run as a file: PNG (the main window's picture), SVG or PDF (the
+// scalable diagram), picked by the file name's extension.
 #include <string>
 
 #include "computation/clSituace.h"

@@ -213,8 +213,9 @@ vypocet  spočítá jízdní doby vlaku po cestě mezi dvěma stanicemi nebo odb
   --oddelovac ,|.          desetinný oddělovač souborů (jinak podle místního nastavení)
   --vystup csv|text        csv (výchozí): všechny řádky jízdního řádu;
                            text: čitelný jízdní řád dopraven a zastávek, kterými vlak projede
-  --grafikon SOUBOR.png    nakreslí grafikon jízdy do obrázku PNG (i po neúspěšném výpočtu)
-  --sirka W, --vyska H     rozměr grafikonu v pixelech (505 × 305 jako v hlavním okně)
+  --grafikon SOUBOR        nakreslí grafikon jízdy (i po neúspěšném výpočtu): .png jako v hlavním
+                           okně, .svg a .pdf vektorově s časy dne a osou km
+  --sirka W, --vyska H     rozměr grafikonu v pixelech, u PDF v bodech (505 × 305 jako v hlavním okně)
 
 kontrola načte trať, vypíše počty jejích prvků a s --ulozit ji znovu zapíše.
 

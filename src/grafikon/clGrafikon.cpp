@@ -1,19 +1,11 @@
 #include "grafikon/clGrafikon.h"
 
-#include "model/clDopravna.h"
-#include "model/clTrat.h"
-#include "model/clTratovyUsek.h"
-#include "model/clZastavka.h"
 #include "storage/Cisla.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
-
-const QColor Kastanova(128, 0, 0);
-const QColor Modra(0, 0, 255);
 
 // Nearest whole pixel, halves to the even neighbour; far-off values are held within int range.
 int Zaokrouhlit(double paHodnota) {
@@ -22,21 +14,8 @@ int Zaokrouhlit(double paHodnota) {
     return static_cast<int>(std::nearbyint(std::clamp(paHodnota, -1e9, 1e9)));
 }
 
-int PocetHodin(const RJizdniRad& paJizdniRad) {
-    std::int32_t nejvetsi = 0;
-    for (const RZaznamCasu& z : paJizdniRad)
-        nejvetsi = std::max(nejvetsi, z.Prijezd);
-    return nejvetsi / 3600;
-}
-
-// Whether the route's points are still points of the line: a route that outlived its elements is
-// never read.
-bool CestaVTrati(const TTrat& paTrat, const RCesta& paCesta) {
-    const auto body = paTrat.Dopravny.Prvky();
-    for (const RDopravnaCesty& d : paCesta.Dopravny)
-        if (std::find(body.begin(), body.end(), d.Dopravna) == body.end())
-            return false;
-    return true;
+QColor Barva(RBarva paBarva) {
+    return QColor(paBarva.R, paBarva.G, paBarva.B);
 }
 
 } // namespace
@@ -52,15 +31,14 @@ RMeritkoPoloh::RMeritkoPoloh(const RJizdniRad& paJizdniRad, int paVyska) : Vyska
     }
 }
 
+RMeritkoPoloh::RMeritkoPoloh(double paPrvni, double paPosledni, int paVyska)
+    : Prvni(paPrvni), Posledni(paPosledni), Vyska(paVyska) {}
+
 int RMeritkoPoloh::Y(double paPoloha) const {
     const double rozpeti = Posledni - Prvni;
     if (rozpeti == 0 || !std::isfinite(rozpeti))
         return 10;
     return 10 + Zaokrouhlit((paPoloha - Prvni) / rozpeti * (Vyska - 20));
-}
-
-double MinutaGrafikonu(int paCas) {
-    return (paCas / 60) % 10 + (paCas % 60) / 60.0;
 }
 
 void KresliMinutu(TPlatno& paPlatno, int paX, int paY, double paHodnota) {
@@ -72,10 +50,10 @@ void KresliMinutu(TPlatno& paPlatno, int paX, int paY, double paHodnota) {
     }
 }
 
-void KresliSit(TPlatno& paPlatno, const TTrat& paTrat, const RJizdniRad& paJizdniRad) {
+void KresliSit(TPlatno& paPlatno, const RPopisGrafikonu& paPopis) {
     const int w = paPlatno.Sirka(), h = paPlatno.Vyska();
-    const RMeritkoPoloh meritko(paJizdniRad, h);
-    const int n = PocetHodin(paJizdniRad);
+    const RMeritkoPoloh meritko(paPopis.PrvniPoloha, paPopis.PosledniPoloha, h);
+    const int n = paPopis.PocetHodin;
     const int konecCar = 280 + 180 * n;
 
     paPlatno.BarvaStetce = Qt::white;
@@ -83,7 +61,7 @@ void KresliSit(TPlatno& paPlatno, const TTrat& paTrat, const RJizdniRad& paJizdn
 
     paPlatno.StylPera = TStylPera::Plne;
     paPlatno.SirkaPera = 2;
-    paPlatno.BarvaPera = Kastanova;
+    paPlatno.BarvaPera = Barva(BarvaSite);
     // Frames that start past the right edge cannot show; the loops stop there.
     for (int i = 0; i <= n && 100 + 180 * i - 1 < w; ++i)
         paPlatno.Rectangle(100 + 180 * i, 10, 280 + 180 * i, h - 10);
@@ -97,69 +75,57 @@ void KresliSit(TPlatno& paPlatno, const TTrat& paTrat, const RJizdniRad& paJizdn
             paPlatno.LineTo(x, h - 10);
         }
 
-    paPlatno.BarvaPisma = Qt::black;
-    for (const TDopravna* d : paTrat.Dopravny.Prvky()) {
-        const int y = meritko.Y(d->Poloha);
-        const char* trida = d->NazevTridy();
-        QString popis = QString::fromStdString(d->Nazev);
-        if (std::strcmp(trida, "TOdbocka") == 0)
-            popis += QStringLiteral(" odb");
-        else if (std::strcmp(trida, "THradlo") == 0)
-            popis += QStringLiteral(" Hr");
-        else if (std::strcmp(trida, "THlaska") == 0)
-            popis += QStringLiteral(" Hl");
-        paPlatno.TextOut(10, y - 5, popis);
-        if (d->Poloha != meritko.Prvni && d->Poloha != meritko.Posledni) {
-            paPlatno.StylPera = TStylPera::Plne;
-            paPlatno.SirkaPera = std::strcmp(trida, "TStanice") == 0 ? 2 : 1;
+    paPlatno.BarvaPisma = Barva(BarvaPopisku);
+    // A traffic point's label goes before its line, a halt's after it: where they meet, the
+    // picture has always shown it so.
+    for (const RRadekGrafikonu& r : paPopis.Radky) {
+        const int y = meritko.Y(r.Poloha);
+        const QString popis = QString::fromStdString(r.Popisek);
+        if (r.Druh != EDruhBodu::Zastavka)
+            paPlatno.TextOut(10, y - 5, popis);
+        if (r.Cara != ECaraRadku::Zadna) {
+            paPlatno.StylPera = r.Cara == ECaraRadku::Carkovana ? TStylPera::Carkovane : TStylPera::Plne;
+            paPlatno.SirkaPera = r.Cara == ECaraRadku::Silna ? 2 : 1;
             paPlatno.MoveTo(100, y);
             paPlatno.LineTo(konecCar, y);
+        }
+        if (r.Druh == EDruhBodu::Zastavka)
+            paPlatno.TextOut(10, y - 5, popis);
+    }
+}
+
+void KresliSit(TPlatno& paPlatno, const TTrat& paTrat, const RJizdniRad& paJizdniRad) {
+    KresliSit(paPlatno, PopsatSit(paTrat, paJizdniRad));
+}
+
+void KresliGrafikon(TPlatno& paPlatno, const RPopisGrafikonu& paPopis) {
+    KresliSit(paPlatno, paPopis);
+    const RMeritkoPoloh meritko(paPopis.PrvniPoloha, paPopis.PosledniPoloha, paPlatno.Vyska());
+    for (const RJizdaGrafikonu& j : paPopis.Jizdy) {
+        paPlatno.StylPera = TStylPera::Plne;
+        paPlatno.BarvaPera = Barva(j.Barva);
+        paPlatno.BarvaPisma = Barva(j.Barva);
+        // The pen goes on from wherever the grid or a figure's underline left it.
+        for (const RKrokJizdy& k : j.Kroky) {
+            const int x = GrafikonX(k.Cas), y = meritko.Y(k.Poloha);
+            switch (k.Druh) {
+            case EKrokJizdy::CaraDo:
+                paPlatno.LineTo(x, y);
+                break;
+            case EKrokJizdy::PresunNa:
+                paPlatno.MoveTo(x, y);
+                break;
+            case EKrokJizdy::Minuta:
+                KresliMinutu(paPlatno, k.Prijezd ? x - 10 : x + 5, k.Nad ? y - 15 : y + 2, k.Hodnota);
+                break;
+            }
         }
     }
-
-    for (const TTratovyUsek* u : paTrat.Useky.Prvky())
-        for (const TZastavka* z : u->Zastavky.Prvky()) {
-            const int y = meritko.Y(z->Poloha);
-            paPlatno.StylPera = TStylPera::Carkovane;
-            paPlatno.SirkaPera = 1;
-            paPlatno.MoveTo(100, y);
-            paPlatno.LineTo(konecCar, y);
-            paPlatno.TextOut(10, y - 5, QString::fromStdString(z->Nazev) + QStringLiteral(" z"));
-        }
 }
 
 void KresliGrafikon(TPlatno& paPlatno, const TTrat& paTrat, const RJizdniRad& paJizdniRad,
                     const TSituace& paSituace) {
-    KresliSit(paPlatno, paTrat, paJizdniRad);
-    const RMeritkoPoloh meritko(paJizdniRad, paPlatno.Vyska());
-
-    const RCesta& cesta = paSituace.Cesta;
-    bool dolu = true;
-    if (!cesta.Dopravny.empty() && CestaVTrati(paTrat, cesta))
-        dolu = cesta.Dopravny.back().Dopravna->Poloha > cesta.Dopravny.front().Dopravna->Poloha;
-
-    paPlatno.StylPera = TStylPera::Plne;
-    const QColor barva = paSituace.Osobni ? QColor(Qt::black) : Modra;
-    paPlatno.BarvaPera = barva;
-    paPlatno.BarvaPisma = barva;
-
-    const auto n = static_cast<std::ptrdiff_t>(paJizdniRad.size());
-    for (std::ptrdiff_t k = 0; k < n; ++k) {
-        const RZaznamCasu& z = paJizdniRad[static_cast<size_t>(dolu ? k : n - 1 - k)];
-        const int y = meritko.Y(z.Poloha);
-        if (z.Prijezd >= 0) {
-            const int x = GrafikonX(z.Prijezd);
-            paPlatno.LineTo(x, y);
-            if (z.Prijezd != z.Odjezd)
-                KresliMinutu(paPlatno, x - 10, dolu ? y - 15 : y + 2, MinutaGrafikonu(z.Prijezd));
-        }
-        if (z.Odjezd >= 0) {
-            const int x = GrafikonX(z.Odjezd);
-            if (z.Prijezd <= z.Odjezd)
-                KresliMinutu(paPlatno, x + 5, dolu ? y + 2 : y - 15, MinutaGrafikonu(z.Odjezd));
-            paPlatno.MoveTo(x, y);
-        }
-    }
+    KresliGrafikon(paPlatno, PopsatGrafikon(paTrat, paJizdniRad, paSituace));
 }
 
 QImage NakreslitGrafikon(const TTrat& paTrat, const RJizdniRad& paJizdniRad, const TSituace& paSituace,

@@ -1,4 +1,4 @@
-// jizdomer-cli vypocet --grafikon: the diagram of the run as a PNG file.
+// jizdomer-cli vypocet --grafikon: the diagram of the run as a PNG, SVG or PDF file.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -57,6 +57,33 @@ TEST(Grafikon, FailedRunIsStillDrawnAndAnUnwritableFileIsReported) {
     b = VypocetPrikladu({"--grafikon", nikam});
     EXPECT_EQ(b.Status, cli::StatusSelhani);
     EXPECT_NE(b.Chyby.find("Grafikon se nepodařilo uložit do souboru " + nikam + "."), std::string::npos) << b.Chyby;
+}
+
+TEST(Grafikon, SvgAndPdfByTheExtension) {
+    TDocasnaSlozka slozka;
+    const std::string svg = slozka.Soubor("jizda.SVG"), pdf = slozka.Soubor("jizda.pdf");
+    RBeh b = VypocetPrikladu({"--grafikon", svg, "--sirka", "640", "--vyska", "360"});
+    ASSERT_EQ(b.Status, cli::StatusUspech) << b.Chyby;
+    const std::string obsah = Precist(svg);
+    EXPECT_EQ(obsah.rfind("<?xml", 0), 0u);
+    EXPECT_NE(obsah.find("viewBox=\"0 0 640 360\""), std::string::npos);
+    EXPECT_NE(obsah.find(">A<"), std::string::npos);  // the names are text, not pixels
+    // The same input, the same bytes.
+    ASSERT_EQ(VypocetPrikladu({"--grafikon", svg, "--sirka", "640", "--vyska", "360"}).Status, cli::StatusUspech);
+    EXPECT_EQ(Precist(svg), obsah);
+
+    b = VypocetPrikladu({"--grafikon", pdf});
+    ASSERT_EQ(b.Status, cli::StatusUspech) << b.Chyby;
+    EXPECT_EQ(Precist(pdf).rfind("%PDF-", 0), 0u);
+    if (std::system("command -v pdfinfo >/dev/null 2>&1") == 0) {
+        const std::string info = slozka.Soubor("info.txt");
+        ASSERT_EQ(std::system(("pdfinfo " + pdf + " > " + info).c_str()), 0);
+        EXPECT_NE(Precist(info).find("505 x 305 pts"), std::string::npos) << Precist(info);
+    }
+
+    b = VypocetPrikladu({"--grafikon", slozka.Soubor("neni/jizda.pdf")});
+    EXPECT_EQ(b.Status, cli::StatusSelhani);
+    EXPECT_NE(b.Chyby.find("Grafikon se nepodařilo uložit"), std::string::npos) << b.Chyby;
 }
 
 }  // namespace

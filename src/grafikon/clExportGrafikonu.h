@@ -1,0 +1,26 @@
+#pragma once
+// The diagram as file contents: PNG of any size and pixel density, SVG (vector, the same bytes for
+// the same diagram), PDF (vector, fonts embedded). The caller writes them through the safe write.
+// Needs a QGuiApplication (fonts).
+#include <QByteArray>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+#include "grafikon/clKresleniGrafikonu.h"
+
+// paVelikost in logical pixels; paMeritko > 1 renders that many device pixels per logical one
+// (2 for a sharp picture on a 2× screen or in print).
+QImage ObrazGrafikonu(const RPopisGrafikonu& paPopis, const RPohledGrafikonu& paPohled, QSize paVelikost,
+                      double paMeritko = 1);
+QByteArray GrafikonPng(const RPopisGrafikonu& paPopis, const RPohledGrafikonu& paPohled, QSize paVelikost,
+                       double paMeritko = 1);
+QByteArray GrafikonSvg(const RPopisGrafikonu& paPopis, const RPohledGrafikonu& paPohled, QSize paVelikost,
+                       const QString& paNadpis);
+// One page of paStrana points, the diagram filling it.
+QByteArray GrafikonPdf(const RPopisGrafikonu& paPopis, const RPohledGrafikonu& paPohled, QSizeF paStrana,
+                       const QString& paNadpis);
+
+// The export format a file name asks for by its extension, case-insensitive; PNG for any other.
+enum class EFormatGrafikonu { Png, Svg, Pdf };
+EFormatGrafikonu FormatPodleJmena(const QString& paSoubor);

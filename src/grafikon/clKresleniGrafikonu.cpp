@@ -1,0 +1,368 @@
+#include "grafikon/clKresleniGrafikonu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "grafikon/clRozmisteniPopisku.h"
+#include "storage/Cisla.h"
+
+namespace {
+
+constexpr double Den = 24 * 3600;
+
+QColor Barva(RBarva paBarva, int paAlfa = 255) {
+    return QColor(paBarva.R, paBarva.G, paBarva.B, paAlfa);
+}
+
+QFont Pismo(double paVelikost, bool paTucne = false) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(paVelikost))));
+    f.setBold(paTucne);
+    // The same advance widths on screen, in an image and on paper, so that a layout holds for all.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+int Priorita(EDruhBodu paDruh) {
+    switch (paDruh) {
+    case EDruhBodu::Stanice:
+        return 3;
+    case EDruhBodu::Zastavka:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+// The first multiple of paKrok at or after paOd.
+double PrvniNasobek(double paOd, double paKrok) {
+    return std::ceil(paOd / paKrok - 1e-9) * paKrok;
+}
+
+// The time of day as H:MM, after midnight again from 0.
+QString CasDne(double paCas) {
+    const auto s = static_cast<long long>(std::llround(paCas));
+    const long long vDni = ((s % static_cast<long long>(Den)) + static_cast<long long>(Den)) % static_cast<long long>(Den);
+    return QStringLiteral("%1:%2").arg(vDni / 3600).arg(vDni / 60 % 60, 2, 10, QLatin1Char('0'));
+}
+
+QPen Pero(QColor paBarva, double paSirka, bool paCarkovane = false) {
+    QPen p(paBarva, paSirka, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (paCarkovane)
+        p.setDashPattern({18, 6});  // as the picture's dashes: 18 on, 6 off
+    return p;
+}
+
+} // namespace
+
+RPohledGrafikonu CelyPohled(const RPopisGrafikonu& paPopis) {
+    RPohledGrafikonu p;
+    double od = 0, doCasu = 0;
+    bool prvni = true;
+    for (const RJizdaGrafikonu& j : paPopis.Jizdy) {
+        const double zacatek = j.Pocatek, konec = j.Pocatek + static_cast<double>(j.Konec());
+        od = prvni ? zacatek : std::min(od, zacatek);
+        doCasu = prvni ? konec : std::max(doCasu, konec);
+        prvni = false;
+    }
+    p.OdCasu = std::floor(od / 600) * 600;
+    p.DoCasu = std::max(p.OdCasu + 600, std::ceil(doCasu / 600) * 600);
+    p.OdPolohy = paPopis.PrvniPoloha;
+    p.DoPolohy = paPopis.PosledniPoloha;
+    if (!(p.DoPolohy > p.OdPolohy)) {
+        p.OdPolohy -= 0.5;
+        p.DoPolohy = p.OdPolohy + 1;
+    }
+    return p;
+}
+
+TRozvrzeniGrafikonu::TRozvrzeniGrafikonu(const RPopisGrafikonu& paPopis, const RPohledGrafikonu& paPohled,
+                                         const QRectF& paPlocha, double paVelikostPisma)
+    : Pohled(paPohled), Plocha(paPlocha) {
+    const double u = paVelikostPisma / 12;
+    Jednotka = u;
+    PismoPopisku = Pismo(paVelikostPisma);
+    PismoMinut = Pismo(paVelikostPisma * 0.9);
+    PismoOsy = Pismo(paVelikostPisma * 0.85);
+    PismoHodin = Pismo(paVelikostPisma * 0.85, true);
+    const QFontMetricsF mp(PismoPopisku), mo(PismoHodin);
+
+    // The names' column: as wide as the longest name, at most a third of the room.
+    double sirkaJmen = 0;
+    for (const RRadekGrafikonu& r : paPopis.Radky)
+        sirkaJmen = std::max(sirkaJmen, mp.horizontalAdvance(QString::fromStdString(r.Popisek)));
+    sirkaJmen = std::min(sirkaJmen, paPlocha.width() / 3);
+    const double odkaz = 16 * u;  // room for leader lines
+    const double vlevo = 6 * u + sirkaJmen + odkaz;
+    const double vpravo = mo.horizontalAdvance(QStringLiteral("000,0")) + 10 * u;
+    const double nahore = mo.height() + 8 * u, dole = mo.height() + 8 * u;
+    Pole = QRectF(paPlocha.left() + vlevo, paPlocha.top() + nahore, std::max(1.0, paPlocha.width() - vlevo - vpravo),
+                  std::max(1.0, paPlocha.height() - nahore - dole));
+    Odsazeni_ = std::min(8 * u, Pole.height() / 4);
+    if (!(Pohled.DoCasu > Pohled.OdCasu))
+        Pohled.DoCasu = Pohled.OdCasu + 60;
+    if (!(Pohled.DoPolohy > Pohled.OdPolohy))
+        Pohled.DoPolohy = Pohled.OdPolohy + 0.01;
+
+    // Labels of the rows inside the km window, moved apart where they meet.
+    std::vector<RPopisekKRozmisteni> chtene;
+    std::vector<size_t> radky;
+    const double vyskaPopisku = mp.height();
+    for (size_t i = 0; i < paPopis.Radky.size(); ++i) {
+        const RRadekGrafikonu& r = paPopis.Radky[i];
+        const double y = Y(r.Poloha);
+        if (y < Pole.top() - 0.5 || y > Pole.bottom() + 0.5)
+            continue;
+        // A little air between neighbours, so that moved names do not touch.
+        chtene.push_back({y, vyskaPopisku + u, Priorita(r.Druh)});
+        radky.push_back(i);
+    }
+    const std::vector<RUmisteniPopisku> umisteni =
+        RozmistitPopisky(chtene, paPlocha.top(), paPlocha.bottom());
+    const double pravyOkraj = Pole.left() - odkaz;
+    for (size_t k = 0; k < umisteni.size(); ++k) {
+        if (!umisteni[k].Viditelny)
+            continue;
+        const QString text = QString::fromStdString(paPopis.Radky[radky[k]].Popisek);
+        const double sirka = std::min(sirkaJmen, mp.horizontalAdvance(text));
+        RPopisek p;
+        p.Radek = radky[k];
+        p.YRadku = chtene[k].Y;
+        p.Obdelnik = QRectF(pravyOkraj - sirka, umisteni[k].Y - vyskaPopisku / 2, sirka, vyskaPopisku);
+        p.Posunut = std::abs(umisteni[k].Y - chtene[k].Y) > 0.5;
+        Popisky.push_back(p);
+    }
+}
+
+double TRozvrzeniGrafikonu::X(double paCas) const {
+    return Pole.left() + (paCas - Pohled.OdCasu) / (Pohled.DoCasu - Pohled.OdCasu) * Pole.width();
+}
+
+double TRozvrzeniGrafikonu::Y(double paPoloha) const {
+    const double vyska = Pole.height() - 2 * Odsazeni_;
+    return Pole.top() + Odsazeni_ + (paPoloha - Pohled.OdPolohy) / (Pohled.DoPolohy - Pohled.OdPolohy) * vyska;
+}
+
+double TRozvrzeniGrafikonu::Cas(double paX) const {
+    return Pohled.OdCasu + (paX - Pole.left()) / Pole.width() * (Pohled.DoCasu - Pohled.OdCasu);
+}
+
+double TRozvrzeniGrafikonu::Poloha(double paY) const {
+    const double vyska = Pole.height() - 2 * Odsazeni_;
+    return Pohled.OdPolohy + (paY - Pole.top() - Odsazeni_) / vyska * (Pohled.DoPolohy - Pohled.OdPolohy);
+}
+
+namespace {
+
+void KresliCasovouOsu(QPainter& paMalir, const TRozvrzeniGrafikonu& paR) {
+    const RPohledGrafikonu& v = paR.Pohled;
+    const QRectF& pole = paR.Pole;
+    const double u = paR.Jednotka;
+    const double naSekundu = pole.width() / (v.DoCasu - v.OdCasu);
+    const QColor sit = Barva(BarvaSite);
+
+    // Vertical lines: minutes when there is room for them, ten minutes, hours (or every few hours
+    // when even hours crowd).
+    paMalir.save();
+    paMalir.setClipRect(pole);
+    if (60 * naSekundu >= 8) {
+        paMalir.setPen(Pero(Barva(BarvaSite, 60), 0.5 * u));
+        for (double t = PrvniNasobek(v.OdCasu, 60); t <= v.DoCasu; t += 60)
+            paMalir.drawLine(QPointF(paR.X(t), pole.top()), QPointF(paR.X(t), pole.bottom()));
+    }
+    if (600 * naSekundu >= 5)
+        for (double t = PrvniNasobek(v.OdCasu, 600); t <= v.DoCasu; t += 600) {
+            const auto minuta = static_cast<long long>(std::llround(t / 60)) % 60;
+            if (minuta == 0)
+                continue;
+            paMalir.setPen(Pero(sit, u, minuta == 30));
+            paMalir.drawLine(QPointF(paR.X(t), pole.top()), QPointF(paR.X(t), pole.bottom()));
+        }
+    double krokHodin = 3600;
+    for (double k : {1.0, 2.0, 3.0, 6.0, 12.0, 24.0}) {
+        krokHodin = k * 3600;
+        if (krokHodin * naSekundu >= 48)
+            break;
+    }
+    paMalir.setPen(Pero(sit, 2 * u));
+    for (double t = PrvniNasobek(v.OdCasu, 3600); t <= v.DoCasu; t += 3600)
+        paMalir.drawLine(QPointF(paR.X(t), pole.top()), QPointF(paR.X(t), pole.bottom()));
+    paMalir.restore();
+
+    // Times of day above and below the plot: hours in bold, ten minutes where they fit.
+    const QFontMetricsF mh(paR.PismoHodin), mo(paR.PismoOsy);
+    auto napis = [&](double paT, const QString& paText, const QFont& paPismo, const QFontMetricsF& paMetriky) {
+        const double x = paR.X(paT);
+        const double sirka = paMetriky.horizontalAdvance(paText);
+        paMalir.setFont(paPismo);
+        paMalir.drawText(QPointF(x - sirka / 2, pole.top() - 4 * u - paMetriky.descent()), paText);
+        paMalir.drawText(QPointF(x - sirka / 2, pole.bottom() + 4 * u + paMetriky.ascent()), paText);
+    };
+    paMalir.setPen(Barva(BarvaPopisku));
+    if (600 * naSekundu >= 24)
+        for (double t = PrvniNasobek(v.OdCasu, 600); t <= v.DoCasu + 0.5; t += 600) {
+            const auto minuta = static_cast<long long>(std::llround(t / 60)) % 60;
+            if (minuta == 0)
+                continue;
+            const QString text = 600 * naSekundu >= 40 ? CasDne(t) : QString::number(minuta);
+            napis(t, text, paR.PismoOsy, mo);
+        }
+    for (double t = PrvniNasobek(v.OdCasu, krokHodin); t <= v.DoCasu + 0.5; t += krokHodin)
+        napis(t, CasDne(t), paR.PismoHodin, mh);
+}
+
+void KresliOsuKm(QPainter& paMalir, const TRozvrzeniGrafikonu& paR) {
+    const RPohledGrafikonu& v = paR.Pohled;
+    const QRectF& pole = paR.Pole;
+    const double u = paR.Jednotka;
+    const double naKm = std::abs(paR.Y(v.OdPolohy + 1) - paR.Y(v.OdPolohy));
+    double krok = 1;
+    for (double k : {0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0, 1000.0}) {
+        krok = k;
+        if (k * naKm >= 28 * u)
+            break;
+    }
+    const QFontMetricsF mo(paR.PismoOsy);
+    paMalir.setFont(paR.PismoOsy);
+    const double prvni = paR.Poloha(pole.top()), posledni = paR.Poloha(pole.bottom());
+    for (double km = PrvniNasobek(prvni, krok); km <= posledni + 1e-9; km += krok) {
+        const double y = paR.Y(km);
+        paMalir.setPen(Pero(Barva(BarvaSite), u));
+        paMalir.drawLine(QPointF(pole.right(), y), QPointF(pole.right() + 4 * u, y));
+        paMalir.setPen(Barva(BarvaPopisku));
+        const double zaokrouhleno = std::round(km / krok) * krok;
+        const QString text = QString::fromStdString(RealNaText(std::round(zaokrouhleno * 10) / 10));
+        paMalir.drawText(QPointF(pole.right() + 6 * u, y + (mo.ascent() - mo.descent()) / 2), text);
+    }
+    // At the far right, clear of the last time of day centred on the plot's edge.
+    const QString km = QStringLiteral("km");
+    paMalir.drawText(QPointF(paR.Plocha.right() - 2 * u - mo.horizontalAdvance(km), pole.top() - 4 * u - mo.descent()), km);
+}
+
+void KresliRadky(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvrzeniGrafikonu& paR) {
+    const QRectF& pole = paR.Pole;
+    const double u = paR.Jednotka;
+    paMalir.save();
+    paMalir.setClipRect(pole);
+    for (const RRadekGrafikonu& r : paPopis.Radky) {
+        const double y = paR.Y(r.Poloha);
+        if (y < pole.top() - u || y > pole.bottom() + u)
+            continue;
+        // Here every row has its line: the plot's edge lies beyond the first and last km.
+        const bool stanice = r.Druh == EDruhBodu::Stanice, zastavka = r.Druh == EDruhBodu::Zastavka;
+        paMalir.setPen(Pero(Barva(BarvaSite), stanice ? 2 * u : u, zastavka));
+        paMalir.drawLine(QPointF(pole.left(), y), QPointF(pole.right(), y));
+    }
+    paMalir.restore();
+
+    paMalir.setFont(paR.PismoPopisku);
+    const QFontMetricsF mp(paR.PismoPopisku);
+    for (const TRozvrzeniGrafikonu::RPopisek& p : paR.Popisky) {
+        const QString text =
+            mp.elidedText(QString::fromStdString(paPopis.Radky[p.Radek].Popisek), Qt::ElideRight, p.Obdelnik.width() + 1);
+        paMalir.setPen(Barva(BarvaPopisku));
+        paMalir.drawText(QPointF(p.Obdelnik.left(), p.Obdelnik.top() + mp.ascent()), text);
+        const double yTextu = p.Obdelnik.center().y();
+        paMalir.setPen(Pero(Barva(BarvaSite), 0.75 * u));
+        if (p.Posunut)
+            paMalir.drawPolyline(QPolygonF{QPointF(p.Obdelnik.right() + 2 * u, yTextu),
+                                           QPointF(p.Obdelnik.right() + 6 * u, yTextu),
+                                           QPointF(pole.left() - 2 * u, p.YRadku), QPointF(pole.left(), p.YRadku)});
+    }
+}
+
+void KresliJizdy(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvrzeniGrafikonu& paR) {
+    const double u = paR.Jednotka;
+    const double naMinutu = 60 * paR.Pole.width() / (paR.Pohled.DoCasu - paR.Pohled.OdCasu);
+    const QFontMetricsF mm(paR.PismoMinut);
+    paMalir.save();
+    paMalir.setClipRect(paR.Pole.adjusted(-u, -u, u, u));
+    paMalir.setFont(paR.PismoMinut);
+    paMalir.setRenderHint(QPainter::Antialiasing, true);
+    for (const RJizdaGrafikonu& j : paPopis.Jizdy) {
+        const QColor barva = Barva(j.Barva);
+        QPainterPath cesta;
+        std::optional<QPointF> pero;
+        for (const RKrokJizdy& k : j.Kroky) {
+            const QPointF bod(paR.X(j.Pocatek + static_cast<double>(k.Cas)), paR.Y(k.Poloha));
+            switch (k.Druh) {
+            case EKrokJizdy::CaraDo:
+                // A line with no departure before it has nowhere to start from: it is not drawn.
+                if (pero) {
+                    cesta.moveTo(*pero);
+                    cesta.lineTo(bod);
+                }
+                pero = bod;
+                break;
+            case EKrokJizdy::PresunNa:
+                pero = bod;
+                break;
+            case EKrokJizdy::Minuta: {
+                // Figures would run into each other below two pixels a minute.
+                if (naMinutu < 2)
+                    break;
+                const double cela = std::trunc(k.Hodnota);
+                const QString text = QString::number(static_cast<int>(cela));
+                const double sirka = mm.horizontalAdvance(text);
+                const double x = k.Prijezd ? bod.x() - 3 * u - sirka : bod.x() + 4 * u;
+                const double zaklad = k.Nad ? bod.y() - 3 * u - mm.descent() : bod.y() + 2 * u + mm.ascent();
+                paMalir.setPen(barva);
+                paMalir.drawText(QPointF(x, zaklad), text);
+                if (k.Hodnota != cela) {
+                    paMalir.setPen(Pero(barva, u));
+                    const double y = zaklad + std::max(1.5 * u, mm.descent() * 0.6);
+                    paMalir.drawLine(QPointF(x, y), QPointF(x + sirka, y));
+                }
+                break;
+            }
+            }
+        }
+        paMalir.setPen(Pero(barva, 1.5 * u));
+        paMalir.setBrush(Qt::NoBrush);
+        paMalir.drawPath(cesta);
+    }
+    paMalir.restore();
+}
+
+} // namespace
+
+void KresliGrafikon(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvrzeniGrafikonu& paRozvrzeni) {
+    paMalir.save();
+    paMalir.fillRect(paRozvrzeni.Plocha, Qt::white);
+    KresliCasovouOsu(paMalir, paRozvrzeni);
+    KresliRadky(paMalir, paPopis, paRozvrzeni);
+    KresliJizdy(paMalir, paPopis, paRozvrzeni);
+    paMalir.setPen(Pero(Barva(BarvaSite), 2 * paRozvrzeni.Jednotka));
+    paMalir.setBrush(Qt::NoBrush);
+    paMalir.drawRect(paRozvrzeni.Pole);
+    KresliOsuKm(paMalir, paRozvrzeni);
+    paMalir.restore();
+}
+
+std::optional<RZasahBodu> NajitBod(const RPopisGrafikonu& paPopis, const TRozvrzeniGrafikonu& paRozvrzeni,
+                                   QPointF paBod, double paPolomer) {
+    std::optional<RZasahBodu> nejblizsi;
+    double nejmensi = paPolomer * paPolomer;
+    for (size_t j = 0; j < paPopis.Jizdy.size(); ++j) {
+        const RJizdaGrafikonu& jizda = paPopis.Jizdy[j];
+        for (size_t b = 0; b < jizda.Body.size(); ++b) {
+            const RBodJizdy& bod = jizda.Body[b];
+            const double y = paRozvrzeni.Y(bod.Poloha);
+            for (std::int32_t cas : {bod.Prijezd, bod.Odjezd}) {
+                if (cas < 0)
+                    continue;
+                const double dx = paRozvrzeni.X(jizda.Pocatek + static_cast<double>(cas)) - paBod.x();
+                const double dy = y - paBod.y();
+                if (dx * dx + dy * dy <= nejmensi) {
+                    nejmensi = dx * dx + dy * dy;
+                    nejblizsi = RZasahBodu{j, b};
+                }
+            }
+        }
+    }
+    return nejblizsi;
+}
