@@ -17,6 +17,7 @@
 #include "storage/Cisla.h"
 #include "storage/dmTrat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -444,19 +445,60 @@ void TMainForm::NastavitNadpisEditoru(const QString& paNadpis) {
 }
 
 void TMainForm::ObnovitTrat() {
-    clbStanice->Vyprazdnit();
-    Cesta.Dopravny.clear();
-    Cesta.Useky.clear();
-    JizdniRad.clear();
-    imgGrafikon->Vycistit();
+    // Z: and Do: keep their texts over a new line, as they always have.
+    VyprazdnitCestu();
     PredatTratEditoru();
 }
 
-void TMainForm::ZapomenoutCestu(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky) {
-    if (!CestaPouziva(Cesta, paDopravna, paUseky))
-        return;
+void TMainForm::NastavitCestu(const RCesta& paCesta) {
+    Cesta = paCesta;
+    lblZ->setText(Text(Cesta.Dopravny.front().Dopravna->Nazev));
+    lblDo->setText(Text(Cesta.Dopravny.back().Dopravna->Nazev));
+    clbStanice->Vyprazdnit();
+    MistaZastaveni = ::MistaZastaveni(Cesta);
+    for (const RMistoZastaveni& m : MistaZastaveni)
+        clbStanice->Pridat(Text(m.Nazev()));
+}
+
+void TMainForm::VyprazdnitCestu() {
     Cesta = RCesta{};
     clbStanice->Vyprazdnit();
+    MistaZastaveni.clear();
+    JizdniRad.clear();
+    imgGrafikon->Vycistit();
+}
+
+void TMainForm::ZapomenoutCestu(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky) {
+    if (CestaPouziva(Cesta, paDopravna, paUseky))
+        ZahoditCestu();
+}
+
+void TMainForm::ZahoditCestu() {
+    VyprazdnitCestu();
+    lblZ->clear();
+    lblDo->clear();
+}
+
+void TMainForm::SledovatCestu() {
+    if (Cesta.Useky.empty() || !Main.Trat)
+        return;
+    try {
+        OveritCestu(*Main.Trat, Cesta);
+    } catch (const std::exception&) {
+        ZahoditCestu();
+        return;
+    }
+    // The ticks by element: a renamed stop stays ticked under its new name, a removed halt leaves
+    // the list, a new one joins it unticked.
+    std::vector<RMistoZastaveni> zaskrtnute;
+    for (int i = 0; i < clbStanice->Pocet() && i < static_cast<int>(MistaZastaveni.size()); ++i)
+        if (clbStanice->Zaskrtnuto(i))
+            zaskrtnute.push_back(MistaZastaveni[static_cast<size_t>(i)]);
+    NastavitCestu(Cesta);
+    for (int i = 0; i < static_cast<int>(MistaZastaveni.size()); ++i)
+        if (std::find(zaskrtnute.begin(), zaskrtnute.end(), MistaZastaveni[static_cast<size_t>(i)]) !=
+            zaskrtnute.end())
+            clbStanice->NastavitZaskrtnuti(i, true);
 }
 
 void TMainForm::miTratEditovatClick() {
@@ -474,6 +516,7 @@ void TMainForm::miTratEditovatClick() {
     }
     TratForm->Editovat();
     TratNactena = false;
+    SledovatCestu();
 }
 
 void TMainForm::miCestaEditovatClick() {
@@ -484,14 +527,11 @@ void TMainForm::miCestaEditovatClick() {
     if (TratForm->VybratCestu() != TVysledek::Ok)
         return;
     clbStanice->Vyprazdnit();
+    MistaZastaveni.clear();
     // "Zrušit" in the editor leaves no route: the previous one stays current.
     if (TratForm->Cesta.Useky.empty())
         return;
-    Cesta = TratForm->Cesta;
-    lblZ->setText(Text(Cesta.Dopravny.front().Dopravna->Nazev));
-    lblDo->setText(Text(Cesta.Dopravny.back().Dopravna->Nazev));
-    for (const std::string& nazev : KandidatiZastaveni(Cesta))
-        clbStanice->Pridat(Text(nazev));
+    NastavitCestu(TratForm->Cesta);
 }
 
 // --- field checks ---

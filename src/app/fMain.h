@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the train's data, the start and end conditions, the route's stop candidates,
 // the result diagram, and the menu with every command on lines, normatives and the computation.
+#include "computation/clCesta.h"
 #include "computation/clSituace.h"
 #include "model/clSeznamTratovychUseku.h"
 #include "platform/DialogSouboru.h"
@@ -19,10 +20,12 @@ public:
     explicit TMainForm(QWidget* paRodic = nullptr);
     ~TMainForm() override;
 
-    // After a line change: empties the stop list, the route and the diagram, and hands the current
-    // line to the line editor, which lays it out anew when TratNactena says so.
+    // After a line change: empties the stop list, the route and the diagram (Z: and Do: keep their
+    // texts), and hands the current line to the line editor, which lays it out anew when
+    // TratNactena says so.
     void ObnovitTrat();
-    // The line editor is about to remove these elements: a route over them is let go.
+    // The line editor is about to remove these elements: a route over them is dropped
+    // (ZahoditCestu).
     void ZapomenoutCestu(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky);
 
     // Načíst of paSoubor (from the command line or the last files), or through the open dialog
@@ -31,6 +34,17 @@ public:
     void OtevritNormativ(const QString* paSoubor);
     // The files given at start; one that cannot be read is reported and the program goes on.
     void OtevritSoubory(const QString& paTrat, const QString& paNormativ);
+
+    // Makes paCesta the current route: its end points in Z: and Do:, its stop places in the stop
+    // list, none ticked.
+    void NastavitCestu(const RCesta& paCesta);
+    // The route is gone (an element of it removed, the line replaced): the route, Z: and Do:, the
+    // stop list and the diagram of its last run are cleared.
+    void ZahoditCestu();
+    // After the line was edited: Z:, Do: and the stop list show the current names of the route's
+    // elements and every stop place the route now has, each tick staying with its element; a route
+    // the line no longer holds whole is dropped.
+    void SledovatCestu();
 
     // The result diagram of paJizdniRad (for the line of Main and the run of Situace).
     void KresliGrafikon(TObrazek* paObrazek, const RJizdniRad& paJizdniRad);
@@ -133,6 +147,9 @@ public:
     bool TratJeVSouboru = false;
     bool OsobniVlak = true;
     RCesta Cesta;
+    // The element behind each item of clbStanice, in its order. Compared only, never read: a halt
+    // removed in a dialog leaves its address here until SledovatCestu.
+    std::vector<RMistoZastaveni> MistaZastaveni;
     std::unique_ptr<TSituace> Situace; // only while Počítat runs
     RJizdniRad JizdniRad;              // the rows of the last Počítat, as far as it filled them
 
@@ -159,6 +176,8 @@ private:
     void UlozitPole();
     void ObnovitPole();
     void NastavitNadpisEditoru(const QString& paNadpis);
+    // The route, the stop list with its places and the diagram emptied.
+    void VyprazdnitCestu();
     void PredatTratEditoru();
     void KontrolaCelehoPole(TPole* paPole, std::int32_t paNahradni, bool paMaMez, std::int32_t paMez);
     void KontrolaRealnehoPole(TPole* paPole, double paNahradni);

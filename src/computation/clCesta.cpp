@@ -66,14 +66,24 @@ bool NastavitKolejeCesty(const TTrat& paTrat, RCesta& paCesta) {
     return true;
 }
 
-StringArray KandidatiZastaveni(const RCesta& paCesta) {
-    StringArray out;
+const std::string& RMistoZastaveni::Nazev() const {
+    return Dopravna ? Dopravna->Nazev : Zastavka->Nazev;
+}
+
+std::vector<RMistoZastaveni> MistaZastaveni(const RCesta& paCesta) {
+    std::vector<RMistoZastaveni> out;
     for (size_t i = 0; i < paCesta.Useky.size(); ++i) {
-        out.push_back(paCesta.Dopravny[i].Dopravna->Nazev);
-        for (const TZastavka* z : paCesta.Useky[i].Usek->Zastavky.Prvky()) out.push_back(z->Nazev);
+        out.push_back({paCesta.Dopravny[i].Dopravna, nullptr});
+        for (const TZastavka* z : paCesta.Useky[i].Usek->Zastavky.Prvky()) out.push_back({nullptr, z});
     }
     if (!paCesta.Useky.empty() && paCesta.Dopravny.size() > paCesta.Useky.size())
-        out.push_back(paCesta.Dopravny.back().Dopravna->Nazev);
+        out.push_back({paCesta.Dopravny.back().Dopravna, nullptr});
+    return out;
+}
+
+StringArray KandidatiZastaveni(const RCesta& paCesta) {
+    StringArray out;
+    for (const RMistoZastaveni& m : MistaZastaveni(paCesta)) out.push_back(m.Nazev());
     return out;
 }
 

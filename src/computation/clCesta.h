@@ -3,6 +3,8 @@
 #include "computation/clSituace.h"
 #include "model/clSeznamTratovychUseku.h"
 
+class TZastavka;
+
 // Raises when the route cannot be computed on paTrat: it has no section, one of its points or
 // sections is not (or no longer) part of the line, or it is not a chain in which every section
 // joins the two points beside it. Pointers are only compared until membership is established, so
@@ -21,8 +23,20 @@ bool SmerCestyL(const RCesta& paCesta);
 // is and False is returned (the computation then reports why).
 bool NastavitKolejeCesty(const TTrat& paTrat, RCesta& paCesta);
 
-// Names a train of this route may stop at, in running order: for every section the point before
-// it and then its halts in the section's own order; after the last section the last point.
+// A place a train of the route may stop at: one of its traffic points, or a halt of one of its
+// sections. It stands for the element itself, so that a list of stops can follow a rename.
+struct RMistoZastaveni {
+    const TDopravna* Dopravna = nullptr; // exactly one of the two is set
+    const TZastavka* Zastavka = nullptr;
+    const std::string& Nazev() const;
+    bool operator==(const RMistoZastaveni&) const = default;
+};
+
+// The places a train of this route may stop at, in running order: for every section the point
+// before it and then its halts in the section's own order; after the last section the last point.
+std::vector<RMistoZastaveni> MistaZastaveni(const RCesta& paCesta);
+
+// The names of MistaZastaveni, in the same order.
 StringArray KandidatiZastaveni(const RCesta& paCesta);
 
 // Whether the route runs through paDopravna (may be null) or over one of paUseky; only the

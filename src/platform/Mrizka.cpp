@@ -1,5 +1,6 @@
 #include "platform/Mrizka.h"
 
+#include "platform/Rozhrani.h"
 #include "platform/Strazce.h"
 
 #include <QHeaderView>
@@ -73,5 +74,8 @@ void TUpravitelnaMrizka::closeEditor(QWidget* paEditor, QAbstractItemDelegate::E
 void TUpravitelnaMrizka::OhlasitUpravu(int paSloupec, int paRadek, const QString& paText) {
     if (!PriUpraveBunky)
         return;
+    // This runs inside the cell editor's text signal: what the handler (or the guard) has to say
+    // is shown once the keystroke is over, never while the editor is on the stack.
+    TOdkladZprav odklad;
     Chranit([&] { PriUpraveBunky(paSloupec, paRadek, paText); });
 }

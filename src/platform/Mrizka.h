@@ -2,6 +2,7 @@
 // An editable grid of texts: row 0 and column 0 are fixed headings, every other cell takes text.
 // While a cell is being edited, PriUpraveBunky runs at every change the user makes to its text
 // (each keystroke), with the cell's column, row and the new text; the owner stores it at once.
+// Messages it shows wait until the keystroke is over (TOdkladZprav); it asks no questions.
 #include <functional>
 
 #include <QLineEdit>

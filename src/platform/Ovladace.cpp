@@ -30,7 +30,11 @@ void TPole::focusOutEvent(QFocusEvent* paUdalost) {
     if (!PriOpusteni || kontrolaBezi)
         return;
     kontrolaBezi = true;
-    Chranit(PriOpusteni);
+    {
+        // The focus is still moving: the check's message is shown once the move is over.
+        TOdkladZprav odklad;
+        Chranit(PriOpusteni);
+    }
     kontrolaBezi = false;
 }
 

@@ -24,7 +24,8 @@ T* VytvoritOvladac(QWidget* paRodic, const char* paJmeno, int paX, int paY, int 
 
 // A one-line edit. PriOpusteni runs when the focus moves to another control of the window; not
 // when the window merely loses activation (a menu or another window opens), so text typed into
-// a field and left for the menu is not checked.
+// a field and left for the menu is not checked. Its messages wait until the focus has moved
+// (TOdkladZprav); it asks no questions.
 class TPole : public QLineEdit {
 public:
     explicit TPole(QWidget* paRodic = nullptr);

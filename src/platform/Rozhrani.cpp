@@ -2,10 +2,13 @@
 
 #include "platform/DialogSouboru.h"
 #include "platform/Formular.h"
+#include "platform/Strazce.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include <deque>
 
 namespace {
 
@@ -43,10 +46,71 @@ public:
 TSkutecneRozhrani SkutecneRozhrani;
 TRozhrani* Aktualni = nullptr;
 
+TRozhrani& Podklad() {
+    return Aktualni ? *Aktualni : SkutecneRozhrani;
+}
+
+int PocetOdkladu = 0;
+std::deque<QString> CekajiciZpravy;
+bool ZobrazeniNaplanovano = false;
+
+// What Rozhrani() gives while messages wait: messages are queued, everything else goes through.
+class TOdkladajiciRozhrani final : public TRozhrani {
+public:
+    TVysledek UkazatModalne(TFormular& paFormular) override { return Podklad().UkazatModalne(paFormular); }
+
+    void Zprava(const QString& paText) override {
+        QCoreApplication* aplikace = QCoreApplication::instance();
+        if (!aplikace) {
+            // No event loop to come back to.
+            Podklad().Zprava(paText);
+            return;
+        }
+        CekajiciZpravy.push_back(paText);
+        if (ZobrazeniNaplanovano)
+            return;
+        ZobrazeniNaplanovano = true;
+        QMetaObject::invokeMethod(
+            aplikace, [] { Chranit([] { ZobrazitOdlozeneZpravy(); }); }, Qt::QueuedConnection);
+    }
+
+    bool VybratSoubor(TDialogSouboru& paDialog) override { return Podklad().VybratSoubor(paDialog); }
+};
+
+TOdkladajiciRozhrani OdkladajiciRozhrani;
+
 } // namespace
 
 TRozhrani& Rozhrani() {
-    return Aktualni ? *Aktualni : SkutecneRozhrani;
+    return PocetOdkladu > 0 ? OdkladajiciRozhrani : Podklad();
+}
+
+TOdkladZprav::TOdkladZprav() {
+    ++PocetOdkladu;
+}
+
+TOdkladZprav::~TOdkladZprav() {
+    --PocetOdkladu;
+}
+
+void ZobrazitOdlozeneZpravy() {
+    ZobrazeniNaplanovano = false;
+    // One at a time from the front: a box shown here runs an event loop that may show the next
+    // ones itself, and the order stays that of the messages.
+    while (!CekajiciZpravy.empty()) {
+        const QString text = std::move(CekajiciZpravy.front());
+        CekajiciZpravy.pop_front();
+        // Straight to the windows: a waiting message never waits twice.
+        Podklad().Zprava(text);
+    }
+}
+
+bool CekajiZpravy() {
+    return !CekajiciZpravy.empty();
+}
+
+TRozhrani& SkutecnaOkna() {
+    return SkutecneRozhrani;
 }
 
 void NastavitRozhrani(TRozhrani* paRozhrani) {

@@ -26,11 +26,14 @@ void PsatDoBunky(TUpravitelnaMrizka& paMrizka, int paSloupec, int paRadek, const
     ASSERT_NE(e, nullptr) << "cell " << paSloupec << "," << paRadek << " takes no text";
     e->clear();
     QTest::keyClicks(e, paText);
+    // The event loop's turn after the keystrokes: what they had to say is shown.
+    ZobrazitOdlozeneZpravy();
 }
 
 void KlavesaVBunce(TUpravitelnaMrizka& paMrizka, Qt::Key paKlavesa) {
     ASSERT_NE(paMrizka.Editor(), nullptr);
     QTest::keyClick(paMrizka.Editor(), paKlavesa);
+    ZobrazitOdlozeneZpravy();
 }
 
 void PripravaDialogu::SetUp() {

@@ -38,9 +38,10 @@ private:
     std::unique_ptr<TDialogyPrvku> Dialogy_;
 };
 
-// Types paText into cell (paSloupec, paRadek) key by key, the cell emptied first.
+// Types paText into cell (paSloupec, paRadek) key by key, the cell emptied first; then the messages
+// the keystrokes left waiting are shown, as the event loop would.
 void PsatDoBunky(TUpravitelnaMrizka& paMrizka, int paSloupec, int paRadek, const QString& paText);
-// A key pressed in the editor of the cell being edited.
+// A key pressed in the editor of the cell being edited, and its messages shown.
 void KlavesaVBunce(TUpravitelnaMrizka& paMrizka, Qt::Key paKlavesa);
 
 class PripravaDialogu : public ::testing::Test {

@@ -7,6 +7,8 @@
 #include "dialogs/fOdbocka.h"
 #include "dialogs/fStanice.h"
 #include "dialogs/fTratovyUsek.h"
+#include "dialogs/fZastavka.h"
+#include "model/clZastavka.h"
 #include "model/clKryjiciDopravnu.h"
 #include "model/clTratovaKolej.h"
 
@@ -344,6 +346,8 @@ TEST_F(PrikazyEditoru, OdstraneniPrvkuCestyZapomeneCestuHlavnihoOkna) {
         ASSERT_FALSE(F->Cesta.Useky.empty());
         E->Cesta = F->Cesta; // the editor's own copy, as after picking
         const size_t pocet = static_cast<size_t>(F->clbStanice->Pocet());
+        F->imgGrafikon->Platno(); // the diagram of an earlier run
+        ASSERT_FALSE(F->imgGrafikon->JePrazdny());
         Editovat([&] {
             const int i = Index(p.Prvek);
             if (p.Usek) {
@@ -360,6 +364,9 @@ TEST_F(PrikazyEditoru, OdstraneniPrvkuCestyZapomeneCestuHlavnihoOkna) {
             EXPECT_TRUE(F->Cesta.Dopravny.empty());
             EXPECT_TRUE(F->Cesta.Useky.empty());
             EXPECT_EQ(F->clbStanice->Pocet(), 0);
+            EXPECT_TRUE(F->lblZ->text().isEmpty());
+            EXPECT_TRUE(F->lblDo->text().isEmpty());
+            EXPECT_TRUE(F->imgGrafikon->JePrazdny()) << "no diagram of a route that is gone";
             EXPECT_TRUE(E->Cesta.Dopravny.empty());
             // Počítat now refuses instead of computing a route over freed elements.
             Skript.Zpravy.clear();
@@ -370,10 +377,94 @@ TEST_F(PrikazyEditoru, OdstraneniPrvkuCestyZapomeneCestuHlavnihoOkna) {
         } else {
             EXPECT_FALSE(F->Cesta.Useky.empty());
             EXPECT_EQ(static_cast<size_t>(F->clbStanice->Pocet()), pocet);
+            EXPECT_EQ(F->lblZ->text(), QStringLiteral("Horní Lesná"));
+            EXPECT_EQ(F->lblDo->text(), QStringLiteral("Kamenec"));
+            EXPECT_FALSE(F->imgGrafikon->JePrazdny());
             EXPECT_FALSE(E->Cesta.Useky.empty());
         }
         Skript.Zpravy.clear();
     }
+}
+
+TEST_F(PrikazyEditoru, SeznamZastaveniSledujePrejmenovaniAZmenyZastavek) {
+    NacistTrat(QStringLiteral(JIZDOMER_SOURCE_DIR "/routes/lesna_kamenec.csv"));
+    VybratCestu("Horní Lesná", "Kamenec");
+    auto polozky = [this] {
+        std::vector<std::string> l;
+        for (int i = 0; i < F->clbStanice->Pocet(); ++i)
+            l.push_back((F->clbStanice->Zaskrtnuto(i) ? "+" : "") + F->clbStanice->Text(i).toStdString());
+        return l;
+    };
+    auto zaskrtnout = [this](const char* paNazev) {
+        for (int i = 0; i < F->clbStanice->Pocet(); ++i)
+            if (F->clbStanice->Text(i) == QString::fromUtf8(paNazev))
+                F->clbStanice->NastavitZaskrtnuti(i, true);
+    };
+    zaskrtnout("Bukovec");
+    zaskrtnout("Stará Ves");
+    const std::vector<std::string> pred = polozky();
+    ASSERT_EQ(std::count(pred.begin(), pred.end(), "+Stará Ves"), 1);
+
+    // The section Bukovec - Na Vrších through its dialog, the halt through its own.
+    auto usekSVsi = [this]() -> int {
+        for (size_t i = 0; i < E->ObrazyUseku.size(); ++i)
+            for (const TZastavka* z : E->ObrazyUseku[i].Usek->Zastavky.Prvky())
+                if (z->Nazev == "Stará Ves" || z->Nazev == "Nová Ves")
+                    return static_cast<int>(i);
+        return -1;
+    };
+    auto upravitUsek = [&](std::function<void()> paVDialogu) {
+        Editovat([&] {
+            const int u = usekSVsi();
+            ASSERT_GE(u, 0);
+            E->btnUpravitUsek->click();
+            Skript.PriOkne([&](TFormular& f) {
+                ASSERT_EQ(&f, TratovyUsekForm);
+                paVDialogu();
+                TratovyUsekForm->btnOk->click();
+            });
+            Klik(E->ObrazyUseku[static_cast<size_t>(u)].X, E->ObrazyUseku[static_cast<size_t>(u)].Y);
+        });
+    };
+    auto vybratZastavku = [](const char* paNazev) {
+        for (int i = 0; i < TratovyUsekForm->clbZastavky->Pocet(); ++i)
+            if (TratovyUsekForm->clbZastavky->Text(i) == QString::fromUtf8(paNazev))
+                TratovyUsekForm->clbZastavky->Vybrat(i);
+    };
+
+    upravitUsek([&] {
+        vybratZastavku("Stará Ves");
+        Skript.PriOkne([](TFormular&) {
+            ZastavkaForm->ledNazev->setText(QStringLiteral("Nová Ves"));
+            ZastavkaForm->btnOk->click();
+        });
+        TratovyUsekForm->btnUpravitZastavku->click();
+    });
+    EXPECT_TRUE(Skript.Zpravy.empty());
+    std::vector<std::string> cekane = pred;
+    *std::find(cekane.begin(), cekane.end(), "+Stará Ves") = "+Nová Ves";
+    EXPECT_EQ(polozky(), cekane) << "the tick stays with the renamed halt";
+
+    // Počítat stops where the list says: the ticked names are names of the route.
+    const StringArray kandidati = KandidatiZastaveni(F->Cesta);
+    for (int i = 0; i < F->clbStanice->Pocet(); ++i)
+        EXPECT_EQ(F->clbStanice->Text(i).toStdString(), kandidati[static_cast<size_t>(i)]);
+
+    // A renamed end of the route: Z: follows.
+    Editovat([&] { Main.Trat->Dopravny.Najit("Horní Lesná")->Nazev = "Lesná"; });
+    EXPECT_EQ(F->lblZ->text(), QStringLiteral("Lesná"));
+    EXPECT_EQ(F->clbStanice->Text(0), QStringLiteral("Lesná"));
+
+    // The halt removed in the section dialog leaves the list; the other tick stays.
+    upravitUsek([&] {
+        vybratZastavku("Nová Ves");
+        TratovyUsekForm->btnOdebratZastavku->click();
+    });
+    const std::vector<std::string> po = polozky();
+    EXPECT_EQ(po.size(), pred.size() - 1);
+    EXPECT_EQ(std::count(po.begin(), po.end(), "+Nová Ves"), 0);
+    EXPECT_EQ(std::count(po.begin(), po.end(), "+Bukovec"), 1);
+    EXPECT_FALSE(F->Cesta.Useky.empty());
 }
 
 TEST_F(EditorTrati, EditovatBezTratiSeZepta) {

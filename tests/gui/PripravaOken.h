@@ -60,12 +60,7 @@ protected:
     void VybratCestu(const char* paZ, const char* paDo) {
         TDopravna* z = Main.Trat->Dopravny.Najit(paZ);
         TDopravna* k = Main.Trat->Dopravny.Najit(paDo);
-        F->Cesta = ::VybratCestu(*Main.Trat, z, k);
-        F->lblZ->setText(QString::fromStdString(z->Nazev));
-        F->lblDo->setText(QString::fromStdString(k->Nazev));
-        F->clbStanice->Vyprazdnit();
-        for (const std::string& n : KandidatiZastaveni(F->Cesta))
-            F->clbStanice->Pridat(QString::fromStdString(n));
+        F->NastavitCestu(::VybratCestu(*Main.Trat, z, k));
     }
 
     // A copy of a fixture in the temporary folder, for commands that write.

@@ -12,6 +12,8 @@ TSkript::TSkript() {
 }
 
 TSkript::~TSkript() {
+    // Messages still waiting belong to this test, not to the next one.
+    ZobrazitOdlozeneZpravy();
     NastavitRozhrani(nullptr);
 }
 

@@ -32,7 +32,8 @@ public:
     // The next track-number window: each text in turn typed and OK pressed until it closes.
     void ZadatKolej(std::vector<QString> paTexty);
 
-    bool VseZodpovezeno() const { return Okna.empty() && Soubory.empty(); }
+    // Every scripted window and file dialog shown, and no message left waiting for the event loop.
+    bool VseZodpovezeno() const { return Okna.empty() && Soubory.empty() && !CekajiZpravy(); }
 
     std::vector<QString> Zpravy;
     struct RDotaz {

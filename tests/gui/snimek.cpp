@@ -86,14 +86,12 @@ int main(int argc, char** argv) {
         std::fputs("jizdomer_snimek: dopravna cesty nenalezena\n", stderr);
         return 1;
     }
-    f.Cesta = VybratCestu(*Main.Trat, z, k);
-    f.lblZ->setText(QString::fromStdString(z->Nazev));
-    f.lblDo->setText(QString::fromStdString(k->Nazev));
-    for (const std::string& n : KandidatiZastaveni(f.Cesta)) {
+    f.NastavitCestu(VybratCestu(*Main.Trat, z, k));
+    for (int p = 0; p < f.clbStanice->Pocet(); ++p) {
         bool zastavuje = false;
         for (int i = 5; i < argc; ++i)
-            zastavuje = zastavuje || n == argv[i];
-        f.clbStanice->Pridat(QString::fromStdString(n), zastavuje);
+            zastavuje = zastavuje || f.clbStanice->Text(p).toStdString() == argv[i];
+        f.clbStanice->NastavitZaskrtnuti(p, zastavuje);
     }
     f.miPocitat->trigger();
 

@@ -188,6 +188,7 @@ protected:
         ASSERT_TRUE(paPole->hasFocus());
         paPole->setText(paText);
         QTest::keyClick(paPole, Qt::Key_Tab);
+        ZobrazitOdlozeneZpravy();
     }
 };
 
@@ -266,6 +267,20 @@ TEST_F(KontrolaPoli, NavratFokusuNekontrolujePoleDoKterehoSePrechazelo) {
     Opustit(F->ledZpomaleni, QStringLiteral("y"));
     EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Nebylo zadáno platné číslo.")});
     EXPECT_EQ(F->ledZpomaleni->text(), QStringLiteral("0,5"));
+}
+
+TEST_F(KontrolaPoli, ZpravaKontrolyCekaNaKonecPresunuFokusu) {
+    // The check itself runs at once; its box opens only after the focus has moved, from the event
+    // loop, and the focus is back in the field when it closes.
+    F->ledVaha->setFocus(Qt::OtherFocusReason);
+    F->ledVaha->setText(QStringLiteral("abc"));
+    QTest::keyClick(F->ledVaha, Qt::Key_Tab);
+    EXPECT_EQ(F->ledVaha->text(), QStringLiteral("0"));
+    EXPECT_TRUE(Skript.Zpravy.empty());
+    EXPECT_TRUE(CekajiZpravy());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Nebylo zadáno platné číslo.")});
+    EXPECT_TRUE(F->ledVaha->hasFocus());
 }
 
 TEST_F(KontrolaPoli, OdchodDoNabidkyPoleNekontroluje) {
