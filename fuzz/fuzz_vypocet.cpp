@@ -1,8 +1,9 @@
-// A whole computation set up as every front end sets it up (PripravitSituaci), on a line file from the fuzzer. The input is a
-// header of HLAVICKA bytes that choose the route's ends, the tracks, the stops and the train's
-// data, followed by the line file. Reading, the route, the set-up and the run may refuse what they
-// get, with an error; they must not crash, leak or run away, and a run that succeeds must give the
-// route's rows the departures it owes them (KontrolaCasu).
+// A whole computation set up as every front end sets it up (PripravitSituaci), on a line file from the
+// fuzzer. The input is a header of HLAVICKA bytes that choose the route's ends, the tracks, the stops and the
+// train's data, followed by the line file. Reading, the route, the set-up and the run may refuse what they
+// get, with an error; they must not crash, leak or run away. A run that succeeds must time every
+// row of the route it owes a time, with the departures it owes them (KontrolaCasu), and a line that
+// is saved and read again must compute the same rows as before (KontrolaUlozeni).
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -86,8 +87,8 @@ struct RBodCesty {
 
 // Whether the run's segments, once cut and limited, follow each other in the direction of travel
 // (segments of no length included). Data can lay them over each other in ways the computation
-// leaves open: a cut that the train length carries past the next boundary, a restriction whose
-// last switch lies behind its start. Such a run owes its rows nothing that can be checked here.
+// leaves open: a cut that the train length carries past the next boundary, a speed board before
+// the start of the run. Such a run owes its rows nothing that can be checked here.
 bool UsekyVPoradi(const TSituace& paSituace, bool paSmerL) {
     RJizdniRad rady = VytvoritJizdniRad(*paSituace.Trat);
     std::vector<bool> casovane;
@@ -95,7 +96,7 @@ bool UsekyVPoradi(const TSituace& paSituace, bool paSmerL) {
     Vypocet.Situace = &paSituace;
     try {
         useky = Vypocet.RozdelitCestu(rady, casovane);
-        Vypocet.PolozitOmezeni(useky);
+        Vypocet.PolozitOmezeni(useky, TVypocet::PolohyCasovani(rady, casovane));
     } catch (const std::exception&) {
         useky.clear();
     }
@@ -112,8 +113,8 @@ bool UsekyVPoradi(const TSituace& paSituace, bool paSmerL) {
 // passed without a stop departs when it arrives, one where the train stops after its dwell, and
 // the last station has no departure. Judged only where the rows cannot be mistaken for each other:
 // each route point and stopping halt has a row of its own, positions and timing positions run
-// strictly in the direction of travel, and so do the run's segments. A point whose boundary a
-// restriction merged away is not timed at all and is skipped.
+// strictly in the direction of travel, and so do the run's segments. Then every point of the
+// route and every stopping halt after the first station has an arrival.
 void KontrolaCasu(const TSituace& paSituace, const RJizdniRad& paRady) {
     const RCesta& c = paSituace.Cesta;
     const bool smerL = SmerCestyL(c);
@@ -158,9 +159,11 @@ void KontrolaCasu(const TSituace& paSituace, const RJizdniRad& paRady) {
     if (prvni.Prijezd != -1 || prvni.Odjezd != 0) fuzz::Selhani("První stanice cesty nemá odjezd 0", prvni.Nazev);
     const RZaznamCasu& posledni = paRady[body.back().Radek];
     if (posledni.Odjezd != -1) fuzz::Selhani("Poslední stanice cesty má odjezd", posledni.Nazev);
+    for (std::size_t i = 1; i < body.size(); ++i)
+        if (paRady[body[i].Radek].Prijezd == -1)
+            fuzz::Selhani("Bod cesty nemá příjezd", paRady[body[i].Radek].Nazev);
     for (std::size_t i = 1; i + 1 < body.size(); ++i) {
         const RZaznamCasu& r = paRady[body[i].Radek];
-        if (r.Prijezd == -1) continue;
         if (static_cast<std::int64_t>(r.Odjezd) != static_cast<std::int64_t>(r.Prijezd) + body[i].Pobyt)
             fuzz::Selhani("Odjezd se nerovná příjezdu s pobytem",
                           r.Nazev + ": " + std::to_string(r.Prijezd) + " + " + std::to_string(body[i].Pobyt) +
@@ -168,34 +171,28 @@ void KontrolaCasu(const TSituace& paSituace, const RJizdniRad& paRady) {
     }
 }
 
-}  // namespace
+// The outcome of one set-up and run: whether it was set up, the reason it was refused, the rows.
+struct RVysledek {
+    bool Pripraveno = false;
+    std::string Chyba;
+    RJizdniRad Rady;
+};
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    NastavitOddelovac(',');
-    Main.NovyNormativ();
-    if (!Main.Normativ->Nacist(JIZDOMER_SOURCE_DIR "/normatives/zakladni.csv"))
-        fuzz::Selhani("Normativ se nenačetl", "normatives/zakladni.csv");
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* paData, std::size_t paVelikost) {
-    std::array<std::uint8_t, HLAVICKA> h{};
-    std::copy_n(paData, std::min<std::size_t>(paVelikost, HLAVICKA), h.begin());
-    if (paVelikost <= HLAVICKA) return 0;
-
-    TTrat trat;
-    TratDM.NacistText(trat, fuzz::Text(paData + HLAVICKA, paVelikost - HLAVICKA));
-
+// The run the header chooses on paTrat; nothing when the line has fewer than two ends. A run that
+// succeeds is checked with KontrolaCasu when paKontrola.
+std::optional<RVysledek> Spocitat(TTrat& trat, const std::array<std::uint8_t, HLAVICKA>& h, bool paKontrola) {
     std::vector<TDopravna*> konce;
     for (TDopravna* d : trat.Dopravny.Prvky())
         if (JeSRozvetvenim(d)) konce.push_back(d);
-    if (konce.size() < 2) return 0;
+    if (konce.size() < 2)
+        return std::nullopt;
 
     RZadaniVypoctu zadani;
     zadani.Trat = &trat;
     zadani.Normativ = Main.Normativ.get();
-    const std::string& z = konce[h[bajt::Zacatek] % konce.size()]->Nazev;
-    const std::string& k = konce[h[bajt::Konec] % konce.size()]->Nazev;
+    TDopravna* z = konce[h[bajt::Zacatek] % konce.size()];
+    TDopravna* k = konce[h[bajt::Konec] % konce.size()];
+    RVysledek vysledek;
     RDataVlaku& vlak = zadani.Vlak;
     vlak.Osobni = !(h[bajt::Priznaky] & 1);
     if (h[bajt::Priznaky] & 2) vlak.PocatecniRychlost = Rychlost(h[bajt::Vjezd]);
@@ -210,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* paData, std::size_t pa
 
     try {
         // The route as found, to learn which tracks and stops there are to choose from.
-        zadani.Cesta = VybratCestu(trat, trat.Dopravny.Najit(z), trat.Dopravny.Najit(k));
+        zadani.Cesta = VybratCestu(trat, z, k);
         const RCesta& nalezena = zadani.Cesta;
         for (std::size_t i = 0; i < nalezena.Dopravny.size(); ++i) {
             const TDopravna* d = nalezena.Dopravny[i].Dopravna;
@@ -235,22 +232,90 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* paData, std::size_t pa
             if (h[bajt::Zastaveni + bit / 8] & (1u << (bit % 8))) zadani.Zastavuje.push_back(kandidati[i]);
         }
         const TSituace situace = PripravitSituaci(zadani);
-
-        RJizdniRad jizdniRad = VytvoritJizdniRad(trat);
-        bool spocitano = false;
+        vysledek.Pripraveno = true;
+        vysledek.Rady = VytvoritJizdniRad(trat);
         try {
-            Vypocet.Vypocitat(situace, jizdniRad);
-            spocitano = true;
-        } catch (const std::exception&) {
+            Vypocet.Vypocitat(situace, vysledek.Rady);
+        } catch (const std::exception& e) {
             // A refused run still shows its rows as far as they were filled.
+            vysledek.Chyba = e.what();
         }
-        if (spocitano) KontrolaCasu(situace, jizdniRad);
+        if (vysledek.Chyba.empty() && paKontrola)
+            KontrolaCasu(situace, vysledek.Rady);
         TNicBuf nic;
         std::ostream vystup(&nic);
-        cli::VypsatCsv(vystup, jizdniRad, ',');
-        cli::VypsatText(vystup, jizdniRad, ',');
-    } catch (const std::exception&) {
+        cli::VypsatCsv(vystup, vysledek.Rady, ',');
+        cli::VypsatText(vystup, vysledek.Rady, ',');
+    } catch (const std::exception& e) {
         // A route that cannot be found or set up is the user's fault, told in a message.
+        vysledek.Chyba = e.what();
     }
+    return vysledek;
+}
+
+std::string Popis(const RVysledek& v) {
+    std::string s = (v.Pripraveno ? "spočítáno" : "nepřipraveno") + std::string(": ") + v.Chyba;
+    for (const RZaznamCasu& r : v.Rady)
+        s += " | " + r.Nazev + " " + RealNaText(r.PolohaZastaveni) + " " + std::to_string(r.Prijezd) + " " +
+             std::to_string(r.Odjezd);
+    return s;
+}
+
+bool Stejne(const RVysledek& a, const RVysledek& b) {
+    if (a.Pripraveno != b.Pripraveno || a.Chyba != b.Chyba || a.Rady.size() != b.Rady.size())
+        return false;
+    for (std::size_t i = 0; i < a.Rady.size(); ++i) {
+        const RZaznamCasu& x = a.Rady[i];
+        const RZaznamCasu& y = b.Rady[i];
+        if (x.Nazev != y.Nazev || x.Poloha != y.Poloha || x.PolohaZastaveni != y.PolohaZastaveni ||
+            x.Prijezd != y.Prijezd || x.Odjezd != y.Odjezd)
+            return false;
+    }
+    return true;
+}
+
+// The line as the program holds it after reading a file (positions of up to 15 digits, as the
+// file writes them), saved and read again: the same run gives the same rows.
+void KontrolaUlozeni(const TTrat& paTrat, const std::array<std::uint8_t, HLAVICKA>& h) {
+    std::string text;
+    if (!TratDM.ZapsatText(paTrat, text))
+        return; // a line the file cannot hold is refused
+    TTrat nactena;
+    if (!TratDM.NacistText(nactena, text))
+        fuzz::Selhani("Zapsaná trať se nenačetla", TratDM.ChybaNacteni());
+    std::string text2;
+    if (!TratDM.ZapsatText(nactena, text2))
+        fuzz::Selhani("Načtená trať se nezapsala", TratDM.ChybaUlozeni());
+    TTrat znovu;
+    if (!TratDM.NacistText(znovu, text2))
+        fuzz::Selhani("Zapsaná trať se nenačetla", TratDM.ChybaNacteni());
+    const std::optional<RVysledek> pred = Spocitat(nactena, h, false);
+    const std::optional<RVysledek> po = Spocitat(znovu, h, false);
+    if (pred.has_value() != po.has_value() || (pred && !Stejne(*pred, *po)))
+        fuzz::Selhani("Uložená a znovu načtená trať počítá jinak",
+                      (pred ? Popis(*pred) : "-") + "\n  !=\n" + (po ? Popis(*po) : "-"));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    NastavitOddelovac(',');
+    Main.NovyNormativ();
+    if (!Main.Normativ->Nacist(JIZDOMER_SOURCE_DIR "/normatives/zakladni.csv"))
+        fuzz::Selhani("Normativ se nenačetl", "normatives/zakladni.csv");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* paData, std::size_t paVelikost) {
+    std::array<std::uint8_t, HLAVICKA> h{};
+    std::copy_n(paData, std::min<std::size_t>(paVelikost, HLAVICKA), h.begin());
+    if (paVelikost <= HLAVICKA)
+        return 0;
+
+    TTrat trat;
+    TratDM.NacistText(trat, fuzz::Text(paData + HLAVICKA, paVelikost - HLAVICKA));
+    if (!Spocitat(trat, h, true))
+        return 0;
+    KontrolaUlozeni(trat, h);
     return 0;
 }
