@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev fonts-dejavu-core xvfb xauth
   poppler-utils libxml2-utils
   locales
-  qt6-translations-l10n appstream
+  qt6-translations-l10n appstream desktop-file-utils
 )
 
 missing=()

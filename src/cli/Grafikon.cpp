@@ -37,6 +37,10 @@ bool UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat, const RJiz
     char* argv[] = {nazev, nullptr};
     if (!QCoreApplication::instance()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A display scale is no business of a picture of a given pixel size: under one Qt draws
+        // the names without hinting, and the same run would give another file.
+        for (const char* promenna : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
+            qunsetenv(promenna);
         aplikace.emplace(argc, argv);
     }
     const QString soubor = QString::fromStdString(paSoubor);

@@ -79,6 +79,24 @@ TEST(Program, NavratoveKodyAProudy) {
     EXPECT_EQ(b.Chyby, "Soubor trati „routes/neni.csv“ nelze otevřít.\n");
 }
 
+TEST(Program, GrafikonNezavisiNaMeritkuDispleje) {
+    TDocasnaSlozka d;
+    auto nakreslit = [&](const std::string& paSoubor) {
+        const RBeh b = SpustitProgram({"vypocet", "--trat", "routes/priklad.csv", "--normativ",
+                                       "normatives/zakladni.csv", "--z", "A", "--do", "B", "--oddelovac", ",",
+                                       "--grafikon", d.Soubor(paSoubor)},
+                                      Program.parent_path(), d);
+        EXPECT_EQ(b.Status, 0) << b.Chyby;
+        return Precist(d.Soubor(paSoubor));
+    };
+    const std::string obycejny = nakreslit("1.png");
+    ::setenv("QT_SCALE_FACTOR", "2", 1);
+    const std::string dvojity = nakreslit("2.png");
+    ::unsetenv("QT_SCALE_FACTOR");
+    EXPECT_FALSE(obycejny.empty());
+    EXPECT_TRUE(obycejny == dvojity) << "QT_SCALE_FACTOR=2 changed the picture";
+}
+
 TEST(Program, VychoziOddelovacJeMistni) {
     // Under a locale with a decimal point the example's commas do not read; under Czech they do.
     TDocasnaSlozka d;

@@ -8,6 +8,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -76,6 +78,15 @@ TEST(Spusteni, DialogSouboruQtJeCesky) {
     ASSERT_NE(tlacitka, nullptr);
     EXPECT_EQ(tlacitka->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Zrušit"));
     EXPECT_EQ(tlacitka->button(QDialogButtonBox::Open)->text(), QStringLiteral("&Otevřít"));
+    // The fields' context menu.
+    QLineEdit pole;
+    std::unique_ptr<QMenu> menu(pole.createStandardContextMenu());
+    QStringList texty;
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator())
+            texty << a->text().section(QLatin1Char('\t'), 0, 0);
+    EXPECT_TRUE(texty.contains(QStringLiteral("&Kopírovat"))) << texty.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texty.contains(QStringLiteral("&Copy")));
 }
 
 class OknoSpusteni : public PripravaOken {
