@@ -21,7 +21,7 @@ gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$dir" "${gen[@]}" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DJIZDOMER_FUZZ=ON -DJIZDOMER_BENCHMARKS=OFF >/dev/null
+    -DJIZDOMER_FUZZ=ON -DJIZDOMER_BENCHMARKS=OFF -DJIZDOMER_WERROR=ON >/dev/null
 fi
 cmake --build "$dir" --parallel "$(nproc)" --target jizdomer_fuzz
 
