@@ -15,7 +15,6 @@
 #include "platform/SlozkyDat.h"
 #include "platform/Strazce.h"
 #include "storage/Cisla.h"
-#include "storage/dmTrat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +44,11 @@ using dialogy::Text;
 
 QString JmenoSouboru(const QString& paCesta) {
     return paCesta.isEmpty() ? QString() : QFileInfo(paCesta).fileName();
+}
+
+// The end of a failure message: " (reason)." or just ".".
+QString VeZavorce(const QString& paDuvod) {
+    return paDuvod.isEmpty() ? QStringLiteral(".") : QStringLiteral(" (") + paDuvod + QStringLiteral(").");
 }
 
 // The focus goes back into a field whose text was refused.
@@ -653,17 +657,19 @@ void TMainForm::OtevritTrat(const QString* paSoubor) {
     }
     if (!soubor.isEmpty()) {
         SouborTrate = QFileInfo(soubor).absoluteFilePath();
+        // Saying nothing on a failure would let the next Uložit cut the unread part off the file.
+        // A file that cannot be opened is told and the command goes on.
         try {
-            if (Main.Trat && Main.Trat->Nacist(SouborTrate.toStdString())) {
+            const QString cesta = SouborTrate;
+            if (Main.Trat &&
+                SouborovyPrikaz(
+                    [&] { return Main.Trat->NacistSDuvodem(cesta.toStdString()); },
+                    QStringLiteral("Trať byla načtena ze souboru ") + cesta, [&](const QString& paDuvod) {
+                        return QStringLiteral("Trať se ze souboru ") + cesta +
+                               QStringLiteral(" nepodařilo načíst celou") + VeZavorce(paDuvod);
+                    })) {
                 TratJeVSouboru = true;
                 nastaveni::PridatNedavny(nastaveni::Trate, SouborTrate);
-                Hlaseni.Zprava(QStringLiteral("Trať byla načtena ze souboru ") + SouborTrate);
-            } else if (Main.Trat) {
-                // Saying nothing here would let the next Uložit cut the unread part off the file.
-                const std::string& duvod = TratDM.ChybaNacteni();
-                Hlaseni.Zprava(QStringLiteral("Trať se ze souboru ") + SouborTrate +
-                               QStringLiteral(" nepodařilo načíst celou") +
-                               (duvod.empty() ? QStringLiteral(".") : QStringLiteral(" (") + Text(duvod) + ")."));
             }
         } catch (const std::exception& e) {
             Hlaseni.Zprava(std::string(e.what()));
@@ -697,14 +703,15 @@ void TMainForm::miTratUlozitClick() {
 }
 
 void TMainForm::UlozitTrat(const QString& paZprava) {
-    if (Main.Trat->Ulozit(SouborTrate.toStdString())) {
-        TratJeVSouboru = true;
-        nastaveni::PridatNedavny(nastaveni::Trate, SouborTrate);
-        ObnovitNedavne();
-        Hlaseni.Zprava(paZprava);
-    } else {
-        OhlasitChybuUlozeni();
-    }
+    const std::string soubor = SouborTrate.toStdString();
+    // A line the file cannot hold is refused by the writer; the user learns which element it is.
+    if (!SouborovyPrikaz([&] { return Main.Trat->UlozitSDuvodem(soubor); }, paZprava, [](const QString& paDuvod) {
+            return paDuvod.isEmpty() ? QStringLiteral("Trať se nepodařilo uložit.") : paDuvod;
+        }))
+        return;
+    TratJeVSouboru = true;
+    nastaveni::PridatNedavny(nastaveni::Trate, SouborTrate);
+    ObnovitNedavne();
 }
 
 void TMainForm::miTratUlozitJakoClick() {
@@ -733,10 +740,11 @@ void TMainForm::miTratUlozitJakoClick() {
     NastavitNadpisEditoru(JmenoSouboru(SouborTrate));
 }
 
-// A line the file cannot hold is refused by the writer; the user learns which element it is.
-void TMainForm::OhlasitChybuUlozeni() {
-    const std::string& chyba = TratDM.ChybaUlozeni();
-    Hlaseni.Zprava(chyba.empty() ? QStringLiteral("Trať se nepodařilo uložit.") : Text(chyba));
+bool TMainForm::SouborovyPrikaz(const std::function<RVysledekSouboru()>& paPrikaz, const QString& paUspech,
+                                const std::function<QString(const QString&)>& paNeuspech) {
+    const RVysledekSouboru vysledek = paPrikaz();
+    Hlaseni.Zprava(vysledek.Uspech ? paUspech : paNeuspech(Text(vysledek.Duvod)));
+    return vysledek.Uspech;
 }
 
 // --- Normativ ---
@@ -752,6 +760,9 @@ void TMainForm::OtevritNormativ(const QString* paSoubor) {
         return;
     try {
         Main.NovyNormativ();
+        // The file no longer holds what is current: the label must not name it, nor Uložit
+        // write the empty table over it.
+        SouborNormativu.clear();
     } catch (const std::exception& e) {
         Hlaseni.Zprava(std::string(e.what()));
     }
@@ -770,14 +781,18 @@ void TMainForm::OtevritNormativ(const QString* paSoubor) {
         }
     }
     if (vybran && Main.Normativ) {
-        if (Main.Normativ->Nacist(SouborNormativu.toStdString())) {
+        const QString soubor = SouborNormativu;
+        if (SouborovyPrikaz([&] { return Main.Normativ->NacistSDuvodem(soubor.toStdString()); },
+                            QStringLiteral("Normativ byl načten ze souboru ") + soubor, [&](const QString& paDuvod) {
+                                return QStringLiteral("Normativ se ze souboru ") + soubor +
+                                       QStringLiteral(" nepodařilo načíst") + VeZavorce(paDuvod);
+                            })) {
             nastaveni::PridatNedavny(nastaveni::Normativy, SouborNormativu);
-            Hlaseni.Zprava(QStringLiteral("Normativ byl načten ze souboru ") + SouborNormativu);
-        } else if (paSoubor) {
-            // Chosen in the dialog the user sees the table stay empty; from the command line or
-            // the last files nothing else would tell.
-            Hlaseni.Zprava(QStringLiteral("Normativ se ze souboru ") + SouborNormativu +
-                           QStringLiteral(" nepodařilo načíst."));
+        } else {
+            // A table read in part has no speeds to offer: it goes, and the label and the next
+            // Uložit do not pretend that the file is loaded.
+            Main.ZrusitNormativ();
+            SouborNormativu.clear();
         }
     }
     lblNormativ->setText(JmenoSouboru(SouborNormativu));
@@ -795,8 +810,15 @@ void TMainForm::miNormativUlozitClick() {
         miNormativUlozitJakoClick();
         return;
     }
-    if (Main.Normativ->Ulozit(SouborNormativu.toStdString()))
-        Hlaseni.Zprava(QStringLiteral("Normativ byl uložen."));
+    UlozitNormativ(QStringLiteral("Normativ byl uložen."));
+}
+
+void TMainForm::UlozitNormativ(const QString& paZprava) {
+    const QString soubor = SouborNormativu;
+    SouborovyPrikaz([&] { return Main.Normativ->UlozitSDuvodem(soubor.toStdString()); }, paZprava,
+                    [&](const QString& paDuvod) {
+                        return QStringLiteral("Normativ se nepodařilo uložit do souboru ") + soubor + VeZavorce(paDuvod);
+                    });
 }
 
 void TMainForm::miNormativUlozitJakoClick() {
@@ -810,8 +832,7 @@ void TMainForm::miNormativUlozitJakoClick() {
     if (!SaveDialog1.Vykonat())
         return;
     SouborNormativu = SaveDialog1.Soubor;
-    if (Main.Normativ->Ulozit(SouborNormativu.toStdString()))
-        Hlaseni.Zprava(QStringLiteral("Normativ byl uložen do souboru ") + SouborNormativu);
+    UlozitNormativ(QStringLiteral("Normativ byl uložen do souboru ") + SouborNormativu);
 }
 
 void TMainForm::miNormativZobrazitClick() {

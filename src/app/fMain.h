@@ -3,10 +3,12 @@
 // the result diagram, and the menu with every command on lines, normatives and the computation.
 #include "computation/clCesta.h"
 #include "computation/clSituace.h"
+#include "model/clChyba.h"
 #include "model/clSeznamTratovychUseku.h"
 #include "platform/DialogSouboru.h"
 #include "platform/Ovladace.h"
 
+#include <functional>
 #include <memory>
 
 #include <QAction>
@@ -182,9 +184,15 @@ private:
     void KontrolaCelehoPole(TPole* paPole, std::int32_t paNahradni, bool paMaMez, std::int32_t paMez);
     void KontrolaRealnehoPole(TPole* paPole, double paNahradni);
     void ZeptatSeNaKoleje();
-    void OhlasitChybuUlozeni();
-    // Writes the line to SouborTrate and says how it went; paZprava is the success message.
+    // The one way of both kinds of file commands (line and normative, load and save): runs
+    // paPrikaz and says how it went, paUspech on success, paNeuspech(reason) on a failure. An
+    // exception goes on to the caller. True on success.
+    bool SouborovyPrikaz(const std::function<RVysledekSouboru()>& paPrikaz, const QString& paUspech,
+                         const std::function<QString(const QString& paDuvod)>& paNeuspech);
+    // Writes the line to SouborTrate (the normative to SouborNormativu) and says how it went;
+    // paZprava is the success message.
     void UlozitTrat(const QString& paZprava);
+    void UlozitNormativ(const QString& paZprava);
     bool PrvniZobrazeni_ = true;
 };
 

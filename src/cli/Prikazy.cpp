@@ -11,7 +11,6 @@
 #include "model/clTrat.h"
 #include "model/clTratovyUsek.h"
 #include "storage/Cisla.h"
-#include "storage/dmTrat.h"
 
 namespace cli {
 
@@ -33,11 +32,11 @@ void KontrolaCitelnosti(const std::string& paSoubor, const char* paCo) {
 }
 
 // Makes a new current line (Main.Trat) and reads paSoubor into it; the reader's result.
-bool NacistTrat(const std::string& paSoubor) {
+RVysledekSouboru NacistTrat(const std::string& paSoubor) {
     KontrolaCitelnosti(paSoubor, "trati");
     Main.NovaTrat();
     try {
-        return Main.Trat->Nacist(paSoubor);
+        return Main.Trat->NacistSDuvodem(paSoubor);
     } catch (const std::exception& e) {
         throw EChybaVstupu(e.what());
     }
@@ -47,8 +46,10 @@ bool NacistTrat(const std::string& paSoubor) {
 void NacistNormativ(const std::string& paSoubor) {
     KontrolaCitelnosti(paSoubor, "normativu");
     Main.NovyNormativ();
-    if (!Main.Normativ->Nacist(paSoubor))
-        throw EChybaVstupu(FormatZpravy("Normativ se nepodařilo načíst ze souboru %s.", paSoubor.c_str()));
+    const RVysledekSouboru v = Main.Normativ->NacistSDuvodem(paSoubor);
+    if (!v.Uspech)
+        throw EChybaVstupu(FormatZpravy("Normativ se nepodařilo načíst ze souboru %s%s.", paSoubor.c_str(),
+                                        Duvod(v.Duvod).c_str()));
 }
 
 TDopravna* NajitDopravnu(const TTrat& paTrat, const std::string& paNazev) {
@@ -93,10 +94,11 @@ RZadaniVypoctu Zadani(const TTrat& paTrat, const TNormativ& paNormativ, const RV
 
 int PrikazVypocet(const RVolbyVypoctu& paVolby, std::ostream& paVystup, std::ostream& paChyby) {
     NastavitOddelovacSouboru(paVolby.Oddelovac);
-    const bool nacteno = NacistTrat(paVolby.Trat);
+    const RVysledekSouboru nacteni = NacistTrat(paVolby.Trat);
+    const bool nacteno = nacteni.Uspech;
     if (!nacteno)
-        paChyby << "Varování: trať se ze souboru " << paVolby.Trat << " nepodařilo načíst celou"
-                << Duvod(TratDM.ChybaNacteni()) << "; počítá se s tím, co bylo načteno.\n";
+        paChyby << "Varování: trať se ze souboru " << paVolby.Trat << " nepodařilo načíst celou" << Duvod(nacteni.Duvod)
+                << "; počítá se s tím, co bylo načteno.\n";
     NacistNormativ(paVolby.Normativ);
     const TTrat& trat = *Main.Trat;
 
@@ -128,7 +130,8 @@ int PrikazVypocet(const RVolbyVypoctu& paVolby, std::ostream& paVystup, std::ost
 
 int PrikazKontrola(const RVolbyKontroly& paVolby, std::ostream& paVystup, std::ostream& paChyby) {
     NastavitOddelovacSouboru(paVolby.Oddelovac);
-    const bool nacteno = NacistTrat(paVolby.Trat);
+    const RVysledekSouboru nacteni = NacistTrat(paVolby.Trat);
+    const bool nacteno = nacteni.Uspech;
     TTrat& trat = *Main.Trat;
 
     int stanice = 0, odbocky = 0, hradla = 0, hlasky = 0, zastavky = 0;
@@ -148,15 +151,16 @@ int PrikazKontrola(const RVolbyKontroly& paVolby, std::ostream& paVystup, std::o
              << "Zastávky: " << zastavky << '\n';
     if (nacteno) paVystup << "Trať byla načtena ze souboru " << paVolby.Trat << '\n';
     else paVystup << "Trať se ze souboru " << paVolby.Trat << " nepodařilo načíst celou"
-                  << KonecVety(TratDM.ChybaNacteni()) << "\n";
+                  << KonecVety(nacteni.Duvod) << "\n";
     int status = nacteno ? StatusUspech : StatusSelhani;
 
     if (paVolby.Ulozit) {
         std::string duvod;
         bool ulozeno = false;
         try {
-            ulozeno = trat.Ulozit(*paVolby.Ulozit);
-            if (!ulozeno) duvod = TratDM.ChybaUlozeni();
+            const RVysledekSouboru v = trat.UlozitSDuvodem(*paVolby.Ulozit);
+            ulozeno = v.Uspech;
+            duvod = v.Duvod;
         } catch (const std::exception& e) {
             duvod = e.what();
         }

@@ -97,3 +97,9 @@ void TTrat::OdebratDopravnu(TDopravna* paDopravna) {
 bool TTrat::Nacist(const std::string& paSoubor) { return TratDM.Nacist(*this, paSoubor); }
 
 bool TTrat::Ulozit(const std::string& paSoubor) { return TratDM.Ulozit(*this, paSoubor); }
+
+RVysledekSouboru TTrat::NacistSDuvodem(const std::string& paSoubor) { return TratDM.NacistSDuvodem(*this, paSoubor); }
+
+RVysledekSouboru TTrat::UlozitSDuvodem(const std::string& paSoubor) const {
+    return TratDM.UlozitSDuvodem(*this, paSoubor);
+}

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "model/clChyba.h"
 #include "model/clDopravna.h"
 #include "model/clSeznamDopraven.h"
 #include "model/clSeznamTratovychUseku.h"
@@ -29,6 +30,9 @@ public:
 
     bool Nacist(const std::string& paSoubor);
     bool Ulozit(const std::string& paSoubor);
+    // The same with the reason of a failure (TTratDM::NacistSDuvodem, UlozitSDuvodem).
+    RVysledekSouboru NacistSDuvodem(const std::string& paSoubor);
+    RVysledekSouboru UlozitSDuvodem(const std::string& paSoubor) const;
 
     // Declared in this order so that the points are freed before the sections.
     TSeznamTratovychUseku Useky;

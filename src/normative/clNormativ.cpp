@@ -11,3 +11,11 @@ void TNormativ::NastavitPocetSloupcu(std::int32_t paPocet) {
     if (paPocet < 0) throw EChyba(FormatZpravy("Parametr %s (%i) je mimo rozsah!", "paPocet", paPocet));
     for (auto& radek : Tabulka) radek.resize(static_cast<std::size_t>(paPocet), 0);
 }
+
+RVysledekSouboru TNormativ::NacistSDuvodem(const std::string& paSoubor) {
+    return NormativDM.NacistSDuvodem(*this, paSoubor);
+}
+
+RVysledekSouboru TNormativ::UlozitSDuvodem(const std::string& paSoubor) {
+    return NormativDM.UlozitSDuvodem(*this, paSoubor);
+}

@@ -1,6 +1,9 @@
 #pragma once
 // Reader and writer of normative files: 17 lines, one per table row, of ";"-separated integers.
+#include <cstddef>
 #include <string>
+
+#include "model/clChyba.h"
 
 class TNormativ;
 
@@ -12,6 +15,9 @@ public:
     // Writes into a temporary file beside paSoubor and renames it over paSoubor only once all of
     // it is on disk; on failure paSoubor is left as it was.
     bool Ulozit(TNormativ& paNormativ, const std::string& paSoubor);
+    // The same with the Czech reason of a failure in the result ("řádek 5, sloupec 3: …").
+    RVysledekSouboru NacistSDuvodem(TNormativ& paNormativ, const std::string& paSoubor);
+    RVysledekSouboru UlozitSDuvodem(TNormativ& paNormativ, const std::string& paSoubor);
 
     static constexpr std::size_t NejvicSloupcu = 255;          // what a byte field number reaches
     static constexpr std::size_t NejdelsiRadek = 64 * 1024;    // far beyond 255 numbers; bounds memory

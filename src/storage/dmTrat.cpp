@@ -299,6 +299,14 @@ bool TTratDM::Nacist(TTrat& paTrat, const std::string& paSoubor) {
     return NacistText(paTrat, std::move(obsah));
 }
 
+RVysledekSouboru TTratDM::NacistSDuvodem(TTrat& paTrat, const std::string& paSoubor) {
+    return Nacist(paTrat, paSoubor) ? RVysledekSouboru::Ok() : RVysledekSouboru::Chyba(ChybaNacteni_);
+}
+
+RVysledekSouboru TTratDM::UlozitSDuvodem(const TTrat& paTrat, const std::string& paSoubor) {
+    return Ulozit(paTrat, paSoubor) ? RVysledekSouboru::Ok() : RVysledekSouboru::Chyba(ChybaUlozeni_);
+}
+
 bool TTratDM::NacistText(TTrat& paTrat, std::string paObsah) {
     ChybaNacteni_.clear();
     if (paObsah.size() > limity::VelikostSouboru) {

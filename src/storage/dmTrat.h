@@ -3,6 +3,8 @@
 // stations and junctions.
 #include <string>
 
+#include "model/clChyba.h"
+
 class TTrat;
 
 class TTratDM {
@@ -19,6 +21,11 @@ public:
     // whose text would be larger than the reader accepts, is refused before anything is written:
     // False, and ChybaUlozeni says why. A file that cannot be created raises EChyba.
     bool Ulozit(const TTrat& paTrat, const std::string& paSoubor);
+
+    // Nacist and Ulozit with the reason of a failure in their result (what ChybaNacteni and
+    // ChybaUlozeni would say afterwards). They raise as Nacist and Ulozit do.
+    RVysledekSouboru NacistSDuvodem(TTrat& paTrat, const std::string& paSoubor);
+    RVysledekSouboru UlozitSDuvodem(const TTrat& paTrat, const std::string& paSoubor);
 
     // The same on a file's content in memory: paObsah is the file's bytes, decoded here.
     bool NacistText(TTrat& paTrat, std::string paObsah);

@@ -182,7 +182,8 @@ TEST(PrikazVypocet, NecitelneSoubory) {
     b = Spustit({"vypocet", "--trat", Priklad, "--normativ", d.Soubor("n.csv"), "--z", "A", "--do", "B",
                  "--oddelovac", ","});
     EXPECT_EQ(b.Status, cli::StatusChyba);
-    EXPECT_EQ(b.Chyby, "Normativ se nepodařilo načíst ze souboru " + d.Soubor("n.csv") + ".\n");
+    EXPECT_EQ(b.Chyby, "Normativ se nepodařilo načíst ze souboru " + d.Soubor("n.csv") +
+                           " (řádek 17 chybí nebo je prázdný; normativ má 17 řádků).\n");
 }
 
 TEST(PrikazVypocet, TratNactenaSChybouSePocitaSTimCoSeNacetlo) {

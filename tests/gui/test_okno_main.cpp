@@ -4,7 +4,10 @@
 #include "app/fNormativ.h"
 #include "storage/Cisla.h"
 
+#include <functional>
+
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -638,14 +641,87 @@ TEST_F(OknoMain, NacistNormativ) {
               QStringLiteral("Má se existující normativ zahodit a vytvořit prázdný?"));
     EXPECT_EQ(Main.Normativ.get(), prvni);
 
-    // "Ano" and Cancel: an empty normative; the label keeps the last file.
+    // "Ano" and Cancel: an empty normative, which the file does not hold: the label is empty and
+    // Uložit asks for a file instead of writing the empty table over the old one.
     Skript.Odpovedet(true);
     Skript.Soubor(std::nullopt);
     F->miNormativNacist->trigger();
     ASSERT_TRUE(Main.Normativ);
     EXPECT_TRUE(Main.Normativ->Tabulka[0].empty());
-    EXPECT_EQ(F->lblNormativ->text(), QStringLiteral("normativ.csv"));
+    EXPECT_EQ(F->lblNormativ->text(), QString());
     EXPECT_TRUE(Skript.Zpravy.empty());
+    EXPECT_TRUE(F->SouborNormativu.isEmpty());
+}
+
+// A normative that does not load, wholly or in part, is named with its reason and goes: the label
+// stays empty and Počítat says that no normative is chosen instead of failing on zero speeds.
+struct RVadnyNormativ {
+    const char* Nazev;
+    std::function<void(std::string&)> Upravit; // of the good file's text; null: no file at all
+    QString Duvod;
+};
+
+class VadnyNormativ : public PripravaOken, public ::testing::WithParamInterface<RVadnyNormativ> {};
+
+TEST_P(VadnyNormativ, HlasiSouborADuvodANezustane) {
+    const RVadnyNormativ& p = GetParam();
+    const QString soubor = Docasna.filePath(QStringLiteral("vadny.csv"));
+    if (p.Upravit) {
+        QFile dobry(TestovaciData("normativ.csv"));
+        ASSERT_TRUE(dobry.open(QIODevice::ReadOnly));
+        std::string text = dobry.readAll().toStdString();
+        p.Upravit(text);
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    NacistTrat(TestovaciData("priklad.csv"));
+    VybratCestu("A", "B");
+    Skript.Soubor(soubor);
+    F->miNormativNacist->trigger();
+    EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Normativ se ze souboru ") + soubor +
+                                                  QStringLiteral(" nepodařilo načíst (") + p.Duvod +
+                                                  QStringLiteral(").")});
+    EXPECT_EQ(F->lblNormativ->text(), QString());
+    EXPECT_FALSE(Main.Normativ);
+
+    Skript.Zpravy.clear();
+    F->miPocitat->trigger();
+    EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Není vybrán normativ!")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pripady, VadnyNormativ,
+    ::testing::Values(
+        RVadnyNormativ{"ChybiSoubor", nullptr, QStringLiteral("soubor neexistuje nebo to není obyčejný soubor")},
+        RVadnyNormativ{"PoleNeniCislo",
+                       [](std::string& t) { t.replace(t.find("\r\n") + 2, 3, "1x0"); },
+                       QStringLiteral("řádek 2, sloupec 1: není zde celé číslo")},
+        RVadnyNormativ{"ChybiPosledniRadek", [](std::string& t) { t.resize(t.rfind("\r\n")); },
+                       QStringLiteral("řádek 17 chybí nebo je prázdný; normativ má 17 řádků")}),
+    [](const ::testing::TestParamInfo<RVadnyNormativ>& paInfo) { return std::string(paInfo.param.Nazev); });
+
+// A save that fails says where and why; nothing changes on disk.
+TEST_F(OknoMain, NeulozenyNormativHlasiSouborADuvod) {
+    NacistNormativ(TestovaciData("normativ.csv"));
+    const QString slozka = Docasna.filePath(QStringLiteral("slozka.csv"));
+    ASSERT_TRUE(QDir().mkpath(slozka));
+    Skript.Soubor(slozka);
+    F->miNormativUlozitJako->trigger();
+    EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Normativ se nepodařilo uložit do souboru ") +
+                                                  slozka + QStringLiteral(" (cíl není obyčejný soubor).")});
+
+    const QString jenProCteni = Kopie("normativ.csv");
+    QFile(jenProCteni).setPermissions(QFileDevice::ReadOwner);
+    Skript.Zpravy.clear();
+    Skript.Soubor(jenProCteni);
+    F->miNormativUlozitJako->trigger();
+    Skript.Zpravy.push_back(QString()); // the same failure through Uložit, now that the file is known
+    F->miNormativUlozit->trigger();
+    const QString zprava = QStringLiteral("Normativ se nepodařilo uložit do souboru ") + jenProCteni +
+                           QStringLiteral(" (soubor je jen pro čtení).");
+    EXPECT_EQ(Skript.Zpravy, (std::vector<QString>{zprava, QString(), zprava}));
+    EXPECT_TRUE(QFileInfo(slozka).isDir());
 }
 
 TEST_F(OknoMain, UlozitNormativ) {

@@ -141,7 +141,8 @@ TEST_F(OknoSpusteni, NecitelnySouborZPrikazoveRadkyOhlasiAJedeDal) {
     Skript.Odpovedet(true); // "Má se existující normativ zahodit…"
     F->OtevritSoubory(QString(), neni);
     EXPECT_EQ(Skript.Zpravy,
-              std::vector<QString>{QStringLiteral("Normativ se ze souboru ") + neni + QStringLiteral(" nepodařilo načíst.")});
+              std::vector<QString>{QStringLiteral("Normativ se ze souboru ") + neni +
+                                   QStringLiteral(" nepodařilo načíst (soubor neexistuje nebo to není obyčejný soubor).")});
     EXPECT_EQ(nastaveni::Nedavne(nastaveni::Normativy), QStringList{normativ}) << "no failed file in the list";
     EXPECT_TRUE(nastaveni::Nedavne(nastaveni::Trate).isEmpty());
 }
