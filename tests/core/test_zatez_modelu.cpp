@@ -21,6 +21,7 @@
 #include "model/clSklonovnik.h"
 #include "model/clZastavka.h"
 #include "storage/dmTrat.h"
+#include "InvariantyTrati.h"
 #include "test_dmTrat_pomoc.h"
 
 namespace {
@@ -484,27 +485,6 @@ private:
         return true;
     }
 
-    // The tracks that sides must hold: those of the sections ending (L) or starting (S) at the
-    // point, in the order of the line's sections, each section's track 1 first.
-    static TTratovaKolejArray OcekavanaStrana(const TTrat& t, const TDopravna* d, bool paL) {
-        TTratovaKolejArray out;
-        for (const TTratovyUsek* u : t.Useky.Prvky())
-            if ((paL ? u->KoncovaDopravna : u->PocatecniDopravna) == d)
-                for (int k = 1; k <= u->PocetKoleji(); ++k) out.push_back(u->Koleje[static_cast<size_t>(k)].get());
-        return out;
-    }
-
-    static int PocetUseku(const TTrat& t, const TDopravna* d, bool paL) {
-        int n = 0;
-        for (const TTratovyUsek* u : t.Useky.Prvky()) n += (paL ? u->KoncovaDopravna : u->PocatecniDopravna) == d;
-        return n;
-    }
-
-    template <class T> static void KontrolaTvaru(const std::string& co, const std::vector<std::vector<T>>& m, size_t radku, size_t sloupcu) {
-        ASSERT_EQ(m.size(), radku) << co << ": rows";
-        for (size_t i = 0; i < m.size(); ++i) ASSERT_EQ(m[i].size(), sloupcu) << co << ": row " << i;
-    }
-
     RHodnota Zapamatovano(const TKlicStanice& k) const {
         const auto it = Stanice_.find(k);
         return it == Stanice_.end() ? RHodnota{} : it->second;
@@ -517,45 +497,14 @@ private:
     // paHodnoty: compare the matrix entries with the remembered ones (only for this line's own
     // objects, not for one read back).
     void KontrolaInvariantu(const TTrat& t, bool paHodnoty) const {
-        std::unordered_set<const TDopravna*> dopravny;
-        for (const TDopravna* d : t.Dopravny.Prvky()) dopravny.insert(d);
-        for (const TTratovyUsek* u : t.Useky.Prvky()) {
-            ASSERT_TRUE(dopravny.contains(u->PocatecniDopravna)) << "a section starts at a point not in the line";
-            ASSERT_TRUE(dopravny.contains(u->KoncovaDopravna)) << "a section ends at a point not in the line";
-        }
+        ASSERT_NO_FATAL_FAILURE(invarianty::KontrolaTrati(t));
+        if (!paHodnoty) return;
         for (const TDopravna* d : t.Dopravny.Prvky()) {
             SCOPED_TRACE(d->Nazev);
-            const TTratovaKolejArray ocekavaneL = OcekavanaStrana(t, d, true);
-            const TTratovaKolejArray ocekavaneS = OcekavanaStrana(t, d, false);
-            if (const auto* b = dynamic_cast<const TBezRozvetveni*>(d)) {
-                ASSERT_EQ(b->KolejeL, ocekavaneL) << "L side of a block post";
-                ASSERT_EQ(b->KolejeS, ocekavaneS) << "S side of a block post";
-                ASSERT_LE(PocetUseku(t, d, true), 1) << "block post with two sections ending at it";
-                ASSERT_LE(PocetUseku(t, d, false), 1) << "block post with two sections starting at it";
-                if (!b->KolejeL.empty() && !b->KolejeS.empty()) {
-                    ASSERT_EQ(b->KolejeL.size(), b->KolejeS.size()) << "block post between sections of unequal tracks";
-                }
-            }
             if (const auto* s = dynamic_cast<const TStanice*>(d)) {
-                ASSERT_EQ(s->KolejeL, ocekavaneL) << "L side of a station";
-                ASSERT_EQ(s->KolejeS, ocekavaneS) << "S side of a station";
-                const size_t radku = s->Koleje.size();
-                ASSERT_NO_FATAL_FAILURE(KontrolaTvaru("RychlostiL", s->RychlostiL, radku, s->KolejeL.size()));
-                ASSERT_NO_FATAL_FAILURE(KontrolaTvaru("VyhybkyL", s->VyhybkyL, radku, s->KolejeL.size()));
-                ASSERT_NO_FATAL_FAILURE(KontrolaTvaru("RychlostiS", s->RychlostiS, radku, s->KolejeS.size()));
-                ASSERT_NO_FATAL_FAILURE(KontrolaTvaru("VyhybkyS", s->VyhybkyS, radku, s->KolejeS.size()));
-                std::unordered_set<const TNastupiste*> nastupiste;
-                for (const auto& n : s->Nastupiste)
-                    if (n) nastupiste.insert(n.get());
-                for (const auto& k : s->Koleje) {
-                    if (k && k->Nastupiste) {
-                        ASSERT_TRUE(nastupiste.contains(k->Nastupiste)) << "a track keeps a removed platform";
-                    }
-                }
-                if (!paHodnoty) continue;
                 for (const bool l : {true, false}) {
                     const TTratovaKolejArray& strana = l ? s->KolejeL : s->KolejeS;
-                    for (size_t r = 0; r < radku; ++r)
+                    for (size_t r = 0; r < s->Koleje.size(); ++r)
                         for (size_t m = 0; m < strana.size(); ++m) {
                             const RHodnota h{(l ? s->RychlostiL : s->RychlostiS)[r][m], (l ? s->VyhybkyL : s->VyhybkyS)[r][m]};
                             ASSERT_EQ(h, Zapamatovano(TKlicStanice{s, l, r, strana[m]}))
@@ -564,12 +513,7 @@ private:
                 }
             }
             if (const auto* o = dynamic_cast<const TOdbocka*>(d)) {
-                ASSERT_EQ(o->KolejeL, ocekavaneL) << "L side of a junction";
-                ASSERT_EQ(o->KolejeS, ocekavaneS) << "S side of a junction";
                 const size_t n = o->KolejeL.size() + o->KolejeS.size();
-                ASSERT_NO_FATAL_FAILURE(KontrolaTvaru("Rychlosti", o->Rychlosti, n, n));
-                ASSERT_NO_FATAL_FAILURE(KontrolaTvaru("Vyhybky", o->Vyhybky, n, n));
-                if (!paHodnoty) continue;
                 for (size_t r = 0; r < n; ++r)
                     for (size_t c = 0; c < n; ++c)
                         ASSERT_EQ((RHodnota{o->Rychlosti[r][c], o->Vyhybky[r][c]}), Zapamatovano(KlicOdbocky(*o, r, c)))

@@ -2,6 +2,7 @@
 // A fresh set of windows per test (PripravaOken), and the mouse of the line editor: moves with or
 // without the right button held and left clicks, sent to imgTrat as the window system would.
 #include "PripravaOken.h"
+#include "ShodaSchematu.h"
 #include "editor/fTrat.h"
 #include "model/clBezRozvetveni.h"
 #include "model/clHlaska.h"
@@ -95,28 +96,8 @@ protected:
         return -1;
     }
 
-    // The schematic and the line hold the same elements: every place denotes a point of the line
-    // and every point has one place; every section entry denotes a section of the line whose ends
-    // are the places Zacatek and Konec, and every section has one entry.
-    void OveritShodu() const {
-        const auto dopravny =
-            Main.Trat->Dopravny.JePrazdny() ? std::vector<TDopravna*>{} : Main.Trat->Dopravny.Prvky();
-        const auto useky =
-            Main.Trat->Useky.JePrazdny() ? std::vector<TTratovyUsek*>{} : Main.Trat->Useky.Prvky();
-        ASSERT_EQ(E->ObrazyDopraven.size(), dopravny.size());
-        ASSERT_EQ(E->ObrazyUseku.size(), useky.size());
-        for (const RObrazDopravny& o : E->ObrazyDopraven)
-            EXPECT_EQ(std::count(dopravny.begin(), dopravny.end(), o.Dopravna), 1);
-        for (const RObrazUseku& o : E->ObrazyUseku) {
-            ASSERT_EQ(std::count(useky.begin(), useky.end(), o.Usek), 1);
-            ASSERT_GE(o.Zacatek, 0);
-            ASSERT_GE(o.Konec, 0);
-            ASSERT_LT(o.Zacatek, static_cast<int>(E->ObrazyDopraven.size()));
-            ASSERT_LT(o.Konec, static_cast<int>(E->ObrazyDopraven.size()));
-            EXPECT_EQ(E->ObrazyDopraven[static_cast<size_t>(o.Zacatek)].Dopravna, o.Usek->PocatecniDopravna);
-            EXPECT_EQ(E->ObrazyDopraven[static_cast<size_t>(o.Konec)].Dopravna, o.Usek->KoncovaDopravna);
-        }
-    }
+    // The schematic shows the line of Main (KontrolaShodySchematu).
+    void OveritShodu() const { KontrolaShodySchematu(*E, *Main.Trat); }
 
     // Elements of the current line, made through the model (no dialogs).
     template <class T> T* Vlozit(const char* paNazev, double paPoloha) {
