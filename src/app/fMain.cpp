@@ -1,6 +1,8 @@
 #include "app/fMain.h"
 
 #include "grafikon/clGrafikon.h"
+#include "grafikon/clTabulkaJizdy.h"
+#include "result/fGrafikon.h"
 #include "app/Nastaveni.h"
 #include "platform/clHlaseni.h"
 #include "app/fCisloKoleje.h"
@@ -234,6 +236,8 @@ void TMainForm::VytvoritMenu() {
     miSituaceUlozit = polozka(situace, "miSituaceUlozit", QStringLiteral("&Uložit"), {}, false);
     miPocitat =
         polozka(situace, "miPocitat", QStringLiteral("&Počítat"), QKeySequence(Qt::CTRL | Qt::Key_C), true);
+    miGrafikon = polozka(situace, "miGrafikon", QStringLiteral("&Grafikon…"), {}, true);
+    miGrafikon->setEnabled(false); // until a run has been computed
 
     QMenu* trat = menu("miTrat", QStringLiteral("&Trať"));
     miTrat = trat->menuAction();
@@ -266,6 +270,7 @@ void TMainForm::VytvoritMenu() {
 
     // Situace > Uložit and Normativ > Nový do nothing.
     Pripojit(miPocitat, [this] { miPocitatClick(); });
+    Pripojit(miGrafikon, [this] { miGrafikonClick(); });
     Pripojit(miTratNova, [this] { miTratNovaClick(); });
     Pripojit(miTratNacist, [this] { miTratNacistClick(); });
     Pripojit(miTratUlozit, [this] { miTratUlozitClick(); });
@@ -470,6 +475,8 @@ void TMainForm::VyprazdnitCestu() {
     MistaZastaveni.clear();
     JizdniRad.clear();
     imgGrafikon->Vycistit();
+    PosledniJizda.reset();
+    miGrafikon->setEnabled(false);
 }
 
 void TMainForm::ZapomenoutCestu(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky) {
@@ -940,6 +947,26 @@ void TMainForm::miPocitatClick() {
     Situace = std::move(vysledek.Situace);
     JizdniRad = std::move(vysledek.JizdniRad);
     KresliGrafikon(imgGrafikon, JizdniRad);
+    if (Main.Trat && Situace) {
+        PosledniJizda = std::make_unique<RVysledekJizdy>(
+            RVysledekJizdy{PopsatGrafikon(*Main.Trat, JizdniRad, *Situace),
+                           TratJeVSouboru ? SouborTrate.toStdString() : std::string(),
+                           PopisVlaku(*Situace, *Main.Trat, Oddelovac())});
+        miGrafikon->setEnabled(true);
+        if (GrafikonForm && GrafikonForm->isVisible())
+            GrafikonForm->NastavitVysledek(*PosledniJizda);
+    }
+}
+
+void TMainForm::miGrafikonClick() {
+    if (!PosledniJizda)
+        return;
+    if (!GrafikonForm)
+        GrafikonForm = new TGrafikonForm(this);
+    GrafikonForm->NastavitVysledek(*PosledniJizda);
+    GrafikonForm->show();
+    GrafikonForm->raise();
+    GrafikonForm->activateWindow();
 }
 
 // --- the diagram ---

@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+class TGrafikonForm;
+struct RVysledekJizdy;
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -55,6 +58,7 @@ public:
 
     // Menu commands.
     void miPocitatClick();
+    void miGrafikonClick();
     void miTratNovaClick();
     void miTratNacistClick();
     void miTratUlozitClick();
@@ -121,6 +125,7 @@ public:
     QAction* miSituace;
     QAction* miSituaceUlozit;
     QAction* miPocitat;
+    QAction* miGrafikon;
     QAction* miTrat;
     QAction* miTratNova;
     QAction* miTratNacist;
@@ -154,6 +159,10 @@ public:
     std::vector<RMistoZastaveni> MistaZastaveni;
     std::unique_ptr<TSituace> Situace; // only while Počítat runs
     RJizdniRad JizdniRad;              // the rows of the last Počítat, as far as it filled them
+    // The last computed run as the diagram window shows it, taken while its situation lived; none
+    // before a computation and after a line change.
+    std::unique_ptr<RVysledekJizdy> PosledniJizda;
+    TGrafikonForm* GrafikonForm = nullptr; // a child of this window, made on first use
 
     // What is handed to the line editor (its line, whether to lay it out, its caption). The main
     // window keeps it here until the editor window takes it.

@@ -24,6 +24,8 @@ QFont Pismo(double paVelikost, bool paTucne = false) {
     f.setBold(paTucne);
     // The same advance widths on screen, in an image and on paper, so that a layout holds for all.
     f.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: "fi" stays two letters that a PDF reader finds and copies (spacing turns them off).
+    f.setLetterSpacing(QFont::PercentageSpacing, 100.0001);
     return f;
 }
 

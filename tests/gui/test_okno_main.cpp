@@ -133,6 +133,7 @@ TEST_F(OknoMain, NabidkaSeZkratkamiASkrytymiPolozkami) {
         {F->miSituace, "&Situace", {}, true},
         {F->miSituaceUlozit, "&Uložit", {}, false},
         {F->miPocitat, "&Počítat", QKeySequence(QStringLiteral("Ctrl+C")), true},
+        {F->miGrafikon, "&Grafikon…", {}, true},
         {F->miTrat, "&Trať", {}, true},
         {F->miTratNova, "&Nová", QKeySequence(QStringLiteral("Ctrl+N")), true},
         {F->miTratNacist, "Na&číst", QKeySequence(QStringLiteral("Ctrl+L")), true},

@@ -1,0 +1,40 @@
+#pragma once
+// The diagram as a widget: drawn to fill it, zoomed with Ctrl+wheel and the +/− keys around the
+// pointer, moved by dragging (or the wheel: up and down, with Shift left and right), a tooltip
+// on every timed point of a run.
+#include <QWidget>
+
+#include "grafikon/clKresleniGrafikonu.h"
+
+class TPlochaGrafikonu : public QWidget {
+public:
+    explicit TPlochaGrafikonu(QWidget* paRodic = nullptr);
+
+    void NastavitPopis(const RPopisGrafikonu& paPopis);  // shows it whole
+    const RPopisGrafikonu& Popis() const { return Popis_; }
+    const RPohledGrafikonu& Pohled() const { return Pohled_; }
+    void NastavitPohled(const RPohledGrafikonu& paPohled);
+    void Prizpusobit();  // every run whole
+    // paKrat > 1 brings closer; the world point under paStred stays where it is.
+    void Priblizit(double paKrat, QPointF paStred);
+    void Posunout(QPointF paOPixely);
+    TRozvrzeniGrafikonu Rozvrzeni() const;
+
+    static constexpr double VelikostPisma = 12;
+
+protected:
+    void paintEvent(QPaintEvent* paUdalost) override;
+    void wheelEvent(QWheelEvent* paUdalost) override;
+    void keyPressEvent(QKeyEvent* paUdalost) override;
+    void mousePressEvent(QMouseEvent* paUdalost) override;
+    void mouseMoveEvent(QMouseEvent* paUdalost) override;
+    void mouseReleaseEvent(QMouseEvent* paUdalost) override;
+    bool event(QEvent* paUdalost) override;
+
+private:
+    QPointF StredPriblizeni() const;
+
+    RPopisGrafikonu Popis_;
+    RPohledGrafikonu Pohled_;
+    std::optional<QPointF> Tazeni_;
+};
