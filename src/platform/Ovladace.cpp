@@ -41,9 +41,9 @@ void TPole::focusOutEvent(QFocusEvent* paUdalost) {
 bool TPole::event(QEvent* paUdalost) {
     // An edit claims keys such as Ctrl+C for itself; a menu item of the window with that shortcut
     // comes first, except Copy over selected text: then the user means the text.
-    auto* klavesa = static_cast<QKeyEvent*>(paUdalost);
-    if (paUdalost->type() == QEvent::ShortcutOverride &&
-        !(klavesa->matches(QKeySequence::Copy) && hasSelectedText())) {
+    auto* klavesa =
+        paUdalost->type() == QEvent::ShortcutOverride ? static_cast<QKeyEvent*>(paUdalost) : nullptr;
+    if (klavesa && !(klavesa->matches(QKeySequence::Copy) && hasSelectedText())) {
         const QKeySequence klavesy(klavesa->keyCombination());
         const auto akce = window()->findChildren<QAction*>();
         for (const QAction* a : akce)
