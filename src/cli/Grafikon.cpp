@@ -23,8 +23,9 @@ void TichaHlaseniQt(QtMsgType paTyp, const QMessageLogContext&, const QString& p
 
 }  // namespace
 
-bool UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat, const RJizdniRad& paJizdniRad,
-                    const TSituace& paSituace, int paSirka, int paVyska) {
+RVysledekZapisu UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat,
+                               const RJizdniRad& paJizdniRad, const TSituace& paSituace, int paSirka,
+                               int paVyska, const RVolbyZapisu& paVolby) {
     // Fonts need a Gui application; a command-line run has none of its own.
     const QtMessageHandler puvodni = qInstallMessageHandler(TichaHlaseniQt);
     struct RObnova {
@@ -51,7 +52,9 @@ bool UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat, const RJiz
         const QImage obrazek = NakreslitGrafikon(paTrat, paJizdniRad, paSituace, paSirka, paVyska);
         QBuffer buffer(&obsah);
         buffer.open(QIODevice::WriteOnly);
-        if (!obrazek.save(&buffer, "PNG")) return false;
+        if (!obrazek.save(&buffer, "PNG"))
+            return {false, "Obrázek grafikonu se nepodařilo převést do formátu PNG.",
+                    "obrázek nelze převést do PNG", false};
     } else {
         // Vector output: the scalable diagram, the size in pixels (SVG) or points (PDF).
         const RPopisGrafikonu popis = PopsatGrafikon(paTrat, paJizdniRad, paSituace);
@@ -60,7 +63,7 @@ bool UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat, const RJiz
                     ? GrafikonSvg(popis, CelyPohled(popis), QSize(paSirka, paVyska), nadpis)
                     : GrafikonPdf(popis, CelyPohled(popis), QSizeF(paSirka, paVyska), nadpis);
     }
-    return ZapsatExport(soubor, obsah).Uspech;
+    return ZapsatExport(soubor, obsah, paVolby);
 }
 
 }  // namespace cli

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "computation/clSituace.h"
+#include "storage/BezpecnyZapis.h"
 
 class TTrat;
 
 namespace cli {
 
-// Draws on the offscreen platform (no display needed) and replaces paSoubor only once the whole
-// picture is written. False when the file cannot be written.
-bool UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat, const RJizdniRad& paJizdniRad,
-                    const TSituace& paSituace, int paSirka, int paVyska);
+// Draws on the offscreen platform (no display needed) in the format the name asks for (PNG, SVG,
+// PDF) and writes it through ZapsatSouborBezpecne with paVolby; its result says why a write failed.
+RVysledekZapisu UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat, const RJizdniRad& paJizdniRad,
+                               const TSituace& paSituace, int paSirka, int paVyska, const RVolbyZapisu& paVolby = {});
 
 }  // namespace cli

@@ -120,10 +120,17 @@ int PrikazVypocet(const RVolbyVypoctu& paVolby, std::ostream& paVystup, std::ost
         status = StatusSelhani;
     }
     // Like the main window, a failed run is drawn as far as it was filled.
-    if (paVolby.Grafikon &&
-        !UlozitGrafikon(*paVolby.Grafikon, trat, jizdniRad, *vysledek.Situace, paVolby.SirkaGrafikonu, paVolby.VyskaGrafikonu)) {
-        paChyby << "Grafikon se nepodařilo uložit do souboru " << *paVolby.Grafikon << ".\n";
-        status = StatusSelhani;
+    // A mistyped name must not turn the line or the normative into a picture.
+    if (paVolby.Grafikon) {
+        RVolbyZapisu volby;
+        volby.Chranene = {paVolby.Trat, paVolby.Normativ};
+        const RVysledekZapisu zapis = UlozitGrafikon(*paVolby.Grafikon, trat, jizdniRad, *vysledek.Situace,
+                                                     paVolby.SirkaGrafikonu, paVolby.VyskaGrafikonu, volby);
+        if (!zapis.Uspech) {
+            paChyby << "Grafikon se nepodařilo uložit do souboru " << *paVolby.Grafikon
+                    << KonecVety(zapis.Duvod) << "\n";
+            status = StatusSelhani;
+        }
     }
     return status;
 }

@@ -1,14 +1,12 @@
 #pragma once
-// Writes an exported diagram or table: the whole content at once, the target replaced only when
-// the content is complete.
-#include <string>
+// Writes an exported diagram or table through the core's one safe write: the whole content at
+// once, the target replaced only when the content is complete.
+#include "storage/BezpecnyZapis.h"
 
 #include <QByteArray>
 #include <QString>
 
-struct RZapisExportu {
-    bool Uspech = false;
-    std::string Duvod;  // Czech, why the file could not be written
-};
+using RZapisExportu = RVysledekZapisu;
 
-RZapisExportu ZapsatExport(const QString& paSoubor, const QByteArray& paObsah);
+RZapisExportu ZapsatExport(const QString& paSoubor, const QByteArray& paObsah,
+                           const RVolbyZapisu& paVolby = {});

@@ -1,13 +1,12 @@
 #include "normative/dmNormativ.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
+#include "model/clChyba.h"
 #include "normative/clNormativ.h"
+#include "storage/BezpecnyZapis.h"
 #include "storage/Cisla.h"
 #include "storage/dmMain.h"
 
@@ -42,50 +41,6 @@ std::string TextNormativu(const TNormativ& paNormativ) {
         if (k + 1 < paNormativ.Tabulka.size()) text += "\r\n";
     }
     return text;
-}
-
-// Writes paText into a new file beside paCil, then renames it over paCil. The reason of a
-// failure, or empty.
-std::string ZapsatNahradou(const fs::path& paCil, const std::string& paText) {
-    std::error_code ec;
-    fs::path cil = paCil;
-    if (fs::is_symlink(cil, ec)) {
-        // Replace what the link points at, not the link itself.
-        const fs::path skutecny = fs::canonical(cil, ec);
-        if (ec) return "odkaz nevede k žádnému souboru";
-        cil = skutecny;
-    }
-    const fs::file_status stav = fs::status(cil, ec);
-    const bool existuje = fs::exists(stav);
-    if (existuje) {
-        if (!fs::is_regular_file(stav)) return "cíl není obyčejný soubor";
-        // A read-only file stays as it is, as it would with an in-place write.
-        if ((stav.permissions() & fs::perms::owner_write) == fs::perms::none) return "soubor je jen pro čtení";
-    }
-
-    std::random_device nahoda;
-    fs::path docasny;
-    std::FILE* f = nullptr;
-    for (int pokus = 0; pokus < 8 && !f; ++pokus) {
-        char cislo[16];
-        const auto r = std::to_chars(cislo, cislo + sizeof cislo, static_cast<unsigned>(nahoda()), 16);
-        docasny = cil;
-        docasny += "." + std::string(cislo, r.ptr) + ".tmp";
-        f = std::fopen(docasny.c_str(), "wbx");  // x: never reuse a file someone else holds
-    }
-    if (!f) return "vedle souboru nelze vytvořit dočasný soubor";
-
-    bool ok = std::fwrite(paText.data(), 1, paText.size(), f) == paText.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    std::string duvod = ok ? "" : "zápis selhal";
-    if (ok && existuje) fs::permissions(docasny, stav.permissions(), ec);  // keep the old file's rights
-    if (ok) {
-        fs::rename(docasny, cil, ec);
-        if (ec) duvod = "soubor nelze nahradit";
-    }
-    if (!duvod.empty()) fs::remove(docasny, ec);
-    return duvod;
 }
 
 }  // namespace
@@ -144,7 +99,8 @@ RVysledekSouboru TNormativDM::UlozitSDuvodem(TNormativ& paNormativ, const std::s
     Normativ = &paNormativ;
     std::string duvod;
     try {
-        duvod = ZapsatNahradou(paSoubor, TextNormativu(paNormativ));
+        const RVysledekZapisu zapis = ZapsatSouborBezpecne(paSoubor, TextNormativu(paNormativ));
+        duvod = zapis.Proc;
     } catch (const std::exception& e) {
         duvod = e.what();
     }

@@ -12,10 +12,10 @@ public:
     // Fails on a file that cannot be read, an empty or non-integer field, more than 255 columns
     // or a line longer than NejdelsiRadek. The rows keep what was stored before the failure.
     bool Nacist(TNormativ& paNormativ, const std::string& paSoubor);
-    // Writes into a temporary file beside paSoubor and renames it over paSoubor only once all of
-    // it is on disk; on failure paSoubor is left as it was.
+    // Writes through ZapsatSouborBezpecne; on failure paSoubor is left as it was.
     bool Ulozit(TNormativ& paNormativ, const std::string& paSoubor);
-    // The same with the Czech reason of a failure in the result ("řádek 5, sloupec 3: …").
+    // The same with the Czech reason of a failure in the result ("řádek 5, sloupec 3: …",
+    // "soubor je jen pro čtení").
     RVysledekSouboru NacistSDuvodem(TNormativ& paNormativ, const std::string& paSoubor);
     RVysledekSouboru UlozitSDuvodem(TNormativ& paNormativ, const std::string& paSoubor);
 
@@ -24,6 +24,9 @@ public:
 
     // The normative being written; set only while Ulozit runs.
     TNormativ* Normativ = nullptr;
+
+private:
+    std::string ChybaUlozeni_;
 };
 
 extern TNormativDM NormativDM;

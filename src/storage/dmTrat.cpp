@@ -1,11 +1,8 @@
 #include "storage/dmTrat.h"
 
-#include <charconv>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -15,6 +12,7 @@
 #include "model/clOdbocka.h"
 #include "model/clStanice.h"
 #include "model/clTrat.h"
+#include "storage/BezpecnyZapis.h"
 #include "storage/dmHlaska.h"
 #include "storage/dmHradlo.h"
 #include "storage/dmOdbocka.h"
@@ -347,56 +345,10 @@ bool TTratDM::Ulozit(const TTrat& paTrat, const std::string& paSoubor) {
     const TBehem behem(*this, paTrat, paSoubor);
     std::string text;
     if (!ZapsatText(paTrat, text)) return false;
-    return ZapsatSoubor(paSoubor, text);
-}
-
-bool TTratDM::ZapsatSoubor(const std::string& paSoubor, const std::string& paText) {
-    const auto nelzeVytvorit = [&] { return EChyba(FormatZpravy("Soubor %s nelze vytvořit pro zápis.", paSoubor.c_str())); };
-    std::error_code ec;
-    fs::path cil(paSoubor);
-    if (fs::is_symlink(cil, ec)) {
-        // The link stays; what it points at gets the new text.
-        fs::path skutecny = fs::canonical(cil, ec);
-        if (ec) throw nelzeVytvorit();
-        cil = std::move(skutecny);
-    }
-    const fs::file_status stav = fs::status(cil, ec);
-    const bool existuje = fs::exists(stav);
-    if (existuje) {
-        if (!fs::is_regular_file(stav)) throw nelzeVytvorit();
-        // A file we may not write stays as it is, as it would if it were overwritten in place.
-        std::FILE* zkouska = std::fopen(cil.c_str(), "r+b");
-        if (!zkouska) throw nelzeVytvorit();
-        std::fclose(zkouska);
-    }
-
-    // The new text goes beside the old file first, under a name nobody else holds ("x").
-    std::random_device nahoda;
-    fs::path docasny;
-    std::FILE* f = nullptr;
-    for (int pokus = 0; pokus < 16 && !f; ++pokus) {
-        char cislo[16];
-        const auto r = std::to_chars(cislo, cislo + sizeof cislo, static_cast<unsigned>(nahoda()), 16);
-        docasny = cil;
-        docasny += "." + std::string(cislo, r.ptr) + ".tmp";
-        f = std::fopen(docasny.c_str(), "wbx");
-    }
-    if (!f) throw nelzeVytvorit();
-
-    bool zapsano = std::fwrite(paText.data(), 1, paText.size(), f) == paText.size();
-    zapsano = std::fflush(f) == 0 && zapsano;
-    zapsano = std::fclose(f) == 0 && zapsano;
-    if (zapsano && existuje) fs::permissions(docasny, stav.permissions(), ec);  // the old file's rights
-    if (zapsano) {
-        fs::rename(docasny, cil, ec);
-        if (ec) {
-            fs::remove(docasny, ec);
-            ChybaUlozeni_ = FormatZpravy("Soubor %s se nepodařilo nahradit; zůstal, jaký byl.", paSoubor.c_str());
-            return false;
-        }
-        return true;
-    }
-    fs::remove(docasny, ec);
-    ChybaUlozeni_ = FormatZpravy("Soubor %s se nepodařilo zapsat celý; zůstal, jaký byl.", paSoubor.c_str());
+    const RVysledekZapisu zapis = ZapsatSouborBezpecne(paSoubor, text);
+    if (zapis.Uspech) return true;
+    // A target refused before anything was written is the file system's error, raised.
+    if (!zapis.ZapisZapocat) throw EChyba(zapis.Duvod);
+    ChybaUlozeni_ = zapis.Duvod;
     return false;
 }

@@ -15,11 +15,12 @@ public:
     // file that holds something but no record of the line file (UTF-16, CR line ends, any other
     // text); one of nothing but line ends is an empty line.
     bool Nacist(TTrat& paTrat, const std::string& paSoubor);
-    // Writes paTrat to paSoubor, UTF-8 with CR LF. The text is put beside the file and replaces
-    // it only once it is completely on disk, so a failure never costs the previous file. A line
-    // that the file cannot hold faithfully (a name with ";", a platform at track 2 alone, …), or
-    // whose text would be larger than the reader accepts, is refused before anything is written:
-    // False, and ChybaUlozeni says why. A file that cannot be created raises EChyba.
+    // Writes paTrat to paSoubor, UTF-8 with CR LF, through ZapsatSouborBezpecne: a failure never
+    // costs the previous file. A line that the file cannot hold faithfully (a name with ";", a
+    // platform at track 2 alone, …), or whose text would be larger than the reader accepts, is
+    // refused before anything is written: False, and ChybaUlozeni says why; so does a write that
+    // fails on the way. A target that cannot be created (a folder, a read-only file, a missing
+    // folder, …) raises EChyba with the reason.
     bool Ulozit(const TTrat& paTrat, const std::string& paSoubor);
 
     // Nacist and Ulozit with the reason of a failure in their result (what ChybaNacteni and
@@ -41,8 +42,6 @@ public:
     std::string Soubor;
 
 private:
-    bool ZapsatSoubor(const std::string& paSoubor, const std::string& paText);
-
     std::string ChybaNacteni_;
     std::string ChybaUlozeni_;
 };

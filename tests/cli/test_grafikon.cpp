@@ -56,7 +56,10 @@ TEST(Grafikon, FailedRunIsStillDrawnAndAnUnwritableFileIsReported) {
     const std::string nikam = slozka.Soubor("neni/grafikon.png");
     b = VypocetPrikladu({"--grafikon", nikam});
     EXPECT_EQ(b.Status, cli::StatusSelhani);
-    EXPECT_NE(b.Chyby.find("Grafikon se nepodařilo uložit do souboru " + nikam + "."), std::string::npos) << b.Chyby;
+    EXPECT_NE(b.Chyby.find("Grafikon se nepodařilo uložit do souboru " + nikam + ": Soubor " + nikam +
+                           " nelze vytvořit pro zápis: složka " + slozka.Soubor("neni") + " neexistuje."),
+              std::string::npos)
+        << b.Chyby;
 }
 
 TEST(Grafikon, SvgAndPdfByTheExtension) {

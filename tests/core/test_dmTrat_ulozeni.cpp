@@ -2,7 +2,6 @@
 // faithfully is refused with a description of what is wrong.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -159,30 +158,33 @@ TEST_F(UlozeniTest, AFailedWriteLeavesTheOldFile) {
     std::signal(SIGXFSZ, puvodniSignal);
 
     EXPECT_FALSE(vysledek);
-    EXPECT_EQ(TratDM.ChybaUlozeni(), "Soubor " + Soubor.string() + " se nepodařilo zapsat celý; zůstal, jaký byl.");
+    EXPECT_EQ(TratDM.ChybaUlozeni(), "Soubor " + Soubor.string() +
+                                         " se nepodařilo zapsat celý: soubor by přesáhl největší dovolenou "
+                                         "velikost; zůstal, jaký byl.");
     EXPECT_EQ(PrecistSoubor(Soubor), StaryObsah);
     EXPECT_EQ(Obsah(), std::vector<std::string>{"trat.csv"});
 }
 
-TEST_F(UlozeniTest, AFileThatCannotBeCreatedRaises) {
+// The target's kinds are tested with the write routine; here only that its refusal is raised
+// with the reason, whoever runs the program.
+TEST_F(UlozeniTest, AFileThatCannotBeCreatedRaisesWithTheReason) {
     RTrat r;
-    for (const fs::path& cesta : {Cesta("neni/trat.csv"), Slozka}) {
+    fs::permissions(Soubor, fs::perms::owner_read);
+    const std::vector<std::pair<fs::path, std::string>> pripady = {
+        {Cesta("neni/trat.csv"), "složka " + Cesta("neni").string() + " neexistuje"},
+        {Slozka, "je to složka"},
+        {Soubor, "soubor je jen pro čtení"},
+    };
+    for (const auto& [cesta, duvod] : pripady) {
         try {
             r.t.Ulozit(cesta.string());
             ADD_FAILURE() << cesta;
         } catch (const EChyba& e) {
-            EXPECT_EQ(e.Zprava(), "Soubor " + cesta.string() + " nelze vytvořit pro zápis.");
+            EXPECT_EQ(e.Zprava(), "Soubor " + cesta.string() + " nelze vytvořit pro zápis: " + duvod + ".");
         }
     }
-}
-
-// A file we may not write stays as it is, as it would if it were written in place.
-TEST_F(UlozeniTest, AReadOnlyFileStaysAsItIs) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes read-only files";
-    RTrat r;
-    fs::permissions(Soubor, fs::perms::owner_read);
-    EXPECT_THROW(r.t.Ulozit(Soubor.string()), EChyba);
     EXPECT_EQ(PrecistSoubor(Soubor), StaryObsah);
+    EXPECT_EQ(Obsah(), std::vector<std::string>{"trat.csv"});
 }
 
 // The reader stops a junction at 255 tracks and reads no matrix block wider than that, so the

@@ -710,7 +710,7 @@ TEST_F(OknoMain, NeulozenyNormativHlasiSouborADuvod) {
     Skript.Soubor(slozka);
     F->miNormativUlozitJako->trigger();
     EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Normativ se nepodařilo uložit do souboru ") +
-                                                  slozka + QStringLiteral(" (cíl není obyčejný soubor).")});
+                                                  slozka + QStringLiteral(" (je to složka).")});
 
     const QString jenProCteni = Kopie("normativ.csv");
     QFile(jenProCteni).setPermissions(QFileDevice::ReadOwner);
