@@ -114,6 +114,26 @@ void SpojitKusy(RUsek& paPred, RUsek& paZa) {
     paZa.VstupniRychlost = v;
 }
 
+// Before paPred takes over the stretch of paZa: both keep their reasons as parts of the joined one.
+void PripojitCasti(RUsek& paPred, const RUsek& paZa) {
+    if (paPred.Casti.empty())
+        paPred.Casti.push_back({paPred.Zacatek, paPred.Konec, paPred.NejvyssiRychlost, paPred.Duvod});
+    if (paZa.Casti.empty())
+        paPred.Casti.push_back({paZa.Zacatek, paZa.Konec, paZa.NejvyssiRychlost, paZa.Duvod});
+    else
+        paPred.Casti.insert(paPred.Casti.end(), paZa.Casti.begin(), paZa.Casti.end());
+}
+
+// Before a merge takes the lower of the two limits: the reason goes with it.
+void DuvodNizsiho(RUsek& paUsek, const RUsek& paDalsi) {
+    if (paDalsi.NejvyssiRychlost < paUsek.NejvyssiRychlost) paUsek.Duvod = paDalsi.Duvod;
+}
+
+// Before a restriction to paRychlost lowers the limit of paUsek.
+void DuvodOmezeni(RUsek& paUsek, double paRychlost, const RDuvodOmezeni* paDuvod) {
+    if (paDuvod && paRychlost < paUsek.NejvyssiRychlost) paUsek.Duvod = *paDuvod;
+}
+
 void ZrusitNeznamyDruh() { throw EChyba("Neznámý druh dopravny."); }
 
 }  // namespace
@@ -132,7 +152,7 @@ bool TVypocet::SmerL() const {
     return SmerCestyL(c);
 }
 
-void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad) {
+void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad, RUsekArray* paUseky) {
     Situace = &paSituace;
     // The stop names as a set while this run lasts: the run asks for every point and halt. When it
     // ends, the long-lived computation lets go of the caller's situation, which it must not
@@ -164,6 +184,7 @@ void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad) {
     ZpetnyPruchod(useky, polohy);
     DoprednyPruchod(useky, polohy);
     CasovyPruchod(useky, paJizdniRad, casovane);
+    if (paUseky) *paUseky = std::move(useky);
 }
 
 double TVypocet::PolohaZastaveniDopravny(const TDopravna* paDopravna, std::int32_t paKolej, bool paSmerL) const {
@@ -210,6 +231,8 @@ void TVypocet::RozdelitUsek(RUsekArray& paUseky, int i, bool paZastavuje, double
     novy.VystupniRychlost = u.VystupniRychlost;
     novy.NejvyssiRychlost = u.NejvyssiRychlost;
     novy.Sklon = u.Sklon;
+    novy.Duvod = u.Duvod;
+    novy.Casti = u.Casti;
     novy.VstupniRychlost = paZastavuje ? 0 : u.NejvyssiRychlost;
     u.Konec = paPoloha;
     u.VystupniRychlost = paZastavuje ? 0 : u.NejvyssiRychlost;
@@ -227,6 +250,16 @@ void TVypocet::VlozitRychlostnik(RUsekArray& paUseky, const TRychlostnik& paRych
             b = i;
             break;
         }
+    // A higher limit counts only once the whole train has passed the board; the reason says so.
+    RDuvodOmezeni duvod;
+    duvod.Rychlost = static_cast<std::int32_t>(r2);
+    if (paRychlostnik.Rychlost < S().StanovenaRychlost) duvod.Druh = EDuvodOmezeni::Rychlostnik;
+    duvod.Poloha = p;
+    duvod.Platnost = p;
+    if (!(paUseky[static_cast<size_t>(b)].NejvyssiRychlost > r2) && S().DelkaVlaku != 0) {
+        duvod.DelkaVlaku = S().DelkaVlaku / 1000.0;
+        duvod.Platnost = paSmerL ? p + duvod.DelkaVlaku : p - duvod.DelkaVlaku;
+    }
 
     // Every segment from the board on gets its limit; a stop keeps its zero entry speed.
     paUseky.emplace_back();
@@ -236,6 +269,7 @@ void TVypocet::VlozitRychlostnik(RUsekArray& paUseky, const TRychlostnik& paRych
         RUsek& kopie = paUseky[c];
         const double stara = kopie.NejvyssiRychlost;
         kopie.NejvyssiRychlost = r2;
+        kopie.Duvod = duvod;
         kopie.VstupniRychlost = kopie.VstupniRychlost == stara ? r2 : std::min(kopie.VstupniRychlost, r);
         if (c + 1 < paUseky.size()) kopie.VystupniRychlost = paUseky[c + 1].VstupniRychlost;
     }
@@ -284,11 +318,23 @@ void TVypocet::OmezitRychlostDopravny(RUsekArray& paUseky, const ROmezeniDopravn
             zrusit("končí dřív, než začíná: poslední výhybka leží před návěstidlem" + navestidlo + ".");
         zrusit("končí dřív, než začíná: poslední výhybka leží před místem zastavení.");
     }
-    OmezitRychlost(paUseky, paOmezeni.Rychlost, paOmezeni.Od, paOmezeni.Do, paCasovane);
+    RDuvodOmezeni duvod;
+    duvod.Druh = EDuvodOmezeni::Dopravna;
+    duvod.Rychlost = paOmezeni.Rychlost;
+    duvod.Poloha = paOmezeni.Od;
+    duvod.Platnost = paOmezeni.Do;
+    duvod.DelkaVlaku = paOmezeni.DelkaVlaku;
+    duvod.Dopravna = paOmezeni.Dopravna;
+    duvod.Smer = paOmezeni.Smer;
+    duvod.Kolej = paOmezeni.Kolej;
+    duvod.TratovaKolej = paOmezeni.TratovaKolej;
+    duvod.TratovaKolej2 = paOmezeni.TratovaKolej2;
+    duvod.Vyhybka = paOmezeni.Vyhybka.value_or(0);
+    OmezitRychlost(paUseky, paOmezeni.Rychlost, paOmezeni.Od, paOmezeni.Do, paCasovane, &duvod);
 }
 
 void TVypocet::OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo,
-                              const RPolohyCasovani& paCasovane) {
+                              const RPolohyCasovani& paCasovane, const RDuvodOmezeni* paDuvod) {
     const double r = paRychlost;
     const bool rostouci = paOd < paDo;
     const bool klesajici = paOd > paDo;
@@ -320,6 +366,8 @@ void TVypocet::OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, doub
             while (pred(u(i).Konec, paDo) && i + 1 < pocet() && !drzi(i)) {
                 RUsek& dalsi = u(i + 1);
                 RUsek& s = u(i);
+                PripojitCasti(s, dalsi);
+                DuvodNizsiho(s, dalsi);
                 s.VystupniRychlost = dalsi.VystupniRychlost;
                 s.Konec = dalsi.Konec;
                 s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, dalsi.NejvyssiRychlost);
@@ -333,12 +381,14 @@ void TVypocet::OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, doub
                 kopie.Zacatek = paDo;
                 kopie.Sklon = s.Sklon;
                 s.Konec = paDo;
+                DuvodOmezeni(s, r, paDuvod);
                 s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, r);
                 s.VystupniRychlost = std::min(kopie.NejvyssiRychlost, r);
                 kopie.VstupniRychlost = s.NejvyssiRychlost;
                 break;
             }
             RUsek& s = u(i);
+            DuvodOmezeni(s, r, paDuvod);
             s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, r);
             if (i + 1 == pocet()) {
                 // Past the end of the run: the restriction ends with the run.
@@ -370,6 +420,8 @@ void TVypocet::OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, doub
         while (i > 0 && pred(paOd, u(i).Zacatek) && !drzi(i - 1)) {
             RUsek& p = u(i - 1);
             const RUsek& s = u(i);
+            PripojitCasti(p, s);
+            DuvodNizsiho(p, s);
             p.VystupniRychlost = s.VystupniRychlost;
             p.Konec = s.Konec;
             p.NejvyssiRychlost = std::min(p.NejvyssiRychlost, s.NejvyssiRychlost);
@@ -379,6 +431,7 @@ void TVypocet::OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, doub
         if (!(i > 0 && pred(paOd, u(i).Zacatek)))
             break;
         RUsek& s = u(i);
+        DuvodOmezeni(s, r, paDuvod);
         s.NejvyssiRychlost = std::min(r, s.NejvyssiRychlost);
         s.VystupniRychlost = std::min(r, s.VystupniRychlost);
         --i;
@@ -392,6 +445,7 @@ void TVypocet::OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, doub
     kopie.Zacatek = paOd;
     kopie.Sklon = p.Sklon;
     p.Konec = paOd;
+    DuvodOmezeni(kopie, r, paDuvod);
     kopie.NejvyssiRychlost = std::min(r, p.NejvyssiRychlost);
     kopie.VstupniRychlost = kopie.NejvyssiRychlost;
     kopie.VystupniRychlost = std::min(r, kopie.VystupniRychlost);
@@ -465,11 +519,21 @@ RUsekArray TVypocet::RozdelitCestu(RJizdniRad& paJizdniRad, std::vector<bool>& p
 
     // The line speed at the start: the first marker of the first section, when it is a speed board.
     std::int32_t e = 160;
+    const TRychlostnik* prvniRychlostnik = nullptr;
     const std::vector<TUrcujiciVlastnostiTrati*> prvni = NavestiVeSmeru(KolejUseku(U.front()), smerL);
     if (!prvni.empty())
-        if (const auto* rychlostnik = dynamic_cast<const TRychlostnik*>(prvni.front())) e = rychlostnik->Rychlost;
+        if (const auto* rychlostnik = dynamic_cast<const TRychlostnik*>(prvni.front())) {
+            e = rychlostnik->Rychlost;
+            prvniRychlostnik = rychlostnik;
+        }
     const std::int32_t st = S().StanovenaRychlost;
     useky[0].NejvyssiRychlost = std::min(st, e);
+    useky[0].Duvod.Rychlost = std::min(st, e);
+    if (prvniRychlostnik && e < st) {
+        useky[0].Duvod.Druh = EDuvodOmezeni::Rychlostnik;
+        useky[0].Duvod.Poloha = prvniRychlostnik->Poloha;
+        useky[0].Duvod.Platnost = prvniRychlostnik->Poloha;
+    }
     useky[0].VstupniRychlost = std::min({e, st, S().PocatecniRychlost});
     useky[0].VystupniRychlost = std::min({e, st, S().KoncovaRychlost});
     useky[0].Sklon = 0;
@@ -549,7 +613,8 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
                     const double vyhybka = Prvek(Prvek(o->Vyhybky, m), v);
                     OmezitRychlostDopravny(
                         paUseky,
-                        {o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka + delka), navestidlo, vyhybka},
+                        {o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka + delka), navestidlo, vyhybka,
+                         ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka},
                         smerL, paPolohy);
                 }
             } else {
@@ -561,7 +626,8 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
                     const double vyhybka = Prvek(Prvek(o->Vyhybky, nL + m), nS + v);
                     OmezitRychlostDopravny(
                         paUseky,
-                        {o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka - delka), navestidlo, vyhybka},
+                        {o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka - delka), navestidlo, vyhybka,
+                         ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka},
                         smerL, paPolohy);
                 }
             }
@@ -576,7 +642,8 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
                 const TKryjiciDopravnu& navestidlo = smerL ? *Prvek(strana, m)->NavestidloL : *Prvek(strana, m)->NavestidloS;
                 if (omezuje(r))
                     OmezitRychlostDopravny(paUseky,
-                                           {s, r, Konecna(navestidlo.Poloha), z, &navestidlo, std::nullopt},
+                                           {s, r, Konecna(navestidlo.Poloha), z, &navestidlo, std::nullopt,
+                                            ESmerOmezeni::Vjezd, K, U[g - 1].Kolej, 0, 0},
                                            smerL, paPolohy);
             }
             if (g < n) {
@@ -588,7 +655,8 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
                     const double vyhybka = Prvek(Prvek(smerL ? s->VyhybkyS : s->VyhybkyL, K), m);
                     OmezitRychlostDopravny(
                         paUseky,
-                        {s, r, z, Konecna(smerL ? vyhybka + delka : vyhybka - delka), nullptr, vyhybka},
+                        {s, r, z, Konecna(smerL ? vyhybka + delka : vyhybka - delka), nullptr, vyhybka,
+                         ESmerOmezeni::Odjezd, K, U[g].Kolej, 0, delka},
                         smerL, paPolohy);
                 }
             }
@@ -615,6 +683,7 @@ void TVypocet::NormativniPruchod(RUsekArray& paUseky) const {
         const double v = MaximalniRychlost(u.Sklon, S().Vaha);
         omezen = v < u.NejvyssiRychlost;
         if (!omezen) continue;
+        u.Duvod = DuvodNormativu(u.Sklon, static_cast<std::int32_t>(v));
         u.VystupniRychlost = std::min(u.VystupniRychlost, v);
         if (u.VstupniRychlost == u.VystupniRychlost && u.VstupniRychlost > 0)
             u.NejvyssiRychlost = u.VystupniRychlost;
@@ -648,6 +717,7 @@ void TVypocet::ZpetnyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPoloh
         if (Delka(p) < DrahaZrychleni(p.VstupniRychlost, p.NejvyssiRychlost, a) &&
             u.VstupniRychlost < p.NejvyssiRychlost && p.Sklon == u.Sklon &&
             !DrziCasovanyBod(paUseky, static_cast<size_t>(g) - 1, paPolohy)) {
+            PripojitCasti(p, u);
             p.VystupniRychlost = u.VystupniRychlost;
             p.Konec = u.Konec;
             paUseky.erase(paUseky.begin() + g);
@@ -680,6 +750,7 @@ void TVypocet::DoprednyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPol
         if (Delka(n) < DrahaBrzdeni(n.VstupniRychlost, n.NejvyssiRychlost, d) &&
             u.VystupniRychlost < n.NejvyssiRychlost && u.Sklon == n.Sklon &&
             !DrziCasovanyBod(paUseky, g, paPolohy)) {
+            PripojitCasti(u, n);
             u.VystupniRychlost = n.VystupniRychlost;
             u.Konec = n.Konec;
             paUseky.erase(paUseky.begin() + static_cast<std::ptrdiff_t>(g) + 1);

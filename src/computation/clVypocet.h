@@ -2,6 +2,7 @@
 // The running-time computation: the route is cut into run segments, speed limits and gradients
 // are laid onto them, the speeds are made reachable for the train, and the running times are
 // written into the timetable rows.
+#include "computation/clDuvodUseku.h"
 #include "computation/clSituace.h"
 
 #include <cstdint>
@@ -24,6 +25,11 @@ struct RUsek {
     double Zacatek = 0;
     double Konec = 0;
     std::int32_t Sklon = 0;
+    // What set NejvyssiRychlost as the line and the train allow it (the passes may lower the
+    // limit further to what the train reaches; Duvod.Rychlost keeps the allowed one).
+    RDuvodOmezeni Duvod;
+    // Filled only once merges have joined segments: each joined part with its own reason.
+    RCastiUseku Casti;
 };
 
 using RUsekArray = std::vector<RUsek>;
@@ -42,6 +48,12 @@ struct ROmezeniDopravny {
     double Do = 0;
     const TKryjiciDopravnu* Navestidlo = nullptr; // the signal it begins at, if any
     std::optional<double> Vyhybka;                // the last switch it ends at, as given, if any
+    // For the segments' reasons: which way it runs and on which tracks (0: not told).
+    ESmerOmezeni Smer = ESmerOmezeni::Vjezd;
+    std::int32_t Kolej = 0;
+    std::int32_t TratovaKolej = 0;
+    std::int32_t TratovaKolej2 = 0;
+    double DelkaVlaku = 0;  // km added behind the last switch
 };
 
 class TVypocet {
@@ -49,7 +61,8 @@ public:
     // Computes the run of paSituace and writes its times into paJizdniRad (rows of the whole line,
     // sorted by position). Raises EChyba with the reason when it cannot; rows written up to then
     // stay written.
-    void Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad);
+    // paUseky, when given, gets the final segments with their reasons.
+    void Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad, RUsekArray* paUseky = nullptr);
 
     // Where the run stops at or times a traffic point of the route, and a halt where it stops.
     double PolohaZastaveniDopravny(const TDopravna* paDopravna, std::int32_t paKolej, bool paSmerL) const;
@@ -61,8 +74,9 @@ public:
     // Restricts the run to paRychlost from paOd to paDo. The segments in between are merged, but
     // never across a boundary at one of paCasovane: each piece between them is restricted on its
     // own. A restriction running past the end of the run ends with it.
+    // paDuvod tags the segments whose limit it lowers (none given: a restriction of the speed alone).
     static void OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo,
-                               const RPolohyCasovani& paCasovane = {});
+                               const RPolohyCasovani& paCasovane = {}, const RDuvodOmezeni* paDuvod = nullptr);
     // OmezitRychlost for a station's or junction's restriction. Refuses, naming the point and what is
     // wrong, one whose signal or last switch is not given (0) or that ends before it begins.
     static void OmezitRychlostDopravny(RUsekArray& paUseky, const ROmezeniDopravny& paOmezeni, bool paSmerL,
@@ -101,6 +115,8 @@ public:
     static int TridaSklonu(std::int32_t paSklon);
     int SloupecVahy(std::int32_t paVaha) const;
     std::int32_t MaximalniRychlost(std::int32_t paSklon, std::int32_t paVaha) const;
+    // The reason of a limit paRychlost that the normative sets on gradient paSklon for the train's weight.
+    RDuvodOmezeni DuvodNormativu(std::int32_t paSklon, std::int32_t paRychlost) const;
 
     // The run in progress (not owned). Vypocitat sets it and clears it again when it returns or
     // fails; the other operations read the situation set here.

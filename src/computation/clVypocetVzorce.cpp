@@ -154,3 +154,15 @@ std::int32_t TVypocet::MaximalniRychlost(std::int32_t paSklon, std::int32_t paVa
         throw EChyba(FormatZpravy("Index %i je mimo rozsah pole!", sloupec));
     return radek[static_cast<size_t>(sloupec)];
 }
+
+RDuvodOmezeni TVypocet::DuvodNormativu(std::int32_t paSklon, std::int32_t paRychlost) const {
+    RDuvodOmezeni d;
+    d.Druh = EDuvodOmezeni::Normativ;
+    d.Rychlost = paRychlost;
+    d.Sklon = paSklon;
+    d.Vaha = Situace ? Situace->Vaha : 0;
+    d.TridaSklonu = TridaSklonu(paSklon);
+    d.SloupecVahy = SloupecVahy(d.Vaha);
+    if (d.SloupecVahy >= 0) d.VahaSloupce = Situace->Normativ->Tabulka[0][static_cast<size_t>(d.SloupecVahy)];
+    return d;
+}

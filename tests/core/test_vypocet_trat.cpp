@@ -12,6 +12,7 @@
 #include "computation/clHledaniCesty.h"
 #include "computation/clJizdniRad.h"
 #include "computation/clVypocet.h"
+#include "computation/clVysvetleniUseku.h"
 #include "model/clChyba.h"
 #include "model/clHradlo.h"
 #include "model/clMain.h"
@@ -408,4 +409,75 @@ TEST(VypocetKmNula, ABoundaryAtKmZeroIsNoTimedPoint) {
     EXPECT_EQ(rady[2].Prijezd, -1);
     EXPECT_EQ(rady[2].Odjezd, -1);
     EXPECT_EQ(rady[2].PolohaZastaveni, 0);
+}
+
+// The final segments of the runs above explain themselves: what set each limit, as code and
+// phrase, and what the train does. The rows are the ones checked above.
+TEST_F(VypocetNaTrati, SegmentsTellWhatSetTheirLimit) {
+    struct RPripad {
+        bool osobni, smerL;
+        size_t usek;
+        double zacatek, konec;
+        const char* kod;
+        const char* duvod;
+        EPrubehUseku prubeh;
+        const char* text;
+    };
+    const std::vector<RPripad> pripady = {
+        // A's departure 54 held until the end of the train clears the last switch 10.3.
+        {true, true, 0, 10.09, 10.5, "dopravna",
+         "omezení 54 km/h v dopravně A (kolej 1 → traťová kolej 1), platí do km 10,5, až konec vlaku projede "
+         "poslední výhybku v km 10,3 (délka vlaku 200 m)",
+         EPrubehUseku::Zrychluje, "zrychluje z 0 km/h na 54 km/h a jede jí"},
+        // The board 90 at 11.0 counts from 11.2: the 72 of the board at 10.0 holds until then.
+        {true, true, 1, 10.5, 11.2, "rychlostnik",
+         "rychlostník 72 km/h v km 10; od km 11 do km 11,2 drží rychlost délka vlaku: vyšší rychlost za "
+         "rychlostníkem v km 11 platí, až jej projede celý vlak (200 m)",
+         EPrubehUseku::Zrychluje, nullptr},
+        {true, true, 3, 12.1, 13.09, "stanovena", "stanovená rychlost 90 km/h", EPrubehUseku::BrzdiKZastaveni,
+         "jede rychlostí 90 km/h a brzdí k zastavení"},
+        {true, true, 4, 13.09, 15.0, "stanovena", nullptr, EPrubehUseku::ZrychlujeABrzdi,
+         "zrychluje z 0 km/h na 90 km/h, jede jí a brzdí na 54 km/h"},
+        // The board 54 binds: down to 54 at it, then braking for O's 40.
+        {true, true, 5, 15.0, 15.8, "rychlostnik", "rychlostník 54 km/h v km 15", EPrubehUseku::Brzdi,
+         "jede rychlostí 54 km/h a brzdí na 40 km/h"},
+        {true, true, 6, 15.8, 16.3, "dopravna",
+         "omezení 40 km/h v dopravně O (traťová kolej 1 → traťová kolej 1), platí do km 16,3, až konec vlaku "
+         "projede poslední výhybku v km 16,1 (délka vlaku 200 m)",
+         EPrubehUseku::JedeNaMezi, "jede nejvyšší dovolenou rychlostí 40 km/h"},
+        {true, true, 10, 18.04, 18.7, "stanovena", nullptr, EPrubehUseku::NedosahneMeze,
+         "zrychluje z 0 km/h na 82,7 km/h, aniž dosáhne 90 km/h"},
+        {true, true, 12, 19.6, 19.99, "dopravna", "omezení 36 km/h v dopravně B (traťová kolej 1 → kolej 1)",
+         EPrubehUseku::BrzdiKZastaveni, nullptr},
+        // The normative binds on the climb of 10 ‰ for 1500 t (the 2000 t column).
+        {false, true, 9, 17.2, 18.8, "normativ", "normativ: sklon 10 ‰, váha 2000 t → 60 km/h",
+         EPrubehUseku::JedeNaMezi, "jede nejvyšší dovolenou rychlostí 60 km/h"},
+        {true, false, 2, 19.3, 18.4, "rychlostnik",
+         "rychlostník 72 km/h v km 19,5, platí až od km 19,3, kdy jej projede celý vlak (délka vlaku 200 m)",
+         EPrubehUseku::ZrychlujeABrzdi, nullptr},
+        {true, false, 3, 18.4, 17.96, "rychlostnik", nullptr, EPrubehUseku::NedosahneMeze,
+         "brzdí z 67,5 km/h k zastavení, aniž dosáhne 72 km/h"},
+    };
+    for (const RPripad& p : pripady) {
+        SCOPED_TRACE(::testing::Message() << p.zacatek << "–" << p.konec);
+        TSituace s = p.osobni ? Osobni(p.smerL ? Cesta(A, B) : Cesta(B, A)) : Nakladni(p.smerL ? Cesta(A, B) : Cesta(B, A));
+        RJizdniRad rady = Rady();
+        TVypocet v;
+        RUsekArray useky;
+        v.Vypocitat(s, rady, &useky);
+        v.Situace = &s;
+        const std::vector<RVysvetleniUseku> e = VysvetlitUseky(v, useky);
+        ASSERT_LT(p.usek, e.size());
+        const RVysvetleniUseku& u = e[p.usek];
+        EXPECT_NEAR(u.Zacatek, p.zacatek, 1e-9);
+        EXPECT_NEAR(u.Konec, p.konec, 1e-9);
+        EXPECT_EQ(u.KodDuvodu, p.kod);
+        if (p.duvod) {
+            EXPECT_EQ(u.TextDuvodu, p.duvod);
+        }
+        EXPECT_EQ(u.Prubeh, p.prubeh);
+        if (p.text) {
+            EXPECT_EQ(u.TextPrubehu, p.text);
+        }
+    }
 }
