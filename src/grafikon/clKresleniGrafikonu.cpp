@@ -191,7 +191,9 @@ void KresliCasovouOsu(QPainter& paMalir, const TRozvrzeniGrafikonu& paR) {
             break;
     }
     paMalir.setPen(Pero(sit, 2 * u));
-    for (double t = PrvniNasobek(v.OdCasu, 3600); t <= v.DoCasu; t += 3600)
+    // Hour lines closer than a few pixels would fill the plot: then only the labelled ones.
+    const double krokCar = 3600 * naSekundu >= 6 ? 3600 : krokHodin;
+    for (double t = PrvniNasobek(v.OdCasu, krokCar); t <= v.DoCasu; t += krokCar)
         paMalir.drawLine(QPointF(paR.X(t), pole.top()), QPointF(paR.X(t), pole.bottom()));
     paMalir.restore();
 
