@@ -20,6 +20,8 @@
 #include <deque>
 
 #include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -69,6 +71,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     TAplikace aplikace(argc, argv);
+    // The picture shows the windows' own defaults, not what the last run of the program left.
+    const QTemporaryDir nastaveni;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nastaveni.path());
     TOdpovedi odpovedi;
     NastavitRozhrani(&odpovedi);
     TOkna okna;
