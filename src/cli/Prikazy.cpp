@@ -1,7 +1,10 @@
 #include "cli/Prikazy.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <exception>
-#include <fstream>
 
 #include "cli/Grafikon.h"
 #include "cli/Vystup.h"
@@ -26,9 +29,17 @@ std::string Duvod(const std::string& paDuvod) { return paDuvod.empty() ? "" : " 
 // The end of a sentence: ": reason" (which brings its own full stop) or just ".".
 std::string KonecVety(const std::string& paDuvod) { return paDuvod.empty() ? "." : ": " + paDuvod; }
 
+// Opened without waiting: a FIFO or a device would otherwise block here before any reader could
+// refuse it.
 void KontrolaCitelnosti(const std::string& paSoubor, const char* paCo) {
-    std::ifstream soubor(paSoubor, std::ios::binary);
-    if (!soubor) throw EChybaVstupu(FormatZpravy("Soubor %s „%s“ nelze otevřít.", paCo, paSoubor.c_str()));
+    const int fd = open(paSoubor.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw EChybaVstupu(FormatZpravy("Soubor %s „%s“ nelze otevřít.", paCo, paSoubor.c_str()));
+    struct stat stav {};
+    const bool obycejny = fstat(fd, &stav) == 0 && S_ISREG(stav.st_mode);
+    close(fd);
+    if (!obycejny)
+        throw EChybaVstupu(FormatZpravy("Soubor %s „%s“ není obyčejný soubor (je to složka, roura nebo zařízení).",
+                                        paCo, paSoubor.c_str()));
 }
 
 // Makes a new current line (Main.Trat) and reads paSoubor into it; the reader's result.
@@ -161,6 +172,14 @@ int PrikazKontrola(const RVolbyKontroly& paVolby, std::ostream& paVystup, std::o
                   << KonecVety(nacteni.Duvod) << "\n";
     int status = nacteno ? StatusUspech : StatusSelhani;
 
+    // A line read in part would replace the whole file with that part.
+    if (paVolby.Ulozit && !nacteno && !paVolby.UlozitNeuplnou) {
+        paVystup.flush();
+        paChyby << "Trať se do souboru " << *paVolby.Ulozit
+                << " neukládá: nenačetla se celá a uložením by se ztratilo, co se nenačetlo. "
+                   "Volba --i-neuplnou ji uloží i tak.\n";
+        return StatusSelhani;
+    }
     if (paVolby.Ulozit) {
         std::string duvod;
         bool ulozeno = false;

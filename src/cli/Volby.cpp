@@ -131,6 +131,7 @@ const std::vector<RPopisKontroly>& VolbyKontroly() {
     static const std::vector<RPopisKontroly> popisy = {
         {"--trat", true, false, [](V& v, S, S h) { v.Trat = h; }},
         {"--ulozit", true, false, [](V& v, S, S h) { v.Ulozit = h; }},
+        {"--i-neuplnou", false, false, [](V& v, S, S) { v.UlozitNeuplnou = true; }},
         {"--oddelovac", true, false, [](V& v, S, S h) { v.Oddelovac = OddelovacZVolby(h); }},
     };
     return popisy;
@@ -188,7 +189,7 @@ RVolby ZpracovatVolby(const std::vector<std::string>& paArgumenty) {
 std::string Napoveda() {
     return R"(Použití:
   jizdomer-cli vypocet --trat SOUBOR --normativ SOUBOR --z NÁZEV --do NÁZEV [volby]
-  jizdomer-cli kontrola --trat SOUBOR [--ulozit SOUBOR] [--oddelovac ,|.]
+  jizdomer-cli kontrola --trat SOUBOR [--ulozit SOUBOR [--i-neuplnou]] [--oddelovac ,|.]
   jizdomer-cli --help
   jizdomer-cli --version
 
@@ -218,6 +219,8 @@ vypocet  spočítá jízdní doby vlaku po cestě mezi dvěma stanicemi nebo odb
   --sirka W, --vyska H     rozměr grafikonu v pixelech, u PDF v bodech (505 × 305 jako v hlavním okně)
 
 kontrola načte trať, vypíše počty jejích prvků a s --ulozit ji znovu zapíše.
+  --i-neuplnou             s --ulozit zapíše i trať, která se nenačetla celá (jinak se
+                           neukládá, aby se neztratilo, co se nenačetlo)
 
 Čísla na příkazové řádce mohou mít desetinnou čárku i tečku.
 Návratový kód: 0 úspěch, 1 výpočet, načtení nebo uložení selhalo, 2 chybné volby nebo vstupy.

@@ -55,6 +55,7 @@ struct RVolbyVypoctu {
 struct RVolbyKontroly {
     std::string Trat;
     std::optional<std::string> Ulozit;
+    bool UlozitNeuplnou = false;  // --i-neuplnou: save a line that was not read whole as well
     std::optional<char> Oddelovac;
 };
 

@@ -66,6 +66,83 @@ void Projit(TDopravna* paZacatek, const TSousedstvi& paSousedstvi, std::unordere
     }
 }
 
+// The sections as a graph over the points they join, for the route search: every point one
+// index, and for each the sections leaving it in the walking direction, in list order.
+struct RHrana {
+    size_t Usek;
+    int Cil;
+};
+
+class TGrafUseku {
+public:
+    TGrafUseku(const TTratovyUsekArray& paUseky, bool paVpred) {
+        for (size_t i = 0; i < paUseky.size(); ++i) {
+            const TTratovyUsek* u = paUseky[i];
+            if (!u || !u->PocatecniDopravna || !u->KoncovaDopravna) continue;
+            const int odkud = Pridat(paVpred ? u->PocatecniDopravna : u->KoncovaDopravna);
+            const int kam = Pridat(paVpred ? u->KoncovaDopravna : u->PocatecniDopravna);
+            Vychozi[static_cast<size_t>(odkud)].push_back({i, kam});
+        }
+    }
+    // -1 for a point that no section joins.
+    int Index(const TDopravna* paBod) const {
+        const auto it = Indexy_.find(paBod);
+        return it == Indexy_.end() ? -1 : it->second;
+    }
+
+    std::vector<TDopravna*> Body;
+    std::vector<std::vector<RHrana>> Vychozi;
+
+private:
+    int Pridat(TDopravna* paBod) {
+        const auto [it, novy] = Indexy_.emplace(paBod, static_cast<int>(Body.size()));
+        if (novy) {
+            Body.push_back(paBod);
+            Vychozi.emplace_back();
+        }
+        return it->second;
+    }
+    std::unordered_map<const TDopravna*, int> Indexy_;
+};
+
+// The points on the route so far, and whether the end can be reached from a point around them.
+class TNaCeste {
+public:
+    TNaCeste(const TGrafUseku& paGraf, int paKonec)
+        : Graf_(paGraf), Konec_(paKonec), NaCeste_(paGraf.Body.size(), 0), Videno_(paGraf.Body.size(), 0) {}
+
+    void Pridat(int paBod) { NaCeste_[static_cast<size_t>(paBod)] = 1; }
+    bool Obsahuje(int paBod) const { return NaCeste_[static_cast<size_t>(paBod)] != 0; }
+
+    // A walk from paOdkud that enters no point of the route; each call marks with a new number,
+    // so nothing needs clearing between the calls.
+    bool VedeKCili(int paOdkud) {
+        ++Kolo_;
+        Zasobnik_.assign(1, paOdkud);
+        Videno_[static_cast<size_t>(paOdkud)] = Kolo_;
+        while (!Zasobnik_.empty()) {
+            const int bod = Zasobnik_.back();
+            Zasobnik_.pop_back();
+            if (bod == Konec_) return true;
+            for (const RHrana& h : Graf_.Vychozi[static_cast<size_t>(bod)]) {
+                const size_t c = static_cast<size_t>(h.Cil);
+                if (NaCeste_[c] || Videno_[c] == Kolo_) continue;
+                Videno_[c] = Kolo_;
+                Zasobnik_.push_back(h.Cil);
+            }
+        }
+        return false;
+    }
+
+private:
+    const TGrafUseku& Graf_;
+    const int Konec_;
+    std::vector<char> NaCeste_;
+    std::vector<unsigned> Videno_;
+    unsigned Kolo_ = 0;
+    std::vector<int> Zasobnik_;
+};
+
 }  // namespace
 
 bool JeSRozvetvenim(const TDopravna* paDopravna) { return dynamic_cast<const TSRozvetvenim*>(paDopravna) != nullptr; }
@@ -101,47 +178,44 @@ bool HledatCestu(TDopravna* paZacatek, TDopravna* paKonec, const TTratovyUsekArr
                  RCesta& paCesta) {
     paCesta = RCesta{};
     if (!paZacatek || !paKonec) return false;
-    const TSousedstvi sousedstvi(paUseky, paVpred);
-
-    // Points from which the end can be reached at all in this direction. A branch into any other
-    // point would fail and be undone, so skipping it gives the same first route without the
-    // exponential backtracking of a line with many parallel stretches.
-    std::unordered_set<const TDopravna*> vedouKCili;
-    Projit(paKonec, TSousedstvi(paUseky, !paVpred), vedouKCili, [](TDopravna*) {});
-
-    std::unordered_set<const TDopravna*> naCeste{paZacatek};
     paCesta.Dopravny.push_back({paZacatek, 1});
     if (paZacatek == paKonec) return true;
-    if (!vedouKCili.contains(paZacatek)) {
+    const TGrafUseku graf(paUseky, paVpred);
+    const int zacatek = graf.Index(paZacatek);
+    const int konec = graf.Index(paKonec);
+    TNaCeste naCeste(graf, konec);
+    if (zacatek < 0 || konec < 0 || !naCeste.VedeKCili(zacatek)) {
         paCesta = RCesta{};
         return false;
     }
-    struct RRam {
-        const TDopravna* Bod;
-        size_t Dalsi;
-    };
-    std::vector<RRam> zasobnik{{paZacatek, 0}};
-    while (!zasobnik.empty()) {
-        RRam& ram = zasobnik.back();
-        const std::vector<size_t>& vychozi = sousedstvi.Z(ram.Bod);
-        if (ram.Dalsi == vychozi.size()) {
-            // Nothing leads on from here: take the point and the section that led to it back.
-            naCeste.erase(ram.Bod);
-            paCesta.Dopravny.pop_back();
-            if (!paCesta.Useky.empty()) paCesta.Useky.pop_back();
-            zasobnik.pop_back();
-            continue;
+    // The depth-first walk enters a point only if the end can still be reached from it without
+    // the points already on the route: exactly then the walk would find a route through it, so
+    // skipping every other point gives the walk's first route without ever stepping back.
+    // Since the point entered has a way on, one of its candidates leads on; the last one left
+    // needs no check.
+    naCeste.Pridat(zacatek);
+    for (int bod = zacatek; bod != konec;) {
+        const std::vector<RHrana>& hrany = graf.Vychozi[static_cast<size_t>(bod)];
+        size_t zbyva = 0;
+        for (const RHrana& h : hrany) zbyva += !naCeste.Obsahuje(h.Cil);
+        const RHrana* dalsi = nullptr;
+        for (const RHrana& h : hrany) {
+            if (naCeste.Obsahuje(h.Cil)) continue;
+            if (h.Cil == konec || --zbyva == 0 || naCeste.VedeKCili(h.Cil)) {
+                dalsi = &h;
+                break;
+            }
         }
-        const size_t u = vychozi[ram.Dalsi++];
-        TDopravna* cil = sousedstvi.Cil(u);
-        if (!cil || naCeste.contains(cil) || !vedouKCili.contains(cil)) continue;
-        paCesta.Useky.push_back({paUseky[u], 1});
-        paCesta.Dopravny.push_back({cil, 1});
-        if (cil == paKonec) return true;
-        naCeste.insert(cil);
-        zasobnik.push_back({cil, 0});
+        if (!dalsi) {  // cannot happen: the point was entered because a way leads on from it
+            paCesta = RCesta{};
+            return false;
+        }
+        paCesta.Useky.push_back({paUseky[dalsi->Usek], 1});
+        paCesta.Dopravny.push_back({graf.Body[static_cast<size_t>(dalsi->Cil)], 1});
+        naCeste.Pridat(dalsi->Cil);
+        bod = dalsi->Cil;
     }
-    return false;
+    return true;
 }
 
 RCesta NajitCestu(TDopravna* paZacatek, TDopravna* paKonec, const TTratovyUsekArray& paUseky) {

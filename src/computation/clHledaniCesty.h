@@ -24,7 +24,9 @@ void KontrolaZacatkuCesty(const TDopravna* paZacatek);
 void KontrolaKonceCesty(const TDopravna* paZacatek, const TDopravna* paKonec, const TDopravnaArray& paDosazitelne);
 
 // Depth-first search from paZacatek to paKonec in one direction; the first route found in the
-// order of paUseky, every Kolej 1. False, with paCesta emptied, when none leads there.
+// order of paUseky, every Kolej 1. False, with paCesta emptied, when none leads there. It enters a
+// point only when the end can still be reached from it without the points already on the route,
+// so it never steps back and takes polynomial time where trying every way took factorial time.
 bool HledatCestu(TDopravna* paZacatek, TDopravna* paKonec, const TTratovyUsekArray& paUseky, bool paVpred,
                  RCesta& paCesta);
 

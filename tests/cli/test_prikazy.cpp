@@ -1,6 +1,9 @@
 // The commands through the library, on the example line (A - Z1 - H1 - B) and the sample normative.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
 #include <map>
 
 #include "Pomocne.h"
@@ -295,6 +298,100 @@ TEST(PrikazKontrola, TratSChybouMaStatus1) {
                              0),
               0u)
         << b.Vystup;
+}
+
+// A line read in part is not written over anything unless asked for: one typo in a field would
+// otherwise cut the file it came from to what was read.
+TEST(PrikazKontrola, NeuplnaTratSeBezVolbyNeulozi) {
+    std::string text = Precist(Priklad);
+    text.insert(text.find("TTratovyUsek\r\n"), "THlaska\r\nX;1;3\r\n");
+    TDocasnaSlozka d;
+    const std::string soubor = d.Soubor("t.csv");
+    Zapsat(soubor, text);
+    RBeh b = Spustit({"kontrola", "--trat", soubor, "--ulozit", soubor, "--oddelovac", ","});
+    EXPECT_EQ(b.Status, cli::StatusSelhani);
+    EXPECT_EQ(b.Chyby, "Trať se do souboru " + soubor +
+                           " neukládá: nenačetla se celá a uložením by se ztratilo, co se nenačetlo. Volba "
+                           "--i-neuplnou ji uloží i tak.\n");
+    EXPECT_EQ(Precist(soubor), text);
+
+    // Under the other separator nothing of the comma file reads; that is no reason to lose it.
+    b = Spustit({"kontrola", "--trat", soubor, "--ulozit", soubor, "--oddelovac", "."});
+    EXPECT_EQ(b.Status, cli::StatusSelhani);
+    EXPECT_EQ(Precist(soubor), text);
+
+    b = Spustit({"kontrola", "--trat", soubor, "--ulozit", soubor, "--i-neuplnou", "--oddelovac", ","});
+    EXPECT_EQ(b.Status, cli::StatusSelhani) << "the read still failed";
+    EXPECT_NE(b.Vystup.find("Trať byla uložena do souboru " + soubor), std::string::npos) << b.Vystup;
+    EXPECT_EQ(Precist(soubor).find("X;1;3"), std::string::npos);
+    EXPECT_NE(cli::Napoveda().find("--i-neuplnou"), std::string::npos);
+}
+
+// A FIFO, a device or a folder as an input is refused at once: opening a FIFO to read would wait
+// for a writer for ever. Run in a child with an alarm, so that a hang fails instead of blocking.
+TEST(PrikazVypocet, VstupKteryNeniSouboremNeblokuje) {
+    TDocasnaSlozka d;
+    const std::string roura = d.Soubor("roura");
+    ASSERT_EQ(mkfifo(roura.c_str(), 0600), 0);
+    struct RPripad {
+        std::vector<std::string> Argumenty;
+        std::string Chyba;
+    };
+    const std::vector<RPripad> pripady = {
+        {{"vypocet", "--trat", roura, "--normativ", Normativ, "--z", "A", "--do", "B"},
+         "Soubor trati „" + roura + "“ není obyčejný soubor (je to složka, roura nebo zařízení).\n"},
+        {{"vypocet", "--trat", Priklad, "--normativ", roura, "--z", "A", "--do", "B", "--oddelovac", ","},
+         "Soubor normativu „" + roura + "“ není obyčejný soubor (je to složka, roura nebo zařízení).\n"},
+        {{"kontrola", "--trat", roura},
+         "Soubor trati „" + roura + "“ není obyčejný soubor (je to složka, roura nebo zařízení).\n"},
+        {{"kontrola", "--trat", d.Cesta.string()},
+         "Soubor trati „" + d.Cesta.string() + "“ není obyčejný soubor (je to složka, roura nebo zařízení).\n"},
+    };
+    for (const RPripad& p : pripady) {
+        const std::string chyby = d.Soubor("chyby");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            alarm(20);
+            const RBeh b = Spustit(p.Argumenty);
+            Zapsat(chyby, b.Chyby);
+            _exit(b.Status);
+        }
+        int stav = 0;
+        waitpid(pid, &stav, 0);
+        ASSERT_TRUE(WIFEXITED(stav)) << "ended by signal " << WTERMSIG(stav) << " (blocked?)";
+        EXPECT_EQ(WEXITSTATUS(stav), cli::StatusChyba);
+        EXPECT_EQ(Precist(chyby), p.Chyba);
+    }
+}
+
+// The diagram never replaces what is no regular file, nor one of the run's own inputs.
+TEST(PrikazVypocet, GrafikonNenahradiVstupAniZarizeni) {
+    TDocasnaSlozka d;
+    const std::string trat = d.Soubor("trat.csv");
+    const std::string normativ = d.Soubor("normativ.csv");
+    Zapsat(trat, Precist(Priklad));
+    Zapsat(normativ, Precist(Normativ));
+    std::filesystem::create_symlink(trat, d.Soubor("odkaz.png"));
+    const std::string roura = d.Soubor("roura.png");
+    ASSERT_EQ(mkfifo(roura.c_str(), 0600), 0);
+    const std::vector<std::pair<std::string, std::string>> pripady = {
+        {trat, "je to týž soubor jako vstupní soubor " + trat},
+        {d.Soubor("odkaz.png"), "je to týž soubor jako vstupní soubor " + trat},
+        {normativ, "je to týž soubor jako vstupní soubor " + normativ},
+        {roura, "je to roura (FIFO), ne obyčejný soubor"},
+    };
+    for (const auto& [cil, duvod] : pripady) {
+        const RBeh b = Spustit({"vypocet", "--trat", trat, "--normativ", normativ, "--z", "A", "--do", "B",
+                                "--oddelovac", ",", "--grafikon", cil});
+        EXPECT_EQ(b.Status, cli::StatusSelhani) << cil;
+        EXPECT_NE(b.Chyby.find("Grafikon se nepodařilo uložit do souboru " + cil + ": Soubor " + cil +
+                               " nelze vytvořit pro zápis: " + duvod + "."),
+                  std::string::npos)
+            << b.Chyby;
+    }
+    EXPECT_EQ(Precist(trat), Precist(Priklad));
+    EXPECT_EQ(Precist(normativ), Precist(Normativ));
+    EXPECT_TRUE(std::filesystem::is_fifo(roura));
 }
 
 TEST(PrikazKontrola, ChybejiciSoubor) {
