@@ -277,7 +277,7 @@ QString TGrafikonForm::VybratSoubor(const QString& paFiltr, const QString& paPri
 void TGrafikonForm::Zapsat(const QString& paSoubor, const QByteArray& paObsah) {
     const RZapisExportu v = ZapsatExport(paSoubor, paObsah);
     if (!v.Uspech)
-        Hlaseni.Zprava(QStringLiteral("Soubor %1 se nepodařilo uložit: %2.").arg(paSoubor, QString::fromStdString(v.Duvod)));
+        Hlaseni.Zprava(QString::fromStdString(v.Duvod));  // names the file and the reason
 }
 
 void TGrafikonForm::ExportovatPng() {

@@ -206,7 +206,7 @@ TEST_F(OknoGrafikonu, TableToTheClipboardAndExportsThroughTheFileDialog) {
     Skript.Soubor(slozka + "/neni/g.png");
     g->acPng->trigger();
     ASSERT_EQ(Skript.Zpravy.size(), 1u);
-    EXPECT_TRUE(Skript.Zpravy[0].startsWith(QStringLiteral("Soubor ") + slozka + "/neni/g.png se nepodařilo uložit"))
+    EXPECT_TRUE(Skript.Zpravy[0].startsWith(QStringLiteral("Soubor ") + slozka + "/neni/g.png nelze vytvořit pro zápis: "))
         << Skript.Zpravy[0].toStdString();
     Skript.Soubor(std::nullopt);  // Cancel writes nothing
     g->acCsv->trigger();
