@@ -45,6 +45,19 @@ int IndexDopravny(const TObrazyDopraven& paObrazy, const TDopravna* paDopravna) 
     return -1;
 }
 
+TIndexyDopraven IndexyDopraven(const TObrazyDopraven& paObrazy) {
+    TIndexyDopraven indexy;
+    indexy.reserve(paObrazy.size());
+    for (size_t i = 0; i < paObrazy.size(); ++i)
+        indexy.emplace(paObrazy[i].Dopravna, static_cast<int>(i)); // a later place never replaces
+    return indexy;
+}
+
+int IndexDopravny(const TIndexyDopraven& paIndexy, const TDopravna* paDopravna) {
+    const auto it = paIndexy.find(paDopravna);
+    return it == paIndexy.end() ? -1 : it->second;
+}
+
 void PrepocitatStred(RObrazUseku& paObraz, const TObrazyDopraven& paDopravny) {
     const RObrazDopravny& a = paDopravny.at(static_cast<size_t>(paObraz.Zacatek));
     const RObrazDopravny& b = paDopravny.at(static_cast<size_t>(paObraz.Konec));

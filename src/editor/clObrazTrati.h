@@ -2,6 +2,7 @@
 // The schematic of a line in the editor: a place in the picture for every traffic point and a
 // pick point for every line section. The model knows positions in km only; these places are the
 // editor's own and are never stored.
+#include <unordered_map>
 #include <vector>
 
 class TDopravna;
@@ -34,6 +35,11 @@ int NajitNejblizsi(const TObrazyUseku& paObrazy, int paX, int paY);
 
 // Index of the place of paDopravna (by identity), -1 when it has none.
 int IndexDopravny(const TObrazyDopraven& paObrazy, const TDopravna* paDopravna);
+
+// The same for many points at once: the places by their point, each point with its first place.
+using TIndexyDopraven = std::unordered_map<const TDopravna*, int>;
+TIndexyDopraven IndexyDopraven(const TObrazyDopraven& paObrazy);
+int IndexDopravny(const TIndexyDopraven& paIndexy, const TDopravna* paDopravna);
 
 // Sets the pick point of paObraz from the places of its two ends.
 void PrepocitatStred(RObrazUseku& paObraz, const TObrazyDopraven& paDopravny);

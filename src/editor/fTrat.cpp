@@ -22,6 +22,8 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 #include <QResizeEvent>
 
@@ -212,11 +214,12 @@ void TTratForm::Rozlozit() {
             Hlaseni.Zprava(std::string(e.what()));
         }
         try {
+            const TIndexyDopraven indexy = IndexyDopraven(ObrazyDopraven);
             auto it = Trat->Useky.Iterator(true);
             TTratovyUsek* u = nullptr;
             while (it->Dalsi(u)) {
-                const int od = IndexDopravny(ObrazyDopraven, u->PocatecniDopravna);
-                const int po = IndexDopravny(ObrazyDopraven, u->KoncovaDopravna);
+                const int od = IndexDopravny(indexy, u->PocatecniDopravna);
+                const int po = IndexDopravny(indexy, u->KoncovaDopravna);
                 if (od >= 0 && po >= 0)
                     PridatObrazUseku(u, od, po);
             }
@@ -229,26 +232,46 @@ void TTratForm::Rozlozit() {
 
 void TTratForm::Prekreslit() {
     TPlatno& p = imgTrat->Platno();
+    const TPlatno::TKresba kresba(p);
     p.BarvaStetce = BarvaPozadi;
     p.FillRect(0, 0, p.Sirka(), p.Vyska());
-    for (int i = 0; i < static_cast<int>(ObrazyDopraven.size()); ++i)
-        KresliDopravnu(i, JeDosazitelna(i) ? BarvaDosah : DopravnaNaCeste(i) ? BarvaCesta : BarvaNormalni);
-    for (int i = 0; i < static_cast<int>(ObrazyUseku.size()); ++i)
-        KresliUsek(i, UsekNaCeste(i) ? BarvaCesta : BarvaNormalni);
+    // The reachable points and the route, looked up once for the whole frame.
+    const size_t pocet = ObrazyDopraven.size();
+    std::vector<char> dosah(pocet, 0);
+    for (const int i : Dosazitelne)
+        if (i >= 0 && static_cast<size_t>(i) < pocet)
+            dosah[static_cast<size_t>(i)] = 1;
+    std::unordered_set<const TDopravna*> dopravnyCesty;
+    for (const RDopravnaCesty& d : Cesta.Dopravny)
+        dopravnyCesty.insert(d.Dopravna);
+    for (size_t i = 0; i < pocet; ++i) {
+        const TDopravna* d = ObrazyDopraven[i].Dopravna;
+        const bool naCeste = d && dopravnyCesty.count(d) > 0;
+        KreslitDopravnu(p, static_cast<int>(i), dosah[i] ? BarvaDosah : naCeste ? BarvaCesta : BarvaNormalni);
+    }
+    std::unordered_set<const TTratovyUsek*> usekyCesty;
+    for (const RUsekCesty& u : Cesta.Useky)
+        usekyCesty.insert(u.Usek);
+    for (size_t i = 0; i < ObrazyUseku.size(); ++i)
+        KreslitUsek(p, static_cast<int>(i), usekyCesty.count(ObrazyUseku[i].Usek) ? BarvaCesta : BarvaNormalni);
 }
 
 void TTratForm::KresliDopravnu(int paIndex, const QColor& paBarva) {
     if (paIndex < 0 || paIndex >= static_cast<int>(ObrazyDopraven.size()))
         return;
-    const RObrazDopravny& o = ObrazyDopraven[static_cast<size_t>(paIndex)];
-    TPlatno& p = imgTrat->Platno();
     // The highlight wins over the route's colours, and those over any other colour asked for.
     if (JeDosazitelna(paIndex) && paBarva != BarvaVyber)
-        p.BarvaPera = BarvaDosah;
+        KreslitDopravnu(imgTrat->Platno(), paIndex, BarvaDosah);
     else if (DopravnaNaCeste(paIndex) && paBarva != BarvaVyber)
-        p.BarvaPera = BarvaCesta;
+        KreslitDopravnu(imgTrat->Platno(), paIndex, BarvaCesta);
     else
-        p.BarvaPera = paBarva;
+        KreslitDopravnu(imgTrat->Platno(), paIndex, paBarva);
+}
+
+void TTratForm::KreslitDopravnu(TPlatno& paPlatno, int paIndex, const QColor& paBarva) {
+    const RObrazDopravny& o = ObrazyDopraven[static_cast<size_t>(paIndex)];
+    TPlatno& p = paPlatno;
+    p.BarvaPera = paBarva;
     p.SirkaPera = 1;
     p.StylPera = TStylPera::Plne;
     p.BarvaStetce = BarvaPozadi;
@@ -266,16 +289,19 @@ void TTratForm::KresliDopravnu(int paIndex, const QColor& paBarva) {
 void TTratForm::KresliUsek(int paIndex, const QColor& paBarva) {
     if (paIndex < 0 || paIndex >= static_cast<int>(ObrazyUseku.size()))
         return;
+    KreslitUsek(imgTrat->Platno(), paIndex, UsekNaCeste(paIndex) && paBarva != BarvaVyber ? BarvaCesta : paBarva);
+}
+
+void TTratForm::KreslitUsek(TPlatno& paPlatno, int paIndex, const QColor& paBarva) {
     const RObrazUseku& o = ObrazyUseku[static_cast<size_t>(paIndex)];
     const RObrazDopravny& a = ObrazyDopraven.at(static_cast<size_t>(o.Zacatek));
     const RObrazDopravny& b = ObrazyDopraven.at(static_cast<size_t>(o.Konec));
-    TPlatno& p = imgTrat->Platno();
-    p.BarvaPera = UsekNaCeste(paIndex) && paBarva != BarvaVyber ? BarvaCesta : paBarva;
-    p.SirkaPera = 1;
-    p.StylPera = TStylPera::Plne;
+    paPlatno.BarvaPera = paBarva;
+    paPlatno.SirkaPera = 1;
+    paPlatno.StylPera = TStylPera::Plne;
     // From the middle of the start symbol's lower edge to the middle of the end symbol's upper edge.
-    p.MoveTo(a.X, a.Y + PolovinaZnacky(a.Dopravna));
-    p.LineTo(b.X, b.Y - PolovinaZnacky(b.Dopravna));
+    paPlatno.MoveTo(a.X, a.Y + PolovinaZnacky(a.Dopravna));
+    paPlatno.LineTo(b.X, b.Y - PolovinaZnacky(b.Dopravna));
 }
 
 int TTratForm::NajitDopravnu(int paX, int paY) const {
@@ -306,13 +332,8 @@ void TTratForm::OdebratObrazUseku(int paIndex) {
 void TTratForm::OdebratObrazDopravny(int paIndex) {
     if (paIndex < 0 || paIndex >= static_cast<int>(ObrazyDopraven.size()))
         return;
-    // Every section of the point goes, the one after a removed entry too: walking down from the
-    // end, a removal never moves an entry that is still to be looked at.
-    for (int i = static_cast<int>(ObrazyUseku.size()) - 1; i >= 0; --i) {
-        const RObrazUseku& u = ObrazyUseku[static_cast<size_t>(i)];
-        if (u.Zacatek == paIndex || u.Konec == paIndex)
-            OdebratObrazUseku(i);
-    }
+    // Every section of the point goes; the picture is drawn once, at the end.
+    std::erase_if(ObrazyUseku, [paIndex](const RObrazUseku& u) { return u.Zacatek == paIndex || u.Konec == paIndex; });
     PosunoutIndexy(ObrazyUseku, paIndex);
     ObrazyDopraven.erase(ObrazyDopraven.begin() + paIndex);
     // The other indexes into the places follow them down.
@@ -681,8 +702,9 @@ void TTratForm::VybratZacatek() {
     }
     CestaZacatek = p;
     Dosazitelne.clear();
+    const TIndexyDopraven indexy = IndexyDopraven(ObrazyDopraven);
     for (TDopravna* d : DosazitelneDopravny(zacatek, UsekyObrazu()))
-        if (const int i = IndexDopravny(ObrazyDopraven, d); i >= 0)
+        if (const int i = IndexDopravny(indexy, d); i >= 0)
             Dosazitelne.push_back(i);
     Stav = 16;
     Prekreslit();

@@ -147,6 +147,9 @@ protected:
     void resizeEvent(QResizeEvent* paUdalost) override;
 
 private:
+    // A symbol with its name, or a section, in a colour already decided, on the frame's canvas.
+    void KreslitDopravnu(TPlatno& paPlatno, int paIndex, const QColor& paBarva);
+    void KreslitUsek(TPlatno& paPlatno, int paIndex, const QColor& paBarva);
     void VytvoritOvladace();
     void Zvyraznit();
     void ObnovitVyber(int paX, int paY);
