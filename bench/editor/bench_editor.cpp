@@ -64,7 +64,8 @@ struct RTrat {
         }
         for (int i = 0; i + 1 < paBodu; ++i) {
             RNavestidlaUseku n;
-            Trat.Propojit(Body[static_cast<size_t>(i)], Body[static_cast<size_t>(i) + 1], (i / 10) % 2 == 1 ? 2 : 1, n);
+            Trat.Propojit(Body[static_cast<size_t>(i)], Body[static_cast<size_t>(i) + 1],
+                          (i / 10) % 2 == 1 ? 2 : 1, n);
         }
     }
 };
@@ -128,7 +129,12 @@ void BM_EditorSnimekSCestou(benchmark::State& state) {
     Snimky(state);
     TratForm->NastavitTrat(nullptr, false);
 }
-BENCHMARK(BM_EditorSnimekSCestou)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_EditorSnimekSCestou)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 // The column layout with its first frame.
 void BM_EditorRozlozeni(benchmark::State& state) {
@@ -159,7 +165,12 @@ void BM_EditorZacatekCesty(benchmark::State& state) {
     Stav = 0;
     TratForm->NastavitTrat(nullptr, false);
 }
-BENCHMARK(BM_EditorZacatekCesty)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_EditorZacatekCesty)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 // A point dragged with the right button inside the picture: the pick, the sections of the point,
 // a frame.

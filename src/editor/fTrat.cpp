@@ -253,7 +253,8 @@ void TTratForm::Prekreslit() {
     for (const RUsekCesty& u : Cesta.Useky)
         usekyCesty.insert(u.Usek);
     for (size_t i = 0; i < ObrazyUseku.size(); ++i)
-        KreslitUsek(p, static_cast<int>(i), usekyCesty.count(ObrazyUseku[i].Usek) ? BarvaCesta : BarvaNormalni);
+        KreslitUsek(p, static_cast<int>(i),
+                    usekyCesty.count(ObrazyUseku[i].Usek) ? BarvaCesta : BarvaNormalni);
 }
 
 void TTratForm::KresliDopravnu(int paIndex, const QColor& paBarva) {
@@ -289,7 +290,8 @@ void TTratForm::KreslitDopravnu(TPlatno& paPlatno, int paIndex, const QColor& pa
 void TTratForm::KresliUsek(int paIndex, const QColor& paBarva) {
     if (paIndex < 0 || paIndex >= static_cast<int>(ObrazyUseku.size()))
         return;
-    KreslitUsek(imgTrat->Platno(), paIndex, UsekNaCeste(paIndex) && paBarva != BarvaVyber ? BarvaCesta : paBarva);
+    KreslitUsek(imgTrat->Platno(), paIndex,
+                UsekNaCeste(paIndex) && paBarva != BarvaVyber ? BarvaCesta : paBarva);
 }
 
 void TTratForm::KreslitUsek(TPlatno& paPlatno, int paIndex, const QColor& paBarva) {
@@ -333,7 +335,8 @@ void TTratForm::OdebratObrazDopravny(int paIndex) {
     if (paIndex < 0 || paIndex >= static_cast<int>(ObrazyDopraven.size()))
         return;
     // Every section of the point goes; the picture is drawn once, at the end.
-    std::erase_if(ObrazyUseku, [paIndex](const RObrazUseku& u) { return u.Zacatek == paIndex || u.Konec == paIndex; });
+    std::erase_if(ObrazyUseku,
+                  [paIndex](const RObrazUseku& u) { return u.Zacatek == paIndex || u.Konec == paIndex; });
     PosunoutIndexy(ObrazyUseku, paIndex);
     ObrazyDopraven.erase(ObrazyDopraven.begin() + paIndex);
     // The other indexes into the places follow them down.

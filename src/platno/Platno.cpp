@@ -250,11 +250,13 @@ void TPlatno::Rectangle(int paX1, int paY1, int paX2, int paY2) {
     const QRgb barva = BarvaPera.rgb();
     const long long w = std::max(1, SirkaPera), pred = w / 2, za = (w - 1) / 2 + 1;
     const long long xp = x2 - 1, yp = y2 - 1;
-    const long long xOd = std::max<long long>(x1, -SirkaPera), xDo = std::min<long long>(xp, SirkaObrazu_ + SirkaPera);
+    const long long xOd = std::max<long long>(x1, -SirkaPera),
+                    xDo = std::min<long long>(xp, SirkaObrazu_ + SirkaPera);
     if (xOd <= xDo)
         for (const long long y : {y1, yp})
             Vyplnit(xOd - pred, y - pred, xDo + za, y + za, barva);
-    const long long yOd = std::max<long long>(y1, -SirkaPera), yDo = std::min<long long>(yp, VyskaObrazu_ + SirkaPera);
+    const long long yOd = std::max<long long>(y1, -SirkaPera),
+                    yDo = std::min<long long>(yp, VyskaObrazu_ + SirkaPera);
     if (yOd <= yDo)
         for (const long long x : {x1, xp})
             Vyplnit(x - pred, yOd - pred, x + za, yDo + za, barva);
@@ -411,7 +413,8 @@ void TPlatno::TextOut(int paX, int paY, const QString& paText) {
         const long long x1 = std::max(0LL, x), x2 = std::min<long long>(SirkaObrazu_, x + t.Sirka);
         const long long y1 = std::max(0LL, y), y2 = std::min<long long>(VyskaObrazu_, y + VyskaPisma_);
         for (long long r = y1; x1 < x2 && r < y2; ++r) {
-            const QRgb* zdroj = reinterpret_cast<const QRgb*>(t.Snimek.constScanLine(static_cast<int>(r - y)));
+            const QRgb* zdroj =
+                reinterpret_cast<const QRgb*>(t.Snimek.constScanLine(static_cast<int>(r - y)));
             std::copy(zdroj + (x1 - x), zdroj + (x2 - x), Pixely_ + r * Radek_ + x1);
         }
         return;

@@ -16,6 +16,9 @@
 // part that can show; a text is shaped once per font and kept (its width and glyphs), and a text
 // or an ellipse wholly beside the picture is not drawn. While a TKresba lives, the texts and
 // ellipses share one painter instead of opening one each.
+#include <memory>
+#include <unordered_map>
+
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
@@ -23,9 +26,6 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
-
-#include <memory>
-#include <unordered_map>
 
 class QPainter;
 
@@ -99,8 +99,8 @@ private:
 
     QImage* Obraz_;
     QPoint Pero_{0, 0};
-    QRgb* Pixely_ = nullptr;  // the first row, valid from Pripravit() to the end of the operation
-    qsizetype Radek_ = 0;     // pixels from one row to the next
+    QRgb* Pixely_ = nullptr; // the first row, valid from Pripravit() to the end of the operation
+    qsizetype Radek_ = 0;    // pixels from one row to the next
     int SirkaObrazu_ = 0, VyskaObrazu_ = 0;
     QPainter* Malir_ = nullptr; // of the living TKresba, if any
     // Texts shaped in one font: the cache is emptied when Pismo changes and when it grows large.

@@ -28,7 +28,9 @@ public:
         P_.BarvaStetce = BarvaPozadi;
         P_.FillRect(0, 0, P_.Sirka(), P_.Vyska());
         for (int i = 0; i < static_cast<int>(F_.ObrazyDopraven.size()); ++i)
-            KresliDopravnu(i, JeDosazitelna(i) ? BarvaDosah : DopravnaNaCeste(i) ? BarvaCesta : BarvaNormalni);
+            KresliDopravnu(i, JeDosazitelna(i)     ? BarvaDosah
+                              : DopravnaNaCeste(i) ? BarvaCesta
+                                                   : BarvaNormalni);
         for (int i = 0; i < static_cast<int>(F_.ObrazyUseku.size()); ++i)
             KresliUsek(i, UsekNaCeste(i) ? BarvaCesta : BarvaNormalni);
     }
@@ -50,9 +52,11 @@ public:
         if (std::strcmp(o.Dopravna->NazevTridy(), "TStanice") == 0)
             P_.Rectangle(x - VelikostStanice, y - VelikostStanice, x + VelikostStanice, y + VelikostStanice);
         else if (std::strcmp(o.Dopravna->NazevTridy(), "TOdbocka") == 0)
-            P_.Rectangle(x - VelikostDopravny, y - VelikostDopravny, x + VelikostDopravny, y + VelikostDopravny);
+            P_.Rectangle(x - VelikostDopravny, y - VelikostDopravny, x + VelikostDopravny,
+                         y + VelikostDopravny);
         else if (std::strcmp(o.Dopravna->NazevRodice(), "TBezRozvetveni") == 0)
-            P_.Ellipse(x - VelikostDopravny, y - VelikostDopravny, x + VelikostDopravny, y + VelikostDopravny);
+            P_.Ellipse(x - VelikostDopravny, y - VelikostDopravny, x + VelikostDopravny,
+                       y + VelikostDopravny);
         P_.BarvaPisma = BarvaNormalni;
         P_.TextOut(x + VelikostStanice + 2, y - VelikostStanice - 2, dialogy::Text(o.Dopravna->Nazev));
     }
@@ -115,7 +119,8 @@ protected:
     }
 
     // A whole frame of both, then highlights of a few elements drawn over it one by one.
-    void OveritSnimek(const char* paKrok, const std::vector<int>& paDopravny, const std::vector<int>& paUseky) {
+    void OveritSnimek(const char* paKrok, const std::vector<int>& paDopravny,
+                      const std::vector<int>& paUseky) {
         E->Prekreslit();
         TReferencniSchema reference(*E);
         reference.Prekreslit();
@@ -170,8 +175,9 @@ TEST_F(KresleniEditoru, VzorkovaTratSCestouDosahemAVzdalenymiBody) {
     // goes to the end of the int range.)
     const struct {
         int Index, X, Y;
-    } daleko[] = {{2, -100'000, 200'000}, {5, 300'000, -5}, {8, 232, -250'000},
-                  {12, 2'000'000'000, -2'000'000'000}, {11, -7, 470}, {10, 464, 0}};
+    } daleko[] = {{2, -100'000, 200'000}, {5, 300'000, -5},
+                  {8, 232, -250'000},     {12, 2'000'000'000, -2'000'000'000},
+                  {11, -7, 470},          {10, 464, 0}};
     for (const auto& d : daleko)
         Presunout(d.Index, d.X, d.Y);
     OveritSnimek("points far off", {2, 5, 11, 12}, {1, 2, 4, 5, 9, 10, 11});
@@ -180,8 +186,9 @@ TEST_F(KresleniEditoru, VzorkovaTratSCestouDosahemAVzdalenymiBody) {
 TEST_F(KresleniEditoru, RozvetvenaTratNaNahodnychMistechVeZvetsenemObrazku) {
     // A chain of 150 points and beside every station a junction bridging to the next station;
     // two-track sections between every other pair of stations.
-    static const char* const jmena[] = {"Žďár nad Sázavou", "Třebíč", "Česká Lípa", "Ústí nad Labem hl. n.",
-                                        "Kouřim", "Říčany u Prahy", "Ďáblice", "Ťapkov", "Ňůžky"};
+    static const char* const jmena[] = {
+        "Žďár nad Sázavou", "Třebíč", "Česká Lípa", "Ústí nad Labem hl. n.", "Kouřim", "Říčany u Prahy",
+        "Ďáblice",          "Ťapkov", "Ňůžky"};
     std::vector<TDopravna*> body;
     for (int i = 0; i < 150; ++i) {
         const std::string nazev = std::string(jmena[i % 9]) + " " + std::to_string(i);
@@ -209,7 +216,9 @@ TEST_F(KresleniEditoru, RozvetvenaTratNaNahodnychMistechVeZvetsenemObrazku) {
         OveritSnimek("the long column in the enlarged picture", {0, 20, 149}, {0, 30});
 
         std::mt19937 nahoda(14);
-        const auto misto = [&](int paMez) { return std::uniform_int_distribution<int>(-600, paMez + 600)(nahoda); };
+        const auto misto = [&](int paMez) {
+            return std::uniform_int_distribution<int>(-600, paMez + 600)(nahoda);
+        };
         for (int i = 0; i < static_cast<int>(E->ObrazyDopraven.size()); ++i)
             Presunout(i, misto(865), misto(820));
         OveritSnimek("random places", {1, 7, 60}, {3, 50, 160});

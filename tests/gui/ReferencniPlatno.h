@@ -3,7 +3,7 @@
 // walked from their first point, a painter per text and ellipse, the text shaped every time. Kept
 // as the reference the tests compare the canvas (and the pictures drawn on it) with, pixel for
 // pixel.
-#include "platform/Platno.h"
+#include "platno/Platno.h"
 
 class TReferencniPlatno {
 public:

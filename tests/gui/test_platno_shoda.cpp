@@ -3,12 +3,11 @@
 // ellipses and texts half outside the picture, in antialiased and plain fonts, with one shared
 // painter and without.
 #include "ReferencniPlatno.h"
-#include "platform/Platno.h"
-
-#include <gtest/gtest.h>
+#include "platno/Platno.h"
 
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <random>
 #include <string>
@@ -26,7 +25,8 @@ struct RDvojice {
     }
 
     // Runs paKresba on both canvases (it sets up the pen, brush and font of each the same way).
-    void Kreslit(const std::function<void(TPlatno&)>& paNove, const std::function<void(TReferencniPlatno&)>& paStare) {
+    void Kreslit(const std::function<void(TPlatno&)>& paNove,
+                 const std::function<void(TReferencniPlatno&)>& paStare) {
         paNove(Platno);
         paStare(Reference);
     }
@@ -104,8 +104,8 @@ TEST(PlatnoShoda, UseckyVsemiSmeryAZdalekaStejneJakoReference) {
                     p.MoveTo(x1, y1);
                     p.LineTo(x2, y2);
                 });
-            ASSERT_EQ(d.Rozdil(), "") << "line (" << x1 << ", " << y1 << ") - (" << x2 << ", " << y2
-                                      << "), width " << sirka;
+            ASSERT_EQ(d.Rozdil(), "")
+                << "line (" << x1 << ", " << y1 << ") - (" << x2 << ", " << y2 << "), width " << sirka;
             EXPECT_EQ(d.Platno.PozicePera(), d.Reference.PozicePera());
         }
     }
@@ -125,7 +125,8 @@ TEST(PlatnoShoda, ObdelnikyVyplneAElipsyStejneJakoReference) {
             const int sirka = n.Cislo(-2, 4);
             const TStylPera styl = n.Cislo(0, 2) == 0 ? TStylPera::Carkovane : TStylPera::Plne;
             const bool daleko = n.Cislo(0, 5) == 0;
-            const int x1 = daleko ? n.Souradnice(57) : n.Cislo(-40, 90), y1 = daleko ? n.Souradnice(43) : n.Cislo(-40, 80);
+            const int x1 = daleko ? n.Souradnice(57) : n.Cislo(-40, 90),
+                      y1 = daleko ? n.Souradnice(43) : n.Cislo(-40, 80);
             const int x2 = daleko ? n.Souradnice(57) : x1 + n.Cislo(-30, 30),
                       y2 = daleko ? n.Souradnice(43) : y1 + n.Cislo(-30, 30);
             const auto kreslit = [&](auto& p) {
@@ -153,12 +154,19 @@ TEST(PlatnoShoda, TextyVPismechAPolohachStejneJakoReference) {
     kurziva.setPixelSize(14);
     kurziva.setItalic(true);
     const std::vector<QFont> pisma{TPlatno::VychoziPismo(), vyhlazene, kurziva};
-    const std::vector<QString> texty{
-        QStringLiteral("Horní Lesná"),  QStringLiteral("Žďár nad Sázavou 12"), QStringLiteral("ŘÍČANY Ťť Ďď Ňň"),
-        QStringLiteral("fj ffi Wy AV"), QStringLiteral("7"),                  QStringLiteral("  mezery  "),
-        QStringLiteral("tab\tulace"),   QStringLiteral("měkké\u00ADdělení"),   QStringLiteral("שלום Praha"),
-        QStringLiteral("مرحبا 12"),     QStringLiteral("e\u0301\u030C"),       QString::fromUtf8("vlak \xF0\x9F\x9A\x82"),
-        QStringLiteral("ſ ß Ω ж")};
+    const std::vector<QString> texty{QStringLiteral("Horní Lesná"),
+                                     QStringLiteral("Žďár nad Sázavou 12"),
+                                     QStringLiteral("ŘÍČANY Ťť Ďď Ňň"),
+                                     QStringLiteral("fj ffi Wy AV"),
+                                     QStringLiteral("7"),
+                                     QStringLiteral("  mezery  "),
+                                     QStringLiteral("tab\tulace"),
+                                     QStringLiteral("měkké\u00ADdělení"),
+                                     QStringLiteral("שלום Praha"),
+                                     QStringLiteral("مرحبا 12"),
+                                     QStringLiteral("e\u0301\u030C"),
+                                     QString::fromUtf8("vlak \xF0\x9F\x9A\x82"),
+                                     QStringLiteral("ſ ß Ω ж")};
     Nahoda n;
     for (int davka = 0; davka < 12; ++davka) {
         RDvojice d(83, 61);
