@@ -125,10 +125,12 @@ TEST(PlatnoShoda, ObdelnikyVyplneAElipsyStejneJakoReference) {
             const int sirka = n.Cislo(-2, 4);
             const TStylPera styl = n.Cislo(0, 2) == 0 ? TStylPera::Carkovane : TStylPera::Plne;
             const bool daleko = n.Cislo(0, 5) == 0;
-            const int x1 = daleko ? n.Souradnice(57) : n.Cislo(-40, 90),
-                      y1 = daleko ? n.Souradnice(43) : n.Cislo(-40, 80);
-            const int x2 = daleko ? n.Souradnice(57) : x1 + n.Cislo(-30, 30),
-                      y2 = daleko ? n.Souradnice(43) : y1 + n.Cislo(-30, 30);
+            // Far boxes stay within a billion pixels: the reference's x2 - x1 overflows beyond.
+            const auto mez = [](int a) { return std::max(-1'000'000'000, std::min(1'000'000'000, a)); };
+            const int x1 = daleko ? mez(n.Souradnice(57)) : n.Cislo(-40, 90),
+                      y1 = daleko ? mez(n.Souradnice(43)) : n.Cislo(-40, 80);
+            const int x2 = daleko ? mez(n.Souradnice(57)) : x1 + n.Cislo(-30, 30),
+                      y2 = daleko ? mez(n.Souradnice(43)) : y1 + n.Cislo(-30, 30);
             const auto kreslit = [&](auto& p) {
                 NastavitPero(p, pero, sirka, styl);
                 p.BarvaStetce = QColor::fromRgb(stetec);
