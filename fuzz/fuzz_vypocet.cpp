@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "FuzzPomoc.h"
-#include "cli/Vystup.h"
+#include "storage/dmJizdniRad.h"
 #include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"
 #include "computation/clJizdniRad.h"
@@ -244,8 +244,8 @@ std::optional<RVysledek> Spocitat(TTrat& trat, const std::array<std::uint8_t, HL
             KontrolaCasu(situace, vysledek.Rady);
         TNicBuf nic;
         std::ostream vystup(&nic);
-        cli::VypsatCsv(vystup, vysledek.Rady, ',');
-        cli::VypsatText(vystup, vysledek.Rady, ',');
+        VypsatCsv(vystup, vysledek.Rady, ',');
+        VypsatText(vystup, vysledek.Rady, ',');
     } catch (const std::exception& e) {
         // A route that cannot be found or set up is the user's fault, told in a message.
         vysledek.Chyba = e.what();

@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "cli/Grafikon.h"
-#include "cli/Vystup.h"
+#include "storage/dmJizdniRad.h"
 #include "computation/clHledaniCesty.h"
 #include "computation/clPripravaVypoctu.h"
 #include "model/clMain.h"

@@ -8,7 +8,7 @@
 
 #include "Pomocne.h"
 #include "cli/Volby.h"
-#include "cli/Vystup.h"
+#include "storage/dmJizdniRad.h"
 
 namespace {
 
@@ -251,10 +251,10 @@ TEST(PrikazVypocet, TextovyJizdniRad) {
     EXPECT_EQ(radky[1].rfind("A ", 0), 0u);
     EXPECT_TRUE(radky[1].ends_with(" 0:00:00")) << radky[1];
     EXPECT_EQ(radky[2].rfind("Z1 ", 0), 0u);
-    EXPECT_NE(radky[2].find(cli::CasNaText(csv.at("Z1").Prijezd) + "  " + cli::CasNaText(csv.at("Z1").Odjezd)),
+    EXPECT_NE(radky[2].find(CasNaText(csv.at("Z1").Prijezd) + "  " + CasNaText(csv.at("Z1").Odjezd)),
               std::string::npos)
         << radky[2];
-    EXPECT_TRUE(radky[4].ends_with(cli::CasNaText(csv.at("B").Prijezd))) << radky[4];
+    EXPECT_TRUE(radky[4].ends_with(CasNaText(csv.at("B").Prijezd))) << radky[4];
 }
 
 // ---- kontrola ----

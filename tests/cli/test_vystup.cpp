@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "Pomocne.h"
-#include "cli/Vystup.h"
+#include "storage/dmJizdniRad.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ TEST(Vystup, CasNaText) {
         {0, "0:00:00"},     {9, "0:00:09"},     {59, "0:00:59"},      {60, "0:01:00"},
         {150, "0:02:30"},   {3599, "0:59:59"},  {3600, "1:00:00"},    {3661, "1:01:01"},
         {90000, "25:00:00"}, {-90, "-0:01:30"}, {2147483647, "596523:14:07"}, {-2147483647 - 1, "-596523:14:08"}};
-    for (const auto& [sekundy, text] : pripady) EXPECT_EQ(cli::CasNaText(sekundy), text) << sekundy;
+    for (const auto& [sekundy, text] : pripady) EXPECT_EQ(CasNaText(sekundy), text) << sekundy;
 }
 
 RJizdniRad Radky() {
@@ -22,7 +22,7 @@ RJizdniRad Radky() {
 
 TEST(Vystup, CsvMaHlavickuAVsechnyRadkyVPoradi) {
     std::ostringstream s;
-    cli::VypsatCsv(s, Radky(), ',');
+    VypsatCsv(s, Radky(), ',');
     EXPECT_EQ(s.str(),
               "Nazev;Poloha;PolohaZastaveni;Prijezd;Odjezd\n"
               "A;0;0,29;-1;0\n"
@@ -31,19 +31,19 @@ TEST(Vystup, CsvMaHlavickuAVsechnyRadkyVPoradi) {
               "H1;5,2;5;480;480\n"
               "Bělá;10;9,69;750;-1\n");
     std::ostringstream t;
-    cli::VypsatCsv(t, Radky(), '.');
+    VypsatCsv(t, Radky(), '.');
     EXPECT_NE(t.str().find("Z1;2.5;2.54;270;300\n"), std::string::npos) << t.str();
 }
 
 TEST(Vystup, CsvPrazdnehoJizdnihoRaduJeJenHlavicka) {
     std::ostringstream s;
-    cli::VypsatCsv(s, {}, ',');
+    VypsatCsv(s, {}, ',');
     EXPECT_EQ(s.str(), "Nazev;Poloha;PolohaZastaveni;Prijezd;Odjezd\n");
 }
 
 TEST(Vystup, TextUkazujeJenCasovaneRadkyZarovnane) {
     std::ostringstream s;
-    cli::VypsatText(s, Radky(), ',');
+    VypsatText(s, Radky(), ',');
     // Columns counted in characters, not bytes: "Bělá" and "Příjezd" hold two-byte letters.
     EXPECT_EQ(s.str(),
               "Dopravna / zastávka   km  Příjezd   Odjezd\n"

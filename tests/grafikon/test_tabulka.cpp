@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "Ukazka.h"
-#include "cli/Vystup.h"
+#include "storage/dmJizdniRad.h"
 #include "grafikon/clTabulkaJizdy.h"
 
 namespace {
@@ -54,7 +54,7 @@ TEST(TabulkaJizdy, CsvHasTheColumnsAndValuesOfTheTextOutput) {
     const ukazka::RVypocet v = ukazka::Spocitat([](ukazka::RZadani& v) { v.Zastavuje = {"Kamenec"}; });
     const std::string csv = TabulkaCsv(v.Popis().Jizdy[0], ',');
     std::ostringstream text;
-    cli::VypsatText(text, v.JizdniRad, ',');
+    VypsatText(text, v.JizdniRad, ',');
 
     const std::vector<std::string> radkyCsv = Rozdelit(csv, '\n');
     std::vector<std::string> radkyTextu = Rozdelit(text.str(), '\n');

@@ -3,7 +3,7 @@
 #include "PripravaOken.h"
 #include "app/fCisloKoleje.h"
 #include "cli/Prikazy.h"
-#include "cli/Vystup.h"
+#include "storage/dmJizdniRad.h"
 #include "model/clStanice.h"
 #include "model/clTratovyUsek.h"
 #include "storage/Cisla.h"
@@ -105,7 +105,7 @@ TEST_P(ShodaSCli, StejneRadkyIGrafikon) {
     NastavitOddelovac(','); // the tool sets the separator it was given; the tests' own stays
 
     std::ostringstream okno;
-    cli::VypsatCsv(okno, F->JizdniRad, ',');
+    VypsatCsv(okno, F->JizdniRad, ',');
     EXPECT_EQ(okno.str(), vystup.str());
     EXPECT_EQ(status, beh.Spocitano ? cli::StatusUspech : cli::StatusSelhani) << chyby.str();
     if (!beh.Spocitano) {

@@ -1,12 +1,11 @@
 #pragma once
-// How jizdomer-cli prints timetable rows.
+// The timetable rows as text: every row as CSV, and a readable table of the rows that hold a time
+// (jizdomer-cli prints them; the fuzz targets and the diagram window's tests use them too).
 #include <cstdint>
 #include <ostream>
 #include <string>
 
 #include "computation/clSituace.h"
-
-namespace cli {
 
 // Header "Nazev;Poloha;PolohaZastaveni;Prijezd;Odjezd", then every row in the order given; reals
 // with paOddelovac as the decimal separator, times in seconds, -1 for none.
@@ -19,4 +18,3 @@ void VypsatText(std::ostream& paVystup, const RJizdniRad& paJizdniRad, char paOd
 // Seconds as H:MM:SS (hours not limited to a day); a negative time gets a leading "-".
 std::string CasNaText(std::int32_t paSekundy);
 
-}  // namespace cli

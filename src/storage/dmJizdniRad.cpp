@@ -1,12 +1,10 @@
-#include "cli/Vystup.h"
+#include "storage/dmJizdniRad.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "storage/Cisla.h"
-
-namespace cli {
 
 namespace {
 
@@ -72,4 +70,3 @@ void VypsatText(std::ostream& paVystup, const RJizdniRad& paJizdniRad, char paOd
     }
 }
 
-}  // namespace cli
