@@ -3,6 +3,7 @@
 #include "grafikon/clGrafikon.h"
 #include "grafikon/clTabulkaJizdy.h"
 #include "result/fGrafikon.h"
+#include "result/fProfil.h"
 #include "app/Nastaveni.h"
 #include "platform/clHlaseni.h"
 #include "app/fCisloKoleje.h"
@@ -238,6 +239,8 @@ void TMainForm::VytvoritMenu() {
         polozka(situace, "miPocitat", QStringLiteral("&Počítat"), QKeySequence(Qt::CTRL | Qt::Key_C), true);
     miGrafikon = polozka(situace, "miGrafikon", QStringLiteral("&Grafikon…"), {}, true);
     miGrafikon->setEnabled(false); // until a run has been computed
+    miProfil = polozka(situace, "miProfil", QStringLiteral("&Rychlostní profil…"), {}, true);
+    miProfil->setEnabled(false);   // until a run has been computed whole
 
     QMenu* trat = menu("miTrat", QStringLiteral("&Trať"));
     miTrat = trat->menuAction();
@@ -271,6 +274,7 @@ void TMainForm::VytvoritMenu() {
     // Situace > Uložit and Normativ > Nový do nothing.
     Pripojit(miPocitat, [this] { miPocitatClick(); });
     Pripojit(miGrafikon, [this] { miGrafikonClick(); });
+    Pripojit(miProfil, [this] { miProfilClick(); });
     Pripojit(miTratNova, [this] { miTratNovaClick(); });
     Pripojit(miTratNacist, [this] { miTratNacistClick(); });
     Pripojit(miTratUlozit, [this] { miTratUlozitClick(); });
@@ -477,6 +481,8 @@ void TMainForm::VyprazdnitCestu() {
     imgGrafikon->Vycistit();
     PosledniJizda.reset();
     miGrafikon->setEnabled(false);
+    PosledniProfil.reset();
+    miProfil->setEnabled(false);
 }
 
 void TMainForm::ZapomenoutCestu(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky) {
@@ -956,6 +962,26 @@ void TMainForm::miPocitatClick() {
         if (GrafikonForm && GrafikonForm->isVisible())
             GrafikonForm->NastavitVysledek(*PosledniJizda);
     }
+    if (Main.Trat && Situace && vysledek.Vysledek == EVysledekVypoctu::Spocitano) {
+        PosledniProfil = std::make_unique<RPopisProfilu>(PopsatProfil(*Situace, vysledek.Useky, JizdniRad));
+        miProfil->setEnabled(true);
+        if (ProfilForm && ProfilForm->isVisible())
+            ProfilForm->NastavitProfil(*PosledniProfil, TratJeVSouboru ? SouborTrate.toStdString() : std::string());
+    } else {
+        PosledniProfil.reset();
+        miProfil->setEnabled(false);
+    }
+}
+
+void TMainForm::miProfilClick() {
+    if (!PosledniProfil)
+        return;
+    if (!ProfilForm)
+        ProfilForm = new TProfilForm(this);
+    ProfilForm->NastavitProfil(*PosledniProfil, TratJeVSouboru ? SouborTrate.toStdString() : std::string());
+    ProfilForm->show();
+    ProfilForm->raise();
+    ProfilForm->activateWindow();
 }
 
 void TMainForm::miGrafikonClick() {

@@ -12,6 +12,8 @@
 #include <memory>
 
 class TGrafikonForm;
+class TProfilForm;
+struct RPopisProfilu;
 struct RVysledekJizdy;
 
 #include <QAction>
@@ -59,6 +61,7 @@ public:
     // Menu commands.
     void miPocitatClick();
     void miGrafikonClick();
+    void miProfilClick();
     void miTratNovaClick();
     void miTratNacistClick();
     void miTratUlozitClick();
@@ -126,6 +129,7 @@ public:
     QAction* miSituaceUlozit;
     QAction* miPocitat;
     QAction* miGrafikon;
+    QAction* miProfil;
     QAction* miTrat;
     QAction* miTratNova;
     QAction* miTratNacist;
@@ -163,6 +167,9 @@ public:
     // before a computation and after a line change.
     std::unique_ptr<RVysledekJizdy> PosledniJizda;
     TGrafikonForm* GrafikonForm = nullptr; // a child of this window, made on first use
+    // The speed profile of the last run that succeeded (a failed one has no final segments).
+    std::unique_ptr<RPopisProfilu> PosledniProfil;
+    TProfilForm* ProfilForm = nullptr;     // a child of this window, made on first use
 
     // What is handed to the line editor (its line, whether to lay it out, its caption). The main
     // window keeps it here until the editor window takes it.

@@ -9,6 +9,7 @@
 
 #include "grafikon/clExportGrafikonu.h"
 #include "grafikon/clGrafikon.h"
+#include "grafikon/clProfilRychlosti.h"
 #include "grafikon/clZapisExportu.h"
 
 namespace cli {
@@ -21,29 +22,40 @@ void TichaHlaseniQt(QtMsgType paTyp, const QMessageLogContext&, const QString& p
     if (paTyp == QtCriticalMsg || paTyp == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(paText));
 }
 
+// Fonts need a Gui application; a command-line run has none of its own. Lives while drawing.
+class TAplikaceKresleni {
+public:
+    TAplikaceKresleni() : Puvodni_(qInstallMessageHandler(TichaHlaseniQt)) {
+        if (!QCoreApplication::instance()) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+            // A display scale is no business of a picture of a given pixel size: under one Qt draws
+            // the names without hinting, and the same run would give another file.
+            for (const char* promenna : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
+                qunsetenv(promenna);
+            Aplikace_.emplace(Argc_, Argv_);
+        }
+    }
+    ~TAplikaceKresleni() {
+        Aplikace_.reset();
+        qInstallMessageHandler(Puvodni_);
+    }
+    TAplikaceKresleni(const TAplikaceKresleni&) = delete;
+    TAplikaceKresleni& operator=(const TAplikaceKresleni&) = delete;
+
+private:
+    QtMessageHandler Puvodni_;
+    int Argc_ = 1;
+    char Nazev_[13] = "jizdomer-cli";
+    char* Argv_[2] = {Nazev_, nullptr};
+    std::optional<QGuiApplication> Aplikace_;
+};
+
 }  // namespace
 
 RVysledekZapisu UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat,
                                const RJizdniRad& paJizdniRad, const TSituace& paSituace, int paSirka,
                                int paVyska, const RVolbyZapisu& paVolby) {
-    // Fonts need a Gui application; a command-line run has none of its own.
-    const QtMessageHandler puvodni = qInstallMessageHandler(TichaHlaseniQt);
-    struct RObnova {
-        QtMessageHandler h;
-        ~RObnova() { qInstallMessageHandler(h); }
-    } obnova{puvodni};
-    std::optional<QGuiApplication> aplikace;
-    int argc = 1;
-    char nazev[] = "jizdomer-cli";
-    char* argv[] = {nazev, nullptr};
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        // A display scale is no business of a picture of a given pixel size: under one Qt draws
-        // the names without hinting, and the same run would give another file.
-        for (const char* promenna : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
-            qunsetenv(promenna);
-        aplikace.emplace(argc, argv);
-    }
+    const TAplikaceKresleni aplikace;
     const QString soubor = QString::fromStdString(paSoubor);
     QByteArray obsah;
     const EFormatGrafikonu format = FormatPodleJmena(soubor);
@@ -62,6 +74,21 @@ RVysledekZapisu UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat,
         obsah = format == EFormatGrafikonu::Svg
                     ? GrafikonSvg(popis, CelyPohled(popis), QSize(paSirka, paVyska), nadpis)
                     : GrafikonPdf(popis, CelyPohled(popis), QSizeF(paSirka, paVyska), nadpis);
+    }
+    return ZapsatExport(soubor, obsah, paVolby);
+}
+
+RVysledekZapisu UlozitProfil(const std::string& paSoubor, const TSituace& paSituace, const RUsekArray& paUseky,
+                             const RJizdniRad& paJizdniRad, const RVolbyZapisu& paVolby) {
+    const TAplikaceKresleni aplikace;
+    const QString soubor = QString::fromStdString(paSoubor);
+    const RPopisProfilu popis = PopsatProfil(paSituace, paUseky, paJizdniRad);
+    const QString nadpis = QStringLiteral("Rychlostní profil jízdy");
+    QByteArray obsah;
+    switch (FormatPodleJmena(soubor)) {
+        case EFormatGrafikonu::Png: obsah = ProfilPng(popis, QSize(1000, 500)); break;
+        case EFormatGrafikonu::Svg: obsah = ProfilSvg(popis, QSize(1000, 500), nadpis); break;
+        case EFormatGrafikonu::Pdf: obsah = ProfilPdf(popis, QSizeF(1000, 500), nadpis); break;
     }
     return ZapsatExport(soubor, obsah, paVolby);
 }

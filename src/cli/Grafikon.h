@@ -4,6 +4,7 @@
 #include <string>
 
 #include "computation/clSituace.h"
+#include "computation/clVypocet.h"
 #include "storage/BezpecnyZapis.h"
 
 class TTrat;
@@ -14,5 +15,10 @@ namespace cli {
 // PDF) and writes it through ZapsatSouborBezpecne with paVolby; its result says why a write failed.
 RVysledekZapisu UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat, const RJizdniRad& paJizdniRad,
                                const TSituace& paSituace, int paSirka, int paVyska, const RVolbyZapisu& paVolby = {});
+
+// The speed profile of a computed run from its final segments, written as above; 1000 × 500
+// pixels (points for PDF).
+RVysledekZapisu UlozitProfil(const std::string& paSoubor, const TSituace& paSituace, const RUsekArray& paUseky,
+                             const RJizdniRad& paJizdniRad, const RVolbyZapisu& paVolby = {});
 
 }  // namespace cli

@@ -121,7 +121,14 @@ int PrikazVypocet(const RVolbyVypoctu& paVolby, std::ostream& paVystup, std::ost
 
     // After a failure too: the rows as far as the run filled them.
     if (paVolby.Vystup == EVystup::Csv) VypsatCsv(paVystup, jizdniRad, Oddelovac());
-    else VypsatText(paVystup, jizdniRad, Oddelovac());
+    else if (paVolby.Vystup == EVystup::Text) VypsatText(paVystup, jizdniRad, Oddelovac());
+    else {
+        // A failed run has no final segments: the header alone.
+        TVypocet vysvetleni;
+        vysvetleni.Situace = vysledek.Situace.get();
+        VypsatUseky(paVystup, uspech ? VysvetlitUseky(vysvetleni, vysledek.Useky) : std::vector<RVysvetleniUseku>{},
+                    Oddelovac());
+    }
     // Times of a line read in part are no times of the line in the file: they are printed, as
     // after a failed run, but the run does not count as done.
     int status = nacteno ? StatusUspech : StatusSelhani;
@@ -139,6 +146,20 @@ int PrikazVypocet(const RVolbyVypoctu& paVolby, std::ostream& paVystup, std::ost
                                                      paVolby.SirkaGrafikonu, paVolby.VyskaGrafikonu, volby);
         if (!zapis.Uspech) {
             paChyby << "Grafikon se nepodařilo uložit do souboru " << *paVolby.Grafikon
+                    << KonecVety(zapis.Duvod) << "\n";
+            status = StatusSelhani;
+        }
+    }
+    // The profile needs the final segments, which only a run that succeeded has.
+    if (paVolby.Profil) {
+        RVolbyZapisu volby;
+        volby.Chranene = {paVolby.Trat, paVolby.Normativ};
+        if (!uspech) {
+            paChyby << "Rychlostní profil se nekreslí: výpočet se nepodařil.\n";
+        } else if (const RVysledekZapisu zapis =
+                       UlozitProfil(*paVolby.Profil, *vysledek.Situace, vysledek.Useky, jizdniRad, volby);
+                   !zapis.Uspech) {
+            paChyby << "Rychlostní profil se nepodařilo uložit do souboru " << *paVolby.Profil
                     << KonecVety(zapis.Duvod) << "\n";
             status = StatusSelhani;
         }

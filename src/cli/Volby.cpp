@@ -116,11 +116,13 @@ const std::vector<RPopisVypoctu>& VolbyVypoctu() {
          [](V& v, S, S h) {
              if (h == "csv") v.Vystup = EVystup::Csv;
              else if (h == "text") v.Vystup = EVystup::Text;
-             else throw EChybaVstupu("Volba --vystup přijímá jen csv nebo text.");
+             else if (h == "useky") v.Vystup = EVystup::Useky;
+             else throw EChybaVstupu("Volba --vystup přijímá jen csv, text nebo useky.");
          }},
         {"--grafikon", true, false, [](V& v, S, S h) { v.Grafikon = h; }},
         {"--sirka", true, false, [](V& v, S o, S h) { v.SirkaGrafikonu = RozmerGrafikonu(o, h); }},
         {"--vyska", true, false, [](V& v, S o, S h) { v.VyskaGrafikonu = RozmerGrafikonu(o, h); }},
+        {"--profil", true, false, [](V& v, S, S h) { v.Profil = h; }},
     };
     return popisy;
 }
@@ -212,11 +214,15 @@ vypocet  spočítá jízdní doby vlaku po cestě mezi dvěma stanicemi nebo odb
                            či hlásce traťová kolej příjezdu (opakovatelná)
   --kolej-useku K=N        traťová kolej K-tého úseku cesty, počítáno od 1 (opakovatelná)
   --oddelovac ,|.          desetinný oddělovač souborů (jinak podle místního nastavení)
-  --vystup csv|text        csv (výchozí): všechny řádky jízdního řádu;
-                           text: čitelný jízdní řád dopraven a zastávek, kterými vlak projede
+  --vystup csv|text|useky  csv (výchozí): všechny řádky jízdního řádu;
+                           text: čitelný jízdní řád dopraven a zastávek, kterými vlak projede;
+                           useky: úseky výpočtu (začátek, konec, vstupní a výstupní rychlost,
+                           nejvyšší dovolená rychlost, sklon, doba v s, co rychlost omezuje
+                           a co vlak v úseku dělá)
   --grafikon SOUBOR        nakreslí grafikon jízdy (i po neúspěšném výpočtu): .png jako v hlavním
                            okně, .svg a .pdf vektorově s časy dne a osou km
   --sirka W, --vyska H     rozměr grafikonu v pixelech, u PDF v bodech (505 × 305 jako v hlavním okně)
+  --profil SOUBOR          nakreslí rychlostní profil jízdy do .png, .svg nebo .pdf (1000 × 500)
 
 kontrola načte trať, vypíše počty jejích prvků a s --ulozit ji znovu zapíše.
   --i-neuplnou             s --ulozit zapíše i trať, která se nenačetla celá (jinak se

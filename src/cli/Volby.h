@@ -24,7 +24,7 @@ public:
 };
 
 enum class EPrikaz { Napoveda, Verze, Vypocet, Kontrola };
-enum class EVystup { Csv, Text };
+enum class EVystup { Csv, Text, Useky };
 
 // Defaults are the main window's initial values.
 struct RVolbyVypoctu {
@@ -50,6 +50,7 @@ struct RVolbyVypoctu {
     std::optional<std::string> Grafikon;  // PNG file of the time–distance diagram
     std::int32_t SirkaGrafikonu = 505;    // the main window's picture
     std::int32_t VyskaGrafikonu = 305;
+    std::optional<std::string> Profil;    // PNG, SVG or PDF file of the speed profile
 };
 
 struct RVolbyKontroly {

@@ -104,7 +104,7 @@ RVysledekVypoctu ProvestVypocet(const RZadaniVypoctu& paZadani) {
     }
     try {
         v.JizdniRad = VytvoritJizdniRad(*paZadani.Trat);
-        Vypocet.Vypocitat(*v.Situace, v.JizdniRad);
+        Vypocet.Vypocitat(*v.Situace, v.JizdniRad, &v.Useky);
         v.Vysledek = EVysledekVypoctu::Spocitano;
     } catch (const std::exception& e) {
         v.Vysledek = EVysledekVypoctu::Nespocitano;

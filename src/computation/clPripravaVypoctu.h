@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "computation/clSituace.h"
+#include "computation/clVypocet.h"
 #include "model/clChyba.h"
 
 class TNormativ;
@@ -79,6 +80,7 @@ struct RVysledekVypoctu {
     std::string Zprava;
     std::unique_ptr<TSituace> Situace;  // what was computed (the diagram draws it)
     RJizdniRad JizdniRad;               // rows of the whole line, sorted by position
+    RUsekArray Useky;                   // Spocitano: the final segments with their reasons
 };
 
 // Sets up the run and computes it; never raises for anything the inputs hold.

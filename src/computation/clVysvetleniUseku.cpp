@@ -44,8 +44,10 @@ std::string CisloCesky(double paHodnota, int paMist) {
     char b[64];
     std::snprintf(b, sizeof b, "%.*f", paMist, paHodnota);
     std::string s = b;
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
     if (s == "-0") s = "0";
     std::replace(s.begin(), s.end(), '.', ',');
     return s;

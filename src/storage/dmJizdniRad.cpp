@@ -26,6 +26,20 @@ std::string CasNeboNic(std::int32_t paCas) { return paCas == -1 ? std::string() 
 
 }  // namespace
 
+void VypsatUseky(std::ostream& paVystup, const std::vector<RVysvetleniUseku>& paUseky, char paOddelovac) {
+    const auto text = [](const std::string& paText) {
+        std::string t = "\"";
+        for (char c : paText) t += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return t + "\"";
+    };
+    paVystup << "Zacatek;Konec;Vstup;Vystup;Mez;Sklon;Doba;KodDuvodu;Duvod;KodPrubehu;Prubeh\n";
+    for (const RVysvetleniUseku& u : paUseky)
+        paVystup << RealNaText(u.Zacatek, paOddelovac) << ';' << RealNaText(u.Konec, paOddelovac) << ';'
+                 << RealNaText(u.VstupniRychlost, paOddelovac) << ';' << RealNaText(u.VystupniRychlost, paOddelovac)
+                 << ';' << RealNaText(u.Mez, paOddelovac) << ';' << u.Sklon << ';' << u.Doba << ';' << u.KodDuvodu
+                 << ';' << text(u.TextDuvodu) << ';' << KodPrubehu(u.Prubeh) << ';' << text(u.TextPrubehu) << '\n';
+}
+
 std::string CasNaText(std::int32_t paSekundy) {
     const std::int64_t s = std::llabs(static_cast<std::int64_t>(paSekundy));
     const std::int64_t minuty = s / 60 % 60;

@@ -156,7 +156,7 @@ TEST(Volby, ChybneVolbyMajiSrozumitelnouZpravu) {
         {Vypocet({"--vaha"}), "Volbě --vaha chybí hodnota."},
         {Vypocet({"--nakladni=ano"}), "Volba --nakladni nepřijímá hodnotu."},
         {Vypocet({"--vaha", "1", "--vaha", "2"}), "Volba --vaha je zadána vícekrát."},
-        {Vypocet({"--vystup", "xml"}), "Volba --vystup přijímá jen csv nebo text."},
+        {Vypocet({"--vystup", "xml"}), "Volba --vystup přijímá jen csv, text nebo useky."},
         {Vypocet({"--oddelovac", ";"}), "Volba --oddelovac přijímá jen „,“ nebo „.“."},
         {Vypocet({"--kolej", "A"}), "Volba --kolej očekává tvar NÁZEV=ČÍSLO."},
         {Vypocet({"--kolej", "=2"}), "Volba --kolej očekává tvar NÁZEV=ČÍSLO."},

@@ -141,5 +141,7 @@ TEST(TextPrubehu, EveryCase) {
     for (const auto& [prubeh, u, text] : pripady) EXPECT_EQ(TextPrubehu(prubeh, u, 60), text);
     EXPECT_STREQ(KodPrubehu(EPrubehUseku::BrzdiKZastaveni), "brzdi-k-zastaveni");
     EXPECT_EQ(CisloCesky(-0.0001), "0");
+    EXPECT_EQ(CisloCesky(20, 0), "20");
+    EXPECT_EQ(CisloCesky(120.5), "120,5");
     EXPECT_EQ(CisloCesky(82.7217, 1), "82,7");
 }

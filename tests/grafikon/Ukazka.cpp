@@ -30,6 +30,7 @@ RVypocet Spocitat(const std::function<void(RZadani&)>& paZmena) {
     r.Trat = Main.Trat.get();
     r.Situace = std::move(v.Situace);
     r.JizdniRad = std::move(v.JizdniRad);
+    r.Useky = std::move(v.Useky);
     r.Uspech = v.Vysledek == EVysledekVypoctu::Spocitano;
     return r;
 }

@@ -23,6 +23,7 @@ struct RVypocet {
     const TTrat* Trat = nullptr;  // Main's current line
     std::unique_ptr<TSituace> Situace;
     RJizdniRad JizdniRad;
+    RUsekArray Useky;  // the final segments of a run that succeeded
     bool Uspech = true;
     RPopisGrafikonu Popis() const;
 };
