@@ -3,9 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
@@ -147,8 +151,9 @@ public:
         const std::string soubor = (Slozka / ("trat_" + std::to_string(paPocet) + ".csv")).string();
         TTrat trat;
         VytvoritTrat(trat, paPocet);
-        if (!trat.Ulozit(soubor)) return Soubory[paPocet];  // empty: reported by the caller
-        return Soubory[paPocet] = soubor;
+        std::string& zapsany = Soubory[paPocet];  // stays empty when saving fails: reported by the caller
+        if (trat.Ulozit(soubor)) zapsany = soubor;
+        return zapsany;
     }
 
 private:
@@ -184,6 +189,40 @@ void BM_NacistTrat(benchmark::State& state) {
 }
 
 BENCHMARK(BM_NacistTrat)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The floor for BM_NacistTrat: the same file read whole and split into lines and fields, nothing
+// converted and nothing built. Loading is judged as a multiple of this, measured in the same run.
+void BM_CistARozdelit(benchmark::State& state) {
+    const std::string& soubor = Soubory().Soubor(static_cast<int>(state.range(0)));
+    if (soubor.empty()) {
+        state.SkipWithError("Generovanou trať se nepodařilo uložit.");
+        return;
+    }
+    for (auto _ : state) {
+        std::ifstream f(soubor, std::ios::binary);
+        const std::string obsah((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::vector<std::string_view> pole;
+        size_t radku = 0;
+        for (size_t i = 0; i < obsah.size();) {
+            size_t konec = obsah.find('\n', i);
+            if (konec == std::string::npos) konec = obsah.size();
+            std::string_view radek(obsah.data() + i, konec - i);
+            pole.clear();
+            for (size_t j = 0;;) {
+                const size_t k = radek.find(',', j);
+                pole.push_back(radek.substr(j, k == std::string_view::npos ? std::string_view::npos : k - j));
+                if (k == std::string_view::npos) break;
+                j = k + 1;
+            }
+            radku += pole.size();
+            i = konec + 1;
+        }
+        benchmark::DoNotOptimize(radku);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(soubor)));
+}
+
+BENCHMARK(BM_CistARozdelit)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

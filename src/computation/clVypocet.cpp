@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "computation/clCesta.h"
+#include "computation/clVkladaniZnacek.h"
 #include "model/clBezRozvetveni.h"
 #include "model/clChyba.h"
 #include "model/clMain.h"
@@ -135,6 +136,69 @@ void DuvodOmezeni(RUsek& paUsek, double paRychlost, const RDuvodOmezeni* paDuvod
 }
 
 void ZrusitNeznamyDruh() { throw EChyba("Neznámý druh dopravny."); }
+
+// DrziCasovanyBod for the passes, in constant time: how many segments start and end at every
+// timing position, kept up to date as the pass merges.
+class TCasovaneHranice {
+public:
+    TCasovaneHranice(const RUsekArray& paUseky, const RPolohyCasovani& paCasovane) {
+        if (paCasovane.empty()) return;
+        for (double x : paCasovane)
+            if (!std::isnan(x)) Pocty.emplace(Klic(x), RPocty{});
+        if (Pocty.empty()) return;
+        for (const RUsek& u : paUseky) {
+            if (auto it = Pocty.find(Klic(u.Zacatek)); it != Pocty.end()) ++it->second.Zacatku;
+            if (auto it = Pocty.find(Klic(u.Konec)); it != Pocty.end()) ++it->second.Koncu;
+        }
+    }
+    // Whether the boundary between paPred and paZa, the segment right after it, must stay.
+    bool Drzi(const RUsek& paPred, const RUsek& paZa) const {
+        if (Pocty.empty()) return false;
+        const double x = paPred.Konec;
+        const auto it = Pocty.find(Klic(x));
+        if (it == Pocty.end()) return false;
+        return it->second.Koncu == 1 && it->second.Zacatku == (paZa.Zacatek == x ? 1 : 0);
+    }
+    // paZa is about to be merged into paPred: the boundary between them goes.
+    void Sloucit(const RUsek& paPred, const RUsek& paZa) {
+        if (Pocty.empty()) return;
+        if (auto it = Pocty.find(Klic(paPred.Konec)); it != Pocty.end()) --it->second.Koncu;
+        if (auto it = Pocty.find(Klic(paZa.Zacatek)); it != Pocty.end()) --it->second.Zacatku;
+    }
+
+private:
+    struct RPocty {
+        long long Zacatku = 0;
+        long long Koncu = 0;
+    };
+    // Positions match as == matches them: 0.0 and -0.0 are one (NaN is never a key).
+    static double Klic(double x) { return x == 0 ? 0.0 : x; }
+    std::unordered_map<double, RPocty> Pocty;
+};
+
+// Segments merged away by a pass, removed in one sweep when it ends, also when it fails.
+class TSlucovani {
+public:
+    explicit TSlucovani(RUsekArray& paUseky) : Useky(paUseky) {}
+    ~TSlucovani() {
+        if (Vypustene.empty()) return;
+        size_t w = 0;
+        for (size_t i = 0; i < Useky.size(); ++i)
+            if (!Vypustene[i]) {
+                if (w != i) Useky[w] = std::move(Useky[i]);  // a segment moved onto itself would lose its parts
+                ++w;
+            }
+        Useky.resize(w);
+    }
+    void Vypustit(size_t i) {
+        if (Vypustene.empty()) Vypustene.assign(Useky.size(), false);
+        Vypustene[i] = true;
+    }
+
+private:
+    RUsekArray& Useky;
+    std::vector<bool> Vypustene;
+};
 
 }  // namespace
 
@@ -582,6 +646,9 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
     const double delka = S().DelkaVlaku / 1000.0;
     const size_t n = U.size();
 
+    // The boards in running order, laid all at once (or one at a time where the batch cannot be
+    // used, with the same result).
+    std::vector<const TRychlostnik*> rychlostniky;
     for (const RUsekCesty& ru : U) {
         const TTratovyUsek& usek = *ru.Usek;
         for (const TUrcujiciVlastnostiTrati* m : NavestiVeSmeru(KolejUseku(ru), smerL)) {
@@ -590,8 +657,16 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
             Konecna(rychlostnik->Poloha);
             const bool uvnitr = smerL ? rychlostnik->Poloha > usek.PocatecniDopravna->Poloha
                                       : rychlostnik->Poloha < usek.KoncovaDopravna->Poloha;
-            if (uvnitr) VlozitRychlostnik(paUseky, *rychlostnik, smerL);
+            if (uvnitr) rychlostniky.push_back(rychlostnik);
         }
+    }
+    if (ZacatkyVeSmeru(paUseky, smerL)) {
+        std::vector<RVkladanyRychlostnik> r;
+        r.reserve(rychlostniky.size());
+        for (const TRychlostnik* m : rychlostniky) r.push_back({m->Poloha, m->Rychlost});
+        VlozitRychlostnikyNaraz(paUseky, r, smerL, S().StanovenaRychlost, S().DelkaVlaku);
+    } else {
+        for (const TRychlostnik* m : rychlostniky) VlozitRychlostnik(paUseky, *m, smerL);
     }
 
     // Restrictions through junctions and stations; 0 (not set) and 160 and more impose nothing.
@@ -664,14 +739,23 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
     }
 
     const double zacatek = paUseky.front().Zacatek;
+    std::vector<const TSklonovnik*> sklonovniky;
     for (const RUsekCesty& ru : U) {
         for (const TUrcujiciVlastnostiTrati* m : NavestiVeSmeru(KolejUseku(ru), smerL)) {
             const auto* sklonovnik = dynamic_cast<const TSklonovnik*>(m);
             if (!sklonovnik) continue;
             Konecna(sklonovnik->Poloha);
             if (smerL ? sklonovnik->Poloha >= zacatek : sklonovnik->Poloha <= zacatek)
-                VlozitSklonovnik(paUseky, *sklonovnik, smerL);
+                sklonovniky.push_back(sklonovnik);
         }
+    }
+    if (ZacatkyVeSmeru(paUseky, smerL)) {
+        std::vector<RVkladanySklonovnik> k;
+        k.reserve(sklonovniky.size());
+        for (const TSklonovnik* m : sklonovniky) k.push_back({m->Poloha, m->Sklon});
+        VlozitSklonovnikyNaraz(paUseky, k, smerL, S().DelkaVlaku);
+    } else {
+        for (const TSklonovnik* m : sklonovniky) VlozitSklonovnik(paUseky, *m, smerL);
     }
 }
 
@@ -697,6 +781,10 @@ void TVypocet::NormativniPruchod(RUsekArray& paUseky) const {
 }
 
 void TVypocet::ZpetnyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy) const {
+    // A merged segment is only marked and the array compacted once at the end: every segment not
+    // yet visited lies before g, so the marks never shift what the pass reads.
+    TCasovaneHranice hranice(paUseky, paPolohy);
+    TSlucovani slucovani(paUseky);
     long long g = static_cast<long long>(paUseky.size()) - 1;
     while (g >= 0) {
         RUsek& u = paUseky[static_cast<size_t>(g)];
@@ -715,12 +803,12 @@ void TVypocet::ZpetnyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPoloh
         RUsek& p = paUseky[static_cast<size_t>(g) - 1];
         const double a = S().Zrychleni - p.Sklon / 100.0;
         if (Delka(p) < DrahaZrychleni(p.VstupniRychlost, p.NejvyssiRychlost, a) &&
-            u.VstupniRychlost < p.NejvyssiRychlost && p.Sklon == u.Sklon &&
-            !DrziCasovanyBod(paUseky, static_cast<size_t>(g) - 1, paPolohy)) {
+            u.VstupniRychlost < p.NejvyssiRychlost && p.Sklon == u.Sklon && !hranice.Drzi(p, u)) {
+            hranice.Sloucit(p, u);
             PripojitCasti(p, u);
             p.VystupniRychlost = u.VystupniRychlost;
             p.Konec = u.Konec;
-            paUseky.erase(paUseky.begin() + g);
+            slucovani.Vypustit(static_cast<size_t>(g));
             g -= 2;
         } else {
             p.VystupniRychlost = u.VstupniRychlost;
@@ -730,33 +818,44 @@ void TVypocet::ZpetnyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPoloh
 }
 
 void TVypocet::DoprednyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy) const {
+    // The segments between g and j are merged away (marked, compacted once at the end); j is the
+    // next one the pass has not touched.
+    TCasovaneHranice hranice(paUseky, paPolohy);
+    TSlucovani slucovani(paUseky);
+    const size_t pocet = paUseky.size();
     size_t g = 0;
-    while (g < paUseky.size()) {
+    size_t j = 1;
+    const auto dalsi = [&] {
+        g = j;
+        j = g + 1;
+    };
+    while (g < pocet) {
         RUsek& u = paUseky[g];
         if (u.VstupniRychlost >= u.NejvyssiRychlost) {
-            ++g;
+            dalsi();
             continue;
         }
         const double a = S().Zrychleni - u.Sklon / 100.0;
         if (Delka(u) >= DrahaZrychleni(u.VstupniRychlost, u.NejvyssiRychlost, a)) {
-            ++g;
+            dalsi();
             continue;
         }
         u.NejvyssiRychlost = DosazenaRychlost(u.VstupniRychlost, a, Delka(u));
         u.VystupniRychlost = std::min(u.VystupniRychlost, u.NejvyssiRychlost);
-        if (g + 1 == paUseky.size()) break;
-        RUsek& n = paUseky[g + 1];
+        if (j >= pocet) break;
+        RUsek& n = paUseky[j];
         const double d = S().Zpomaleni + n.Sklon / 100.0;
         if (Delka(n) < DrahaBrzdeni(n.VstupniRychlost, n.NejvyssiRychlost, d) &&
-            u.VystupniRychlost < n.NejvyssiRychlost && u.Sklon == n.Sklon &&
-            !DrziCasovanyBod(paUseky, g, paPolohy)) {
+            u.VystupniRychlost < n.NejvyssiRychlost && u.Sklon == n.Sklon && !hranice.Drzi(u, n)) {
+            hranice.Sloucit(u, n);
             PripojitCasti(u, n);
             u.VystupniRychlost = n.VystupniRychlost;
             u.Konec = n.Konec;
-            paUseky.erase(paUseky.begin() + static_cast<std::ptrdiff_t>(g) + 1);
+            slucovani.Vypustit(j);
+            ++j;
         } else {
             n.VstupniRychlost = u.VystupniRychlost;
-            ++g;
+            dalsi();
         }
     }
 }

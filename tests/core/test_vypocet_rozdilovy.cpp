@@ -1,0 +1,218 @@
+// The computation's batched and compacting segment operations against the one-at-a-time ones
+// (ReferencniVypocet.h) on random segment lists: boards and posts in both directions, in and out
+// of order, ties with the boundaries, train lengths; the passes with random timing positions. Every
+// segment must agree bit for bit, and so must every message.
+#include "ReferencniVypocet.h"
+#include "ZpravaChyby.h"
+#include "computation/clSituace.h"
+#include "computation/clVkladaniZnacek.h"
+#include "computation/clVypocet.h"
+#include "normative/clNormativ.h"
+
+#include <bit>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::uint64_t Bity(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+// What set the limit, every field; a reason is a plain record, so it is compared as one.
+bool StejnyDuvod(const RDuvodOmezeni& a, const RDuvodOmezeni& b) {
+    return a.Druh == b.Druh && a.Rychlost == b.Rychlost && Bity(a.Poloha) == Bity(b.Poloha) &&
+           Bity(a.Platnost) == Bity(b.Platnost) && Bity(a.DelkaVlaku) == Bity(b.DelkaVlaku) &&
+           a.Dopravna == b.Dopravna && a.Smer == b.Smer && a.Kolej == b.Kolej && a.TratovaKolej == b.TratovaKolej &&
+           a.TratovaKolej2 == b.TratovaKolej2 && Bity(a.Vyhybka) == Bity(b.Vyhybka) && a.Sklon == b.Sklon &&
+           a.Vaha == b.Vaha && a.TridaSklonu == b.TridaSklonu && a.SloupecVahy == b.SloupecVahy &&
+           a.VahaSloupce == b.VahaSloupce;
+}
+
+void Stejne(const RUsekArray& skutecne, const RUsekArray& ocekavane) {
+    ASSERT_EQ(skutecne.size(), ocekavane.size());
+    const auto bity = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    for (size_t i = 0; i < ocekavane.size(); ++i) {
+        SCOPED_TRACE("segment " + std::to_string(i));
+        const RUsek& a = skutecne[i];
+        const RUsek& b = ocekavane[i];
+        EXPECT_EQ(bity(a.Zacatek), bity(b.Zacatek)) << a.Zacatek << " " << b.Zacatek;
+        EXPECT_EQ(bity(a.Konec), bity(b.Konec)) << a.Konec << " " << b.Konec;
+        EXPECT_EQ(bity(a.VstupniRychlost), bity(b.VstupniRychlost)) << a.VstupniRychlost << " " << b.VstupniRychlost;
+        EXPECT_EQ(bity(a.VystupniRychlost), bity(b.VystupniRychlost))
+            << a.VystupniRychlost << " " << b.VystupniRychlost;
+        EXPECT_EQ(bity(a.NejvyssiRychlost), bity(b.NejvyssiRychlost))
+            << a.NejvyssiRychlost << " " << b.NejvyssiRychlost;
+        EXPECT_EQ(a.Sklon, b.Sklon);
+        EXPECT_TRUE(StejnyDuvod(a.Duvod, b.Duvod));
+        ASSERT_EQ(a.Casti.size(), b.Casti.size());
+        for (size_t k = 0; k < a.Casti.size(); ++k) {
+            const RCastUseku& x = a.Casti[k];
+            const RCastUseku& y = b.Casti[k];
+            EXPECT_TRUE(Bity(x.Zacatek) == Bity(y.Zacatek) && Bity(x.Konec) == Bity(y.Konec) &&
+                        Bity(x.NejvyssiRychlost) == Bity(y.NejvyssiRychlost) && StejnyDuvod(x.Duvod, y.Duvod))
+                << "part " << k;
+        }
+    }
+}
+
+struct Rozdilovy : ::testing::Test {
+    std::mt19937 nahoda{14};
+    TNormativ normativ;
+    TSituace situace{400, 150, 120, true, 0.5, 0.5, 0, 0, 60, 30, &normativ, RCesta{}, StringArray{}};
+    TVypocet v;
+
+    void SetUp() override { v.Situace = &situace; }
+
+    int Cislo(int od, int po) { return std::uniform_int_distribution<int>(od, po)(nahoda); }
+    template <class T> T Z(const std::vector<T>& moznosti) {
+        return moznosti[static_cast<size_t>(Cislo(0, static_cast<int>(moznosti.size()) - 1))];
+    }
+    double Rychlost() { return Z<double>({0, 0, 40, 60, 60, 80, 100, 120, 120, 160, 72.5}); }
+
+    // Segments whose starts run in the direction of travel, with ties, or in any order; speeds
+    // from a few values so that many segments share a class, and exit speeds not always the next
+    // entry speed. Positions on a 50 m grid meet markers and train lengths exactly.
+    RUsekArray Useky(bool smerL, bool veSmeru) {
+        const int n = Cislo(1, 25);
+        RUsekArray u(static_cast<size_t>(n));
+        double x = smerL ? 0 : 20;
+        for (RUsek& s : u) {
+            s.Zacatek = x;
+            x += (smerL ? 1 : -1) * 0.05 * Cislo(0, 20);
+            s.Konec = x;
+            s.VstupniRychlost = Rychlost();
+            s.NejvyssiRychlost = Cislo(0, 2) ? Rychlost() : s.VstupniRychlost;
+            s.VystupniRychlost = Rychlost();
+            s.Sklon = Z<int>({0, 0, 3, -5});
+            // A reason of its own, which markers and merges must carry or replace as before.
+            s.Duvod.Druh = Cislo(0, 1) ? EDuvodOmezeni::Normativ : EDuvodOmezeni::Dopravna;
+            s.Duvod.Rychlost = Cislo(0, 200);
+            s.Duvod.Poloha = s.Zacatek;
+        }
+        for (size_t i = 0; i + 1 < u.size(); ++i)
+            if (Cislo(0, 2)) u[i].VystupniRychlost = u[i + 1].VstupniRychlost;
+        if (!veSmeru)
+            for (int k = Cislo(1, 3); k > 0; --k) std::swap(u[static_cast<size_t>(Cislo(0, n - 1))].Zacatek, u.back().Zacatek);
+        return u;
+    }
+    double Poloha(const RUsekArray& u) {
+        if (Cislo(0, 3) == 0) return Z<double>({u.front().Zacatek, u.back().Konec, u[u.size() / 2].Zacatek});
+        return 0.05 * Cislo(-20, 420) * (Cislo(0, 9) ? 1 : 0.37);
+    }
+};
+
+}  // namespace
+
+TEST_F(Rozdilovy, BoardsAtOnceMatchOneAtATime) {
+    for (int pokus = 0; pokus < 4000; ++pokus) {
+        const bool smerL = Cislo(0, 1);
+        situace.DelkaVlaku = Z<int>({0, 150, 150, 300, 1000});
+        situace.StanovenaRychlost = Z<int>({120, 160, 60});
+        RUsekArray puvodni = Useky(smerL, true);
+        ASSERT_TRUE(ZacatkyVeSmeru(puvodni, smerL));
+        std::vector<RVkladanyRychlostnik> rychlostniky;
+        for (int k = Cislo(0, 12); k > 0; --k)
+            rychlostniky.push_back({Poloha(puvodni), Z<int>({40, 60, 80, 100, 120, 160, 200})});
+        if (Cislo(0, 1))
+            std::sort(rychlostniky.begin(), rychlostniky.end(), [&](const auto& a, const auto& b) {
+                return smerL ? a.Poloha < b.Poloha : a.Poloha > b.Poloha;
+            });
+        SCOPED_TRACE("pokus " + std::to_string(pokus));
+
+        RUsekArray ocekavane = puvodni;
+        for (const RVkladanyRychlostnik& r : rychlostniky) {
+            TRychlostnik m;
+            m.Poloha = r.Poloha;
+            m.Rychlost = r.Rychlost;
+            referencni::VlozitRychlostnik(ocekavane, m, smerL, situace);
+            // The member one at a time is the fallback of the batch: it must stay the reference.
+        }
+        RUsekArray jednotlive = puvodni;
+        for (const RVkladanyRychlostnik& r : rychlostniky) {
+            TRychlostnik m;
+            m.Poloha = r.Poloha;
+            m.Rychlost = r.Rychlost;
+            v.VlozitRychlostnik(jednotlive, m, smerL);
+        }
+        RUsekArray naraz = puvodni;
+        VlozitRychlostnikyNaraz(naraz, rychlostniky, smerL, situace.StanovenaRychlost, situace.DelkaVlaku);
+        Stejne(naraz, ocekavane);
+        Stejne(jednotlive, ocekavane);
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(Rozdilovy, PostsAtOnceMatchOneAtATime) {
+    for (int pokus = 0; pokus < 4000; ++pokus) {
+        const bool smerL = Cislo(0, 1);
+        situace.DelkaVlaku = Z<int>({0, 100, 150, 300});
+        RUsekArray puvodni = Useky(smerL, true);
+        std::vector<RVkladanySklonovnik> sklonovniky;
+        for (int k = Cislo(0, 12); k > 0; --k) sklonovniky.push_back({Poloha(puvodni), Z<int>({-7, 0, 2, 12})});
+        SCOPED_TRACE("pokus " + std::to_string(pokus));
+
+        RUsekArray ocekavane = puvodni;
+        RUsekArray jednotlive = puvodni;
+        for (const RVkladanySklonovnik& s : sklonovniky) {
+            TSklonovnik m;
+            m.Poloha = s.Poloha;
+            m.Sklon = s.Sklon;
+            referencni::VlozitSklonovnik(ocekavane, m, smerL, situace);
+            v.VlozitSklonovnik(jednotlive, m, smerL);
+        }
+        RUsekArray naraz = puvodni;
+        VlozitSklonovnikyNaraz(naraz, sklonovniky, smerL, situace.DelkaVlaku);
+        Stejne(naraz, ocekavane);
+        Stejne(jednotlive, ocekavane);
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(Rozdilovy, StartsOutOfOrderAreRecognised) {
+    // Only in order may the batch be used; out of order the computation inserts one at a time.
+    EXPECT_TRUE(ZacatkyVeSmeru({}, true));
+    for (bool smerL : {true, false}) {
+        RUsekArray u(3);
+        u[0].Zacatek = smerL ? 0 : 9;
+        u[1].Zacatek = u[2].Zacatek = 5;
+        EXPECT_TRUE(ZacatkyVeSmeru(u, smerL));
+        EXPECT_FALSE(ZacatkyVeSmeru(u, !smerL));
+        u[2].Zacatek = std::nan("");
+        EXPECT_FALSE(ZacatkyVeSmeru(u, smerL));
+    }
+    int mimo = 0;
+    for (int pokus = 0; pokus < 200; ++pokus) mimo += !ZacatkyVeSmeru(Useky(true, false), true);
+    EXPECT_GT(mimo, 100);
+}
+
+TEST_F(Rozdilovy, PassesMatchMergingOneAtATime) {
+    for (int pokus = 0; pokus < 6000; ++pokus) {
+        situace.Zrychleni = Z<double>({0.5, 0.3, 0.05});
+        situace.Zpomaleni = Z<double>({0.5, 0.8, 0.02});
+        RUsekArray puvodni = Useky(Cislo(0, 1), Cislo(0, 4) != 0);
+        // Timing positions: some boundaries of the run, now and then one nowhere, -0.0 for 0.
+        RPolohyCasovani casovane;
+        if (Cislo(0, 3))
+            for (const RUsek& u : puvodni)
+                if (Cislo(0, 2) == 0) casovane.push_back(Cislo(0, 1) ? u.Konec : u.Zacatek);
+        if (Cislo(0, 5) == 0) casovane.push_back(-0.0);
+        if (Cislo(0, 5) == 0) casovane.push_back(7.77);
+        SCOPED_TRACE("pokus " + std::to_string(pokus));
+
+        RUsekArray ocekavane = puvodni;
+        const std::string chybaReference = Chyba([&] {
+            referencni::ZpetnyPruchod(ocekavane, casovane, situace);
+            referencni::DoprednyPruchod(ocekavane, casovane, situace);
+        });
+        RUsekArray skutecne = puvodni;
+        const std::string chyba = Chyba([&] {
+            v.ZpetnyPruchod(skutecne, casovane);
+            v.DoprednyPruchod(skutecne, casovane);
+        });
+        EXPECT_EQ(chyba, chybaReference);
+        Stejne(skutecne, ocekavane);
+        if (HasFailure()) return;
+    }
+}
