@@ -1,6 +1,8 @@
 #include "computation/clPripravaVypoctu.h"
 
 #include <exception>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "computation/clCesta.h"
@@ -11,11 +13,24 @@
 
 namespace {
 
-RDopravnaCesty& DopravnaNaCeste(RCesta& paCesta, const std::string& paNazev) {
-    for (RDopravnaCesty& d : paCesta.Dopravny)
-        if (d.Dopravna->Nazev == paNazev) return d;
-    throw EChybaZadani(FormatZpravy("Dopravna %s neleží na cestě.", paNazev.c_str()));
-}
+// The first point of the route with a name, for every name at once: thousands of track choices
+// must not walk the route once each.
+class TDopravnyCesty {
+public:
+    explicit TDopravnyCesty(RCesta& paCesta) : Cesta(paCesta) {
+        Poradi.reserve(paCesta.Dopravny.size());
+        for (size_t i = 0; i < paCesta.Dopravny.size(); ++i) Poradi.emplace(paCesta.Dopravny[i].Dopravna->Nazev, i);
+    }
+    RDopravnaCesty& Najit(const std::string& paNazev) const {
+        const auto it = Poradi.find(paNazev);
+        if (it == Poradi.end()) throw EChybaZadani(FormatZpravy("Dopravna %s neleží na cestě.", paNazev.c_str()));
+        return Cesta.Dopravny[it->second];
+    }
+
+private:
+    RCesta& Cesta;
+    std::unordered_map<std::string_view, size_t> Poradi;
+};
 
 const TStanice* Stanice(const TDopravna* paDopravna) { return dynamic_cast<const TStanice*>(paDopravna); }
 
@@ -31,10 +46,15 @@ void NastavitKoleje(const RZadaniVypoctu& paZadani, RCesta& paCesta) {
                                             usek.Usek->KoncovaDopravna->Nazev.c_str(), k.Kolej));
         usek.Kolej = k.Kolej;
     }
+    if (paZadani.KolejeDopraven.empty()) {
+        NastavitKolejeCesty(*paZadani.Trat, paCesta);
+        return;
+    }
+    const TDopravnyCesty dopravny(paCesta);
     // Stations first: the junction and block-post tracks derive from the sections, and a choice
     // made by hand at such a point must win over what the route implies.
     for (const RKolejDopravny& k : paZadani.KolejeDopraven) {
-        RDopravnaCesty& bod = DopravnaNaCeste(paCesta, k.Nazev);
+        RDopravnaCesty& bod = dopravny.Najit(k.Nazev);
         const TStanice* stanice = Stanice(bod.Dopravna);
         if (!stanice) continue;
         if (!stanice->ExistujeKolej(k.Kolej))
@@ -44,7 +64,7 @@ void NastavitKoleje(const RZadaniVypoctu& paZadani, RCesta& paCesta) {
     }
     NastavitKolejeCesty(*paZadani.Trat, paCesta);
     for (const RKolejDopravny& k : paZadani.KolejeDopraven) {
-        RDopravnaCesty& bod = DopravnaNaCeste(paCesta, k.Nazev);
+        RDopravnaCesty& bod = dopravny.Najit(k.Nazev);
         if (!Stanice(bod.Dopravna)) bod.Kolej = k.Kolej;
     }
 }

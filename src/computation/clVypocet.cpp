@@ -1,6 +1,7 @@
 #include "computation/clVypocet.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <unordered_set>
 
 #include "computation/clCesta.h"
+#include "computation/clPlochaTabulka.h"
 #include "computation/clVkladaniZnacek.h"
 #include "model/clBezRozvetveni.h"
 #include "model/clChyba.h"
@@ -67,26 +69,39 @@ std::int32_t Secist(std::int64_t a, std::int64_t b) {
     return static_cast<std::int32_t>(s);
 }
 
+// A hash of a position for the lookups of one run, cheaper than the library's hash of the bytes.
+// Keys are given as Klic makes them, so that positions equal under == hash alike.
+struct RHashPolohy {
+    size_t operator()(double paPoloha) const {
+        std::uint64_t b = std::bit_cast<std::uint64_t>(paPoloha);
+        b ^= b >> 33;
+        b *= 0xff51afd7ed558ccdULL;
+        b ^= b >> 33;
+        return static_cast<size_t>(b);
+    }
+};
+
 // The first row with a given position, for lookups repeated over one run. Keys match exactly as
 // == does: 0.0 and -0.0 are one key, and NaN finds nothing.
 class TPrvniZaznamy {
 public:
     template <class FPoloha, class FBere>
-    TPrvniZaznamy(const RJizdniRad& paJizdniRad, FPoloha paPoloha, FBere paBere) {
+    TPrvniZaznamy(const RJizdniRad& paJizdniRad, FPoloha paPoloha, FBere paBere)
+        : Prvni(paJizdniRad.size()) {
         for (size_t i = 0; i < paJizdniRad.size(); ++i)
-            if (paBere(i)) Prvni.emplace(Klic(paPoloha(paJizdniRad[i])), static_cast<int>(i));
+            if (paBere(i)) Prvni.Vlozit(Klic(paPoloha(paJizdniRad[i])), static_cast<int>(i));
     }
     template <class FPoloha>
     TPrvniZaznamy(const RJizdniRad& paJizdniRad, FPoloha paPoloha)
         : TPrvniZaznamy(paJizdniRad, paPoloha, [](size_t) { return true; }) {}
     int Najit(double paPoloha) const {
-        const auto it = Prvni.find(Klic(paPoloha));
-        return it == Prvni.end() ? -1 : it->second;
+        const int* r = Prvni.Najit(Klic(paPoloha));
+        return r ? *r : -1;
     }
 
 private:
     static double Klic(double paPoloha) { return paPoloha == 0 ? 0.0 : paPoloha; }
-    std::unordered_map<double, int> Prvni;
+    TPlochaTabulka<double, int, RHashPolohy> Prvni;
 };
 
 bool JeCasovana(const RPolohyCasovani& paCasovane, double paPoloha) {
@@ -141,29 +156,28 @@ void ZrusitNeznamyDruh() { throw EChyba("Neznámý druh dopravny."); }
 // timing position, kept up to date as the pass merges.
 class TCasovaneHranice {
 public:
-    TCasovaneHranice(const RUsekArray& paUseky, const RPolohyCasovani& paCasovane) {
-        if (paCasovane.empty()) return;
+    TCasovaneHranice(const RUsekArray& paUseky, const RPolohyCasovani& paCasovane) : Pocty(paCasovane.size()) {
         for (double x : paCasovane)
-            if (!std::isnan(x)) Pocty.emplace(Klic(x), RPocty{});
-        if (Pocty.empty()) return;
+            if (!std::isnan(x)) Pocty.Vlozit(Klic(x), RPocty{});
+        if (Pocty.JePrazdna()) return;
         for (const RUsek& u : paUseky) {
-            if (auto it = Pocty.find(Klic(u.Zacatek)); it != Pocty.end()) ++it->second.Zacatku;
-            if (auto it = Pocty.find(Klic(u.Konec)); it != Pocty.end()) ++it->second.Koncu;
+            if (RPocty* p = Pocty.Najit(Klic(u.Zacatek))) ++p->Zacatku;
+            if (RPocty* p = Pocty.Najit(Klic(u.Konec))) ++p->Koncu;
         }
     }
     // Whether the boundary between paPred and paZa, the segment right after it, must stay.
     bool Drzi(const RUsek& paPred, const RUsek& paZa) const {
-        if (Pocty.empty()) return false;
+        if (Pocty.JePrazdna()) return false;
         const double x = paPred.Konec;
-        const auto it = Pocty.find(Klic(x));
-        if (it == Pocty.end()) return false;
-        return it->second.Koncu == 1 && it->second.Zacatku == (paZa.Zacatek == x ? 1 : 0);
+        const RPocty* p = Pocty.Najit(Klic(x));
+        if (!p) return false;
+        return p->Koncu == 1 && p->Zacatku == (paZa.Zacatek == x ? 1 : 0);
     }
     // paZa is about to be merged into paPred: the boundary between them goes.
     void Sloucit(const RUsek& paPred, const RUsek& paZa) {
-        if (Pocty.empty()) return;
-        if (auto it = Pocty.find(Klic(paPred.Konec)); it != Pocty.end()) --it->second.Koncu;
-        if (auto it = Pocty.find(Klic(paZa.Zacatek)); it != Pocty.end()) --it->second.Zacatku;
+        if (Pocty.JePrazdna()) return;
+        if (RPocty* p = Pocty.Najit(Klic(paPred.Konec))) --p->Koncu;
+        if (RPocty* p = Pocty.Najit(Klic(paZa.Zacatek))) --p->Zacatku;
     }
 
 private:
@@ -173,7 +187,7 @@ private:
     };
     // Positions match as == matches them: 0.0 and -0.0 are one (NaN is never a key).
     static double Klic(double x) { return x == 0 ? 0.0 : x; }
-    std::unordered_map<double, RPocty> Pocty;
+    TPlochaTabulka<double, RPocty, RHashPolohy> Pocty;
 };
 
 // Segments merged away by a pass, removed in one sweep when it ends, also when it fails.
@@ -224,12 +238,13 @@ void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad, RUs
     struct RBehem {
         TVypocet& V;
         ~RBehem() {
-            V.ZastaveniBehem_.clear();
+            V.ZastaveniBehem_ = decltype(V.ZastaveniBehem_)();
             V.Bezi_ = false;
             V.Situace = nullptr;
         }
     } behem{*this};
-    ZastaveniBehem_ = std::unordered_set<std::string>(paSituace.Zastaveni.begin(), paSituace.Zastaveni.end());
+    ZastaveniBehem_ = decltype(ZastaveniBehem_)(paSituace.Zastaveni.size());
+    for (const std::string& nazev : paSituace.Zastaveni) ZastaveniBehem_.Vlozit(nazev, true);
     Bezi_ = true;
 
     const TTrat* trat = paSituace.Trat ? paSituace.Trat : Main.Trat.get();

@@ -3,12 +3,13 @@
 // are laid onto them, the speeds are made reachable for the train, and the running times are
 // written into the timetable rows.
 #include "computation/clDuvodUseku.h"
+#include "computation/clPlochaTabulka.h"
 #include "computation/clSituace.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_set>
+#include <string_view>
 #include <vector>
 
 class TDopravna;
@@ -127,7 +128,7 @@ private:
     bool SmerL() const;
 
     // Situace.Zastaveni as a set, valid only while Vypocitat runs.
-    std::unordered_set<std::string> ZastaveniBehem_;
+    TPlochaTabulka<std::string_view, bool, std::hash<std::string_view>> ZastaveniBehem_;
     bool Bezi_ = false;
 };
 

@@ -110,7 +110,7 @@ std::int32_t TVypocet::ZaokrouhlitCas(std::int32_t paCas) {
 
 bool TVypocet::Zastavuje(const std::string& paNazev) const {
     if (!Situace) return false;
-    if (Bezi_) return ZastaveniBehem_.contains(paNazev);
+    if (Bezi_) return ZastaveniBehem_.Najit(paNazev) != nullptr;
     const StringArray& z = Situace->Zastaveni;
     return std::find(z.begin(), z.end(), paNazev) != z.end();
 }
