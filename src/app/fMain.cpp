@@ -18,6 +18,7 @@
 #include "platform/SlozkyDat.h"
 #include "platform/Strazce.h"
 #include "storage/Cisla.h"
+#include "storage/dmTrat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -430,6 +431,10 @@ void TMainForm::ObnovitPole() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* paUdalost) {
+    if (RozhodnoutOZmenach() == TRozhodnuti::Zrusit) {
+        paUdalost->ignore();
+        return;
+    }
     UlozitPole();
     QMainWindow::closeEvent(paUdalost);
 }
@@ -526,6 +531,7 @@ void TMainForm::miTratEditovatClick() {
         try {
             Main.NovaTrat();
             TratJeVSouboru = false;
+            OznacitNezmenenou();
             ObnovitTrat();
         } catch (const std::exception& e) {
             Hlaseni.Zprava(std::string(e.what()));
@@ -534,6 +540,7 @@ void TMainForm::miTratEditovatClick() {
     TratForm->Editovat();
     TratNactena = false;
     SledovatCestu();
+    ObnovitNadpis();
 }
 
 void TMainForm::miCestaEditovatClick() {
@@ -541,7 +548,9 @@ void TMainForm::miCestaEditovatClick() {
         Hlaseni.Zprava(QStringLiteral("Není vytvořena žádná trať."));
         return;
     }
-    if (TratForm->VybratCestu() != TVysledek::Ok)
+    const TVysledek vysledek = TratForm->VybratCestu();
+    ObnovitNadpis();
+    if (vysledek != TVysledek::Ok)
         return;
     clbStanice->Vyprazdnit();
     MistaZastaveni.clear();
@@ -627,7 +636,11 @@ void TMainForm::rbNakladniClick() {
 // --- Trať ---
 
 void TMainForm::miTratNovaClick() {
-    if (Main.Trat &&
+    // Whoever answered about the changes has already said what becomes of the line.
+    const TRozhodnuti rozhodnuti = RozhodnoutOZmenach();
+    if (rozhodnuti == TRozhodnuti::Zrusit)
+        return;
+    if (rozhodnuti == TRozhodnuti::Nezmenena && Main.Trat &&
         !Hlaseni.Dotaz(QStringLiteral("Trať existuje"),
                        QStringLiteral("Má se existující trať zahodit a vytvořit prázdná?"), this))
         return;
@@ -639,6 +652,7 @@ void TMainForm::miTratNovaClick() {
         Hlaseni.Zprava(std::string(e.what()));
     }
     NastavitNadpisEditoru(QStringLiteral("Nová trať"));
+    OznacitNezmenenou();
 }
 
 void TMainForm::miTratNacistClick() {
@@ -646,7 +660,10 @@ void TMainForm::miTratNacistClick() {
 }
 
 void TMainForm::OtevritTrat(const QString* paSoubor) {
-    if (Main.Trat &&
+    const TRozhodnuti rozhodnuti = RozhodnoutOZmenach();
+    if (rozhodnuti == TRozhodnuti::Zrusit)
+        return;
+    if (rozhodnuti == TRozhodnuti::Nezmenena && Main.Trat &&
         !Hlaseni.Dotaz(QStringLiteral("Trať existuje"),
                        QStringLiteral("Má se existující trať zahodit a vytvořit prázdná?"), this))
         return;
@@ -691,6 +708,7 @@ void TMainForm::OtevritTrat(const QString* paSoubor) {
     TratNactena = true;
     NastavitNadpisEditoru(JmenoSouboru(SouborTrate));
     ObnovitTrat();
+    OznacitNezmenenou();
     OpenDialog1.Soubor.clear();
     OpenDialog1.PocatecniSlozka.clear();
     ObnovitNedavne();
@@ -723,6 +741,7 @@ void TMainForm::UlozitTrat(const QString& paZprava) {
         }))
         return;
     TratJeVSouboru = true;
+    OznacitNezmenenou();
     nastaveni::PridatNedavny(nastaveni::Trate, SouborTrate);
     ObnovitNedavne();
 }
@@ -751,6 +770,64 @@ void TMainForm::miTratUlozitJakoClick() {
         }
     }
     NastavitNadpisEditoru(JmenoSouboru(SouborTrate));
+    ObnovitNadpis();
+}
+
+namespace {
+
+std::optional<std::string> TextTrati(const TTrat& paTrat) {
+    // An instance of its own: the shared one keeps the reason of the last real save.
+    TTratDM zapis;
+    std::string text;
+    if (!zapis.ZapsatText(paTrat, text))
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+void TMainForm::OznacitNezmenenou() {
+    ZnamyText_ = Main.Trat != nullptr;
+    UlozenyText_ = Main.Trat ? TextTrati(*Main.Trat) : std::nullopt;
+    ObnovitNadpis();
+}
+
+bool TMainForm::TratZmenena() const {
+    if (!Main.Trat || !ZnamyText_)
+        return false;
+    const std::optional<std::string> text = TextTrati(*Main.Trat);
+    return !text || text != UlozenyText_;
+}
+
+void TMainForm::ObnovitNadpis() {
+    QString nadpis = QStringLiteral("MainForm");
+    if (Main.Trat) {
+        QString jmeno = TratJeVSouboru ? JmenoSouboru(SouborTrate) : NadpisEditoru;
+        if (jmeno.isEmpty())
+            jmeno = QStringLiteral("Nová trať");
+        nadpis += QStringLiteral(" – ") + jmeno;
+        if (TratZmenena())
+            nadpis += QStringLiteral(" *");
+    }
+    setWindowTitle(nadpis);
+}
+
+TMainForm::TRozhodnuti TMainForm::RozhodnoutOZmenach() {
+    if (!TratZmenena())
+        return TRozhodnuti::Nezmenena;
+    const QString soubor = JmenoSouboru(SouborTrate);
+    const TVysledek odpoved = Hlaseni.UlozitZmeny(
+        soubor.isEmpty() ? QStringLiteral("Uložit změny trati do souboru?")
+                         : QStringLiteral("Uložit změny trati do souboru ") + soubor + QStringLiteral("?"),
+        this);
+    if (odpoved == TVysledek::Ne)
+        return TRozhodnuti::Pokracovat;
+    if (odpoved != TVysledek::Ok)
+        return TRozhodnuti::Zrusit;
+    miTratUlozitClick();
+    // A refused overwrite, a cancelled Uložit jako or a failed write keeps the changes: nothing
+    // goes on without them.
+    return TratZmenena() ? TRozhodnuti::Zrusit : TRozhodnuti::Pokracovat;
 }
 
 bool TMainForm::SouborovyPrikaz(const std::function<RVysledekSouboru()>& paPrikaz, const QString& paUspech,

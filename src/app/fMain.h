@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class TGrafikonForm;
 class TProfilForm;
@@ -177,6 +179,12 @@ public:
     bool RozlozitEditor = false;
     QString NadpisEditoru;
 
+    // The line has changes that are not in its file: its file text differs from the text it had when
+    // it was last loaded, saved or made new. A line the writer refuses counts as changed.
+    bool TratZmenena() const;
+    // "MainForm", and with a line " – " its file name (or "Nová trať"), " *" when it is changed.
+    void ObnovitNadpis();
+
     static const QString FiltrSouboru;
     static const QString SlozkaTrati;
     static const QString SlozkaNormativu;
@@ -209,7 +217,18 @@ private:
     // paZprava is the success message.
     void UlozitTrat(const QString& paZprava);
     void UlozitNormativ(const QString& paZprava);
+    // The current line is what the changes are measured from (after a load, a save, Nová).
+    void OznacitNezmenenou();
+    // Before the line is replaced or the program ends: with changes, asks whether to save them.
+    // Uložit goes through Trať > Uložit (its own questions included) and goes on only when the line
+    // was saved. Nezmenena when there was nothing to ask.
+    enum class TRozhodnuti { Nezmenena, Pokracovat, Zrusit };
+    TRozhodnuti RozhodnoutOZmenach();
     bool PrvniZobrazeni_ = true;
+    // The line's file text at the last OznacitNezmenenou (nullopt when the writer refused it);
+    // ZnamyText_ is false while no line was ever marked so (nothing to compare with).
+    std::optional<std::string> UlozenyText_;
+    bool ZnamyText_ = false;
 };
 
 extern TMainForm* MainForm;

@@ -24,7 +24,7 @@ void TFormular::NastavitModalniVysledek(TVysledek paVysledek) {
     Vysledek_ = paVysledek;
     if (paVysledek == TVysledek::Ok)
         QDialog::done(QDialog::Accepted);
-    else if (paVysledek == TVysledek::Zrusit)
+    else if (paVysledek != TVysledek::Zadny)
         QDialog::done(QDialog::Rejected);
 }
 

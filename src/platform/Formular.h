@@ -16,7 +16,7 @@ public:
     TVysledek SpustitModalne();
 
     TVysledek ModalniVysledek() const { return Vysledek_; }
-    // Ok or Zrusit closes the window with that result; Zadny leaves it open.
+    // Any result but Zadny closes the window with it; Zadny leaves it open.
     void NastavitModalniVysledek(TVysledek paVysledek);
 
     // Fixed client area of this size (the window cannot be resized).

@@ -6,8 +6,8 @@
 class TFormular;
 class TDialogSouboru;
 
-// How a modal window was closed.
-enum class TVysledek { Zadny, Ok, Zrusit };
+// How a modal window was closed. Ne is the third way of a window with three answers (Neukládat).
+enum class TVysledek { Zadny, Ok, Zrusit, Ne };
 
 class TRozhrani {
 public:

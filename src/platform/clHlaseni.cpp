@@ -1,6 +1,7 @@
 #include "platform/clHlaseni.h"
 
 #include "platform/fDotaz.h"
+#include "platform/fUlozitZmeny.h"
 #include "platform/Rozhrani.h"
 
 #include <memory>
@@ -20,4 +21,11 @@ bool THlaseni::Dotaz(const QString& paNadpis, const QString& paText, QWidget* pa
     okno->setWindowTitle(paNadpis);
     okno->lblText->setText(paText);
     return okno->ShowModal() == TVysledek::Ok;
+}
+
+TVysledek THlaseni::UlozitZmeny(const QString& paText, QWidget* paVlastnik) {
+    auto okno = std::make_unique<TUlozitZmenyForm>(paVlastnik);
+    okno->lblText->setText(paText);
+    const TVysledek vysledek = okno->ShowModal();
+    return vysledek == TVysledek::Ok || vysledek == TVysledek::Ne ? vysledek : TVysledek::Zrusit;
 }

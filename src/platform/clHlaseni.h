@@ -1,6 +1,9 @@
 #pragma once
-// The message service: a message with one OK button, and a yes/no question.
+// The message service: a message with one OK button, a yes/no question, and the question whether
+// to save changes.
 #include <string>
+
+#include "platform/Rozhrani.h"
 
 #include <QString>
 
@@ -13,6 +16,9 @@ public:
     // Asks in a new TDotazForm owned by paVlastnik; True for "&Ano", False for "&Ne" or for
     // closing the window in any other way. The window is destroyed before this returns.
     bool Dotaz(const QString& paNadpis, const QString& paText, QWidget* paVlastnik);
+    // Asks in a new TUlozitZmenyForm whether changes are to be saved: Ok for "&Uložit", Ne for
+    // "&Neukládat", Zrusit for "Zrušit" or for closing the window.
+    TVysledek UlozitZmeny(const QString& paText, QWidget* paVlastnik);
 };
 
 extern THlaseni Hlaseni;

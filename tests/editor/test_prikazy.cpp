@@ -339,7 +339,10 @@ TEST_F(PrikazyEditoru, OdstraneniPrvkuCestyZapomeneCestuHlavnihoOkna) {
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Nazev);
-        if (Main.Trat)
+        // The line the last case changed is let go without saving it.
+        if (Main.Trat && F->TratZmenena())
+            Skript.UlozitZmeny(TVysledek::Ne);
+        else if (Main.Trat)
             Skript.Odpovedet(true);
         NacistTrat(trat);
         VybratCestu("Horní Lesná", "Kamenec");

@@ -2,6 +2,7 @@
 
 #include "app/fCisloKoleje.h"
 #include "platform/fDotaz.h"
+#include "platform/fUlozitZmeny.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,20 @@ void TSkript::ZavritDotaz() {
         ASSERT_NE(dotaz, nullptr) << "expected a question, got " << f.objectName().toStdString();
         Dotazy.push_back({dotaz->windowTitle(), dotaz->lblText->text()});
         dotaz->close();
+    });
+}
+
+void TSkript::UlozitZmeny(TVysledek paOdpoved) {
+    PriOkne([this, paOdpoved](TFormular& f) {
+        auto* dotaz = dynamic_cast<TUlozitZmenyForm*>(&f);
+        ASSERT_NE(dotaz, nullptr) << "expected the save question, got " << f.objectName().toStdString();
+        Dotazy.push_back({dotaz->windowTitle(), dotaz->lblText->text()});
+        switch (paOdpoved) {
+        case TVysledek::Ok: dotaz->btnOk->click(); break;
+        case TVysledek::Ne: dotaz->btnNe->click(); break;
+        case TVysledek::Zrusit: dotaz->btnCancel->click(); break;
+        case TVysledek::Zadny: dotaz->close(); break;
+        }
     });
 }
 

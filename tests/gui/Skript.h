@@ -27,6 +27,10 @@ public:
     void Odpovedet(bool paAno);
     // The next question, closed by its close box.
     void ZavritDotaz();
+    // The next question whether to save changes, answered by the button of paOdpoved (Ok Uložit,
+    // Ne Neukládat, Zrusit Zrušit) or, for Zadny, closed by its close box; its text is recorded in
+    // Dotazy.
+    void UlozitZmeny(TVysledek paOdpoved);
     // The next file dialog: the file chosen, or nullopt for Cancel.
     void Soubor(std::optional<QString> paSoubor) { Soubory.push_back(std::move(paSoubor)); }
     // The next track-number window: each text in turn typed and OK pressed until it closes.
