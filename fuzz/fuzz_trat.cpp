@@ -10,20 +10,19 @@
 #include "storage/Cisla.h"
 #include "storage/dmTrat.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    NastavitOddelovac(',');  // the separator the sample files are written with
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* paData, std::size_t paVelikost) {
+namespace {
+
+void ObehTrate(const std::string& paObsah) {
     TTrat trat;
-    TratDM.NacistText(trat, fuzz::Text(paData, paVelikost));
-
+    const bool cela = TratDM.NacistText(trat, paObsah);
     std::string text;
-    if (!TratDM.ZapsatText(trat, text)) return 0;
-    // A few kilobytes of sections can make junction matrices of megabytes; reading and writing
-    // them again measures their size, not the reader.
-    if (text.size() > (std::size_t{512} << 10)) return 0;
+    if (!TratDM.ZapsatText(trat, text)) {
+        // What the reader takes whole, the writer must be able to write.
+        if (cela) fuzz::Selhani("Celá načtená trať nejde zapsat", TratDM.ChybaUlozeni());
+        return;
+    }
     TTrat znovu;
     if (!TratDM.NacistText(znovu, text)) fuzz::Selhani("Zapsaná trať se nenačetla", TratDM.ChybaNacteni());
     std::string znovuText;
@@ -32,5 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* paData, std::size_t pa
     if (znovu.Dopravny.Pocet() != trat.Dopravny.Pocet() || znovu.Useky.Pocet() != trat.Useky.Pocet())
         fuzz::Selhani("Zapsaná trať se načetla s jiným počtem dopraven nebo úseků");
     if (znovuText != text) fuzz::Selhani("Zapsaná a znovu zapsaná trať se liší", znovuText);
+}
+
+}  // namespace
+
+// Under both decimal separators: the comma the sample files are written with and the point of
+// an English locale.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* paData, std::size_t paVelikost) {
+    const std::string obsah = fuzz::Text(paData, paVelikost);
+    for (char oddelovac : {',', '.'}) {
+        NastavitOddelovac(oddelovac);
+        ObehTrate(obsah);
+    }
     return 0;
 }

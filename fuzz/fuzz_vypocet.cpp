@@ -23,6 +23,7 @@
 #include "computation/clJizdniRad.h"
 #include "computation/clPripravaVypoctu.h"
 #include "computation/clVypocet.h"
+#include "model/clChyba.h"
 #include "model/clMain.h"
 #include "model/clSRozvetvenim.h"
 #include "model/clStanice.h"
@@ -37,7 +38,8 @@ namespace {
 namespace bajt {
 constexpr std::size_t Zacatek = 0;         // start: index among the stations and junctions
 constexpr std::size_t Konec = 1;           // end: likewise
-constexpr std::size_t Priznaky = 2;        // bit 0 freight, bit 1 enters at speed, bit 2 leaves at speed
+constexpr std::size_t Priznaky = 2;        // bit 0 freight, bit 1 enters at speed, bit 2 leaves at speed,
+                                           // bit 3 the decimal point (else the comma)
 constexpr std::size_t Vaha = 3;            // 2 bytes
 constexpr std::size_t Delka = 5;           // 2 bytes
 constexpr std::size_t Rychlost = 7;
@@ -97,7 +99,7 @@ bool UsekyVPoradi(const TSituace& paSituace, bool paSmerL) {
     try {
         useky = Vypocet.RozdelitCestu(rady, casovane);
         Vypocet.PolozitOmezeni(useky, TVypocet::PolohyCasovani(rady, casovane));
-    } catch (const std::exception&) {
+    } catch (const EChyba&) {
         useky.clear();
     }
     Vypocet.Situace = nullptr;
@@ -236,7 +238,7 @@ std::optional<RVysledek> Spocitat(TTrat& trat, const std::array<std::uint8_t, HL
         vysledek.Rady = VytvoritJizdniRad(trat);
         try {
             Vypocet.Vypocitat(situace, vysledek.Rady);
-        } catch (const std::exception& e) {
+        } catch (const EChyba& e) {
             // A refused run still shows its rows as far as they were filled.
             vysledek.Chyba = e.what();
         }
@@ -246,9 +248,12 @@ std::optional<RVysledek> Spocitat(TTrat& trat, const std::array<std::uint8_t, HL
         std::ostream vystup(&nic);
         VypsatCsv(vystup, vysledek.Rady, ',');
         VypsatText(vystup, vysledek.Rady, ',');
-    } catch (const std::exception& e) {
+    } catch (const EChyba& e) {
         // A route that cannot be found or set up is the user's fault, told in a message.
         vysledek.Chyba = e.what();
+    } catch (const std::exception& e) {
+        // Anything else (out of range, bad allocation, a logic error) is a fault of the program.
+        fuzz::Selhani("Výjimka jiného druhu než EChyba", e.what());
     }
     return vysledek;
 }
@@ -312,6 +317,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* paData, std::size_t pa
     if (paVelikost <= HLAVICKA)
         return 0;
 
+    NastavitOddelovac(h[bajt::Priznaky] & 8 ? '.' : ',');
     TTrat trat;
     TratDM.NacistText(trat, fuzz::Text(paData + HLAVICKA, paVelikost - HLAVICKA));
     if (!Spocitat(trat, h, true))

@@ -78,7 +78,13 @@ public:
                 if (dopravna) {
                     if (NacistDopravnu(*dopravna, Vstup_)) {
                         TDopravna* vlozena = Trat_.VlozitDopravnu(std::move(dopravna));
-                        Nazvy_.emplace(vlozena->Nazev, vlozena);  // the first of a name stays
+                        // The first of a name stays: sections and branching records name their
+                        // points, so a second one could neither get its own nor be written.
+                        if (!Nazvy_.emplace(vlozena->Nazev, vlozena).second) {
+                            Vstup_.Selhani("Dvě dopravny mají stejný název „" + vlozena->Nazev +
+                                           "“; úseky a rozvětvení se vztahují k té první.");
+                            uspech = false;
+                        }
                     } else {
                         uspech = false;
                     }

@@ -209,7 +209,10 @@ TEST_F(CteniTest, TextsThatUsedToReadWrongInSilence) {
 
 TEST_F(CteniTest, SectionsAndBranchingGoToTheFirstPointOfAName) {
     TTrat t;
-    EXPECT_TRUE(TratDM.NacistText(t, "TStanice\nH;1;1;0\n" + KolejC + Zaklad));
+    // Read, but not whole: the second point could never get its own sections, nor be written.
+    EXPECT_FALSE(TratDM.NacistText(t, "TStanice\nH;1;1;0\n" + KolejC + Zaklad));
+    EXPECT_NE(TratDM.ChybaNacteni().find("Dvě dopravny mají stejný název „H“"), std::string::npos)
+        << TratDM.ChybaNacteni();
     const auto d = t.Dopravny.Prvky();
     ASSERT_EQ(d.size(), 4u);
     for (const TTratovyUsek* u : t.Useky.Prvky()) {

@@ -95,4 +95,18 @@ TEST_F(RegreseTrati, MaticeOdbockySeDvestePadesatiKolejemiSeCteSloupecZaSloupcem
     EXPECT_EQ(RozdilTrati(trat, znovu), "");
 }
 
+// A mangled sample line with the block post "1H" twice. It read "whole", yet its sections could
+// only ever reach the first of the two and the writer refused it: the reader now says so.
+TEST_F(RegreseTrati, DveDopravnyStejnehoNazvuNejsouCelaTrat) {
+    TTrat trat;
+    EXPECT_FALSE(TratDM.NacistText(trat, Regrese("trat_dve_dopravny_stejneho_nazvu.csv")));
+    EXPECT_NE(TratDM.ChybaNacteni().find(
+                  "Dvě dopravny mají stejný název „1H“; úseky a rozvětvení se vztahují k té první."),
+              std::string::npos)
+        << TratDM.ChybaNacteni();
+    EXPECT_EQ(TratDM.ChybaNacteni().rfind("Řádek ", 0), 0u) << TratDM.ChybaNacteni();
+    std::string text;
+    EXPECT_FALSE(TratDM.ZapsatText(trat, text));
+}
+
 }  // namespace
