@@ -7,7 +7,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev fonts-dejavu-core xvfb xauth
   poppler-utils libxml2-utils
-  locales
+  locales clang-format
   qt6-translations-l10n appstream desktop-file-utils
 )
 
