@@ -1,13 +1,12 @@
 // The line's file text in memory (TTratDM::ZapsatText): the main window compares it with the text
 // of the last load or save to know whether the line has unsaved changes, after every editor
 // session and before every command that would drop the line.
-#include <benchmark/benchmark.h>
-
-#include <string>
-
 #include "model/clTrat.h"
 #include "storage/Cisla.h"
 #include "storage/dmTrat.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 

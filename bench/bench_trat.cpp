@@ -1,18 +1,5 @@
 // Reading a line file (TTrat::Nacist) of generated lines of growing size. Each line is built once
 // through the model, saved with TTrat::Ulozit into a temporary folder, and read in every iteration.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
-#include <unistd.h>
-
 #include "model/clHlaska.h"
 #include "model/clHradlo.h"
 #include "model/clOdbocka.h"
@@ -22,6 +9,17 @@
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
 #include "storage/Cisla.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -67,7 +65,8 @@ std::unique_ptr<TDopravna> NovaDopravna(int paIndex, double paPoloha) {
     default: {
         auto h = std::make_unique<THlaska>();
         auto n = Nastupiste(paPoloha - 0.05, paPoloha + 0.05);
-        if (h->PridatNastupiste(n.get(), 1)) n.release();
+        if (h->PridatNastupiste(n.get(), 1))
+            n.release();
         d = std::move(h);
         break;
     }
@@ -104,7 +103,8 @@ void PridatZnacky(TTratovyUsek* paUsek, int paKolej, double paOd, double paDo) {
 // has a halt with a platform per track and eight markers per track.
 void VytvoritTrat(TTrat& paTrat, int paPocet) {
     std::vector<TDopravna*> dopravny;
-    for (int i = 0; i < paPocet; ++i) dopravny.push_back(paTrat.VlozitDopravnu(NovaDopravna(i, 3.0 * i)));
+    for (int i = 0; i < paPocet; ++i)
+        dopravny.push_back(paTrat.VlozitDopravnu(NovaDopravna(i, 3.0 * i)));
     for (int i = 0; i + 1 < paPocet; ++i) {
         const int pocetKoleji = (i / 4) % 2 ? 2 : 1;
         const double a = 3.0 * i, b = 3.0 * (i + 1);
@@ -113,24 +113,28 @@ void VytvoritTrat(TTrat& paTrat, int paPocet) {
             *cil = std::make_unique<TKryjiciDopravnu>();
         n.Navestidlo1L->Poloha = n.Navestidlo2L->Poloha = b - 0.4;
         n.Navestidlo1S->Poloha = n.Navestidlo2S->Poloha = a + 0.4;
-        TTratovyUsek* u = paTrat.Propojit(dopravny[static_cast<size_t>(i)], dopravny[static_cast<size_t>(i + 1)],
-                                          pocetKoleji, n);
-        for (int k = 1; k <= pocetKoleji; ++k) PridatZnacky(u, k, a + 0.5, b - 0.5);
+        TTratovyUsek* u = paTrat.Propojit(dopravny[static_cast<size_t>(i)],
+                                          dopravny[static_cast<size_t>(i + 1)], pocetKoleji, n);
+        for (int k = 1; k <= pocetKoleji; ++k)
+            PridatZnacky(u, k, a + 0.5, b - 0.5);
         auto z = std::make_unique<TZastavka>();
         z->Nazev = "Zastávka " + std::to_string(i + 1);
         z->Poloha = a + 1.5;
         for (int k = 1; k <= pocetKoleji; ++k) {
             auto p = Nastupiste(a + 1.45, a + 1.55);
-            if (z->PridatNastupiste(p.get(), k)) p.release();
+            if (z->PridatNastupiste(p.get(), k))
+                p.release();
         }
         u->VlozitZastavku(z.release());
     }
     for (TDopravna* d : dopravny)
         if (auto* s = dynamic_cast<TStanice*>(d)) {
             for (auto& radek : s->RychlostiL)
-                for (auto& v : radek) v = 60;
+                for (auto& v : radek)
+                    v = 60;
             for (auto& radek : s->VyhybkyS)
-                for (auto& v : radek) v = s->Poloha + 0.35;
+                for (auto& v : radek)
+                    v = s->Poloha + 0.35;
         }
 }
 
@@ -139,20 +143,24 @@ class TSoubory {
 public:
     ~TSoubory() {
         std::error_code e;
-        if (!Slozka.empty()) std::filesystem::remove_all(Slozka, e);
+        if (!Slozka.empty())
+            std::filesystem::remove_all(Slozka, e);
     }
     const std::string& Soubor(int paPocet) {
         auto it = Soubory.find(paPocet);
-        if (it != Soubory.end()) return it->second;
+        if (it != Soubory.end())
+            return it->second;
         if (Slozka.empty()) {
-            Slozka = std::filesystem::temp_directory_path() / ("jizdomer_bench_" + std::to_string(::getpid()));
+            Slozka =
+                std::filesystem::temp_directory_path() / ("jizdomer_bench_" + std::to_string(::getpid()));
             std::filesystem::create_directories(Slozka);
         }
         const std::string soubor = (Slozka / ("trat_" + std::to_string(paPocet) + ".csv")).string();
         TTrat trat;
         VytvoritTrat(trat, paPocet);
-        std::string& zapsany = Soubory[paPocet];  // stays empty when saving fails: reported by the caller
-        if (trat.Ulozit(soubor)) zapsany = soubor;
+        std::string& zapsany = Soubory[paPocet]; // stays empty when saving fails: reported by the caller
+        if (trat.Ulozit(soubor))
+            zapsany = soubor;
         return zapsany;
     }
 
@@ -179,7 +187,8 @@ void BM_NacistTrat(benchmark::State& state) {
         const bool nacteno = trat->Nacist(soubor);
         benchmark::DoNotOptimize(nacteno);
         state.PauseTiming();
-        if (!nacteno || trat->Dopravny.Pocet() != pocet) state.SkipWithError("Trať se nenačetla celá.");
+        if (!nacteno || trat->Dopravny.Pocet() != pocet)
+            state.SkipWithError("Trať se nenačetla celá.");
         trat.reset();
         state.ResumeTiming();
     }
@@ -205,13 +214,15 @@ void BM_CistARozdelit(benchmark::State& state) {
         size_t radku = 0;
         for (size_t i = 0; i < obsah.size();) {
             size_t konec = obsah.find('\n', i);
-            if (konec == std::string::npos) konec = obsah.size();
+            if (konec == std::string::npos)
+                konec = obsah.size();
             std::string_view radek(obsah.data() + i, konec - i);
             pole.clear();
             for (size_t j = 0;;) {
                 const size_t k = radek.find(',', j);
                 pole.push_back(radek.substr(j, k == std::string_view::npos ? std::string_view::npos : k - j));
-                if (k == std::string_view::npos) break;
+                if (k == std::string_view::npos)
+                    break;
                 j = k + 1;
             }
             radku += pole.size();
@@ -224,7 +235,7 @@ void BM_CistARozdelit(benchmark::State& state) {
 
 BENCHMARK(BM_CistARozdelit)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 // The bench target links benchmark::benchmark without its main; this file is its only entry.
 BENCHMARK_MAIN();

@@ -1,10 +1,5 @@
 // The running-time computation over a generated line of many sections, end to end: the route
 // check, the rows, and Vypocitat.
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <string>
-
 #include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"
 #include "computation/clJizdniRad.h"
@@ -18,6 +13,10 @@
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
 #include "normative/clNormativ.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -62,7 +61,8 @@ struct RGenerovanaTrat {
             n.Navestidlo1L->Poloha = z + 1.6;
             n.Navestidlo1S = std::make_unique<TKryjiciDopravnu>();
             n.Navestidlo1S->Poloha = z + 0.4;
-            TTratovyUsek* u = Trat.Propojit(body[static_cast<size_t>(i)], body[static_cast<size_t>(i) + 1], 1, n);
+            TTratovyUsek* u =
+                Trat.Propojit(body[static_cast<size_t>(i)], body[static_cast<size_t>(i) + 1], 1, n);
             for (bool smerL : {true, false}) {
                 auto* r1 = new TRychlostnik;
                 r1->Poloha = z + (smerL ? 0.5 : 1.5);
@@ -88,7 +88,8 @@ struct RGenerovanaTrat {
             Zastaveni.push_back(h->Nazev);
         }
         Normativ.Tabulka[0] = {500, 1000, 2000};
-        for (size_t r = 1; r < Normativ.Tabulka.size(); ++r) Normativ.Tabulka[r] = {160, 120, 90};
+        for (size_t r = 1; r < Normativ.Tabulka.size(); ++r)
+            Normativ.Tabulka[r] = {160, 120, 90};
         Cesta = VybratCestu(Trat, body.front(), body.back());
         NastavitKolejeCesty(Trat, Cesta);
     }
@@ -138,24 +139,44 @@ void BM_ProvestVypocet(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ProvestVypocet)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ProvestVypocet)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 // The rows of the same lines, built and sorted as the compute command does.
 void BM_JizdniRad(benchmark::State& state) {
     RGenerovanaTrat g(static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(VytvoritJizdniRad(g.Trat).size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VytvoritJizdniRad(g.Trat).size());
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_JizdniRad)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_JizdniRad)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 // The route search from the first station to the last.
 void BM_VybratCestu(benchmark::State& state) {
     RGenerovanaTrat g(static_cast<int>(state.range(0)));
     TDopravna* zacatek = g.Cesta.Dopravny.front().Dopravna;
     TDopravna* konec = g.Cesta.Dopravny.back().Dopravna;
-    for (auto _ : state) benchmark::DoNotOptimize(VybratCestu(g.Trat, zacatek, konec).Useky.size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VybratCestu(g.Trat, zacatek, konec).Useky.size());
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_VybratCestu)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_VybratCestu)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
-}  // namespace
+} // namespace

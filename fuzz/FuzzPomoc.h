@@ -16,4 +16,4 @@ inline std::string Text(const unsigned char* paData, std::size_t paVelikost) {
     return std::string(reinterpret_cast<const char*>(paData), paVelikost);
 }
 
-}  // namespace fuzz
+} // namespace fuzz

@@ -4,20 +4,7 @@
 // get, with an error; they must not crash, leak or run away. A run that succeeds must time every
 // row of the route it owes a time, with the departures it owes them (KontrolaCasu), and a line that
 // is saved and read again must compute the same rows as before (KontrolaUlozeni).
-#include <algorithm>
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <exception>
-#include <limits>
-#include <optional>
-#include <ostream>
-#include <streambuf>
-#include <string>
-#include <vector>
-
 #include "FuzzPomoc.h"
-#include "storage/dmJizdniRad.h"
 #include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"
 #include "computation/clJizdniRad.h"
@@ -30,18 +17,31 @@
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
 #include "storage/Cisla.h"
+#include "storage/dmJizdniRad.h"
 #include "storage/dmTrat.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
 
 namespace {
 
 // Byte layout of the header.
 namespace bajt {
-constexpr std::size_t Zacatek = 0;         // start: index among the stations and junctions
-constexpr std::size_t Konec = 1;           // end: likewise
-constexpr std::size_t Priznaky = 2;        // bit 0 freight, bit 1 enters at speed, bit 2 leaves at speed,
-                                           // bit 3 the decimal point (else the comma)
-constexpr std::size_t Vaha = 3;            // 2 bytes
-constexpr std::size_t Delka = 5;           // 2 bytes
+constexpr std::size_t Zacatek = 0;  // start: index among the stations and junctions
+constexpr std::size_t Konec = 1;    // end: likewise
+constexpr std::size_t Priznaky = 2; // bit 0 freight, bit 1 enters at speed, bit 2 leaves at speed,
+                                    // bit 3 the decimal point (else the comma)
+constexpr std::size_t Vaha = 3;     // 2 bytes
+constexpr std::size_t Delka = 5;    // 2 bytes
 constexpr std::size_t Rychlost = 7;
 constexpr std::size_t Vjezd = 8;
 constexpr std::size_t Vyjezd = 9;
@@ -52,7 +52,7 @@ constexpr std::size_t PobytZastavka = 13;
 constexpr std::size_t Zastaveni = 14;      // 4 bytes: one bit per stop candidate, repeating
 constexpr std::size_t KolejeDopraven = 18; // 8 bytes, repeating over the route's points
 constexpr std::size_t KolejeUseku = 26;    // 6 bytes, repeating over the route's sections
-}  // namespace bajt
+} // namespace bajt
 constexpr std::size_t HLAVICKA = 32;
 
 class TNicBuf : public std::streambuf {
@@ -66,14 +66,17 @@ std::int32_t Rychlost(std::uint8_t b) {
 }
 
 double Desetinne(std::uint8_t b) {
-    static constexpr std::array<double, 8> Zvlastni = {0.0, -0.35, 1e-300, 1e300, -1e300, 4.9e-324, 1e-9, 1e9};
+    static constexpr std::array<double, 8> Zvlastni = {0.0,    -0.35,    1e-300, 1e300,
+                                                       -1e300, 4.9e-324, 1e-9,   1e9};
     return b < Zvlastni.size() ? Zvlastni[b] : (b - 64) / 100.0;
 }
 
 std::int32_t Cele16(const std::uint8_t* h, std::size_t i, std::int32_t paModulo) {
     const auto v = static_cast<std::int16_t>(h[i] | (h[i + 1] << 8));
-    if (v == std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (v == std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    if (v == std::numeric_limits<std::int16_t>::max())
+        return std::numeric_limits<std::int32_t>::max();
+    if (v == std::numeric_limits<std::int16_t>::min())
+        return std::numeric_limits<std::int32_t>::min();
     return v % paModulo;
 }
 
@@ -103,10 +106,13 @@ bool UsekyVPoradi(const TSituace& paSituace, bool paSmerL) {
         useky.clear();
     }
     Vypocet.Situace = nullptr;
-    if (useky.empty()) return false;
+    if (useky.empty())
+        return false;
     for (std::size_t i = 0; i < useky.size(); ++i) {
-        if (paSmerL ? useky[i].Konec < useky[i].Zacatek : useky[i].Konec > useky[i].Zacatek) return false;
-        if (i > 0 && useky[i - 1].Konec != useky[i].Zacatek) return false;
+        if (paSmerL ? useky[i].Konec < useky[i].Zacatek : useky[i].Konec > useky[i].Zacatek)
+            return false;
+        if (i > 0 && useky[i - 1].Konec != useky[i].Zacatek)
+            return false;
     }
     return true;
 }
@@ -120,33 +126,43 @@ bool UsekyVPoradi(const TSituace& paSituace, bool paSmerL) {
 void KontrolaCasu(const TSituace& paSituace, const RJizdniRad& paRady) {
     const RCesta& c = paSituace.Cesta;
     const bool smerL = SmerCestyL(c);
-    if (!UsekyVPoradi(paSituace, smerL)) return;
+    if (!UsekyVPoradi(paSituace, smerL))
+        return;
     const auto radek = [&](double paPoloha) -> std::optional<std::size_t> {
         std::optional<std::size_t> prvni;
         for (std::size_t i = 0; i < paRady.size(); ++i) {
-            if (paRady[i].Poloha != paPoloha) continue;
-            if (prvni) return std::nullopt;  // shared with another point or halt
+            if (paRady[i].Poloha != paPoloha)
+                continue;
+            if (prvni)
+                return std::nullopt; // shared with another point or halt
             prvni = i;
         }
         return prvni;
     };
     const auto zastavuje = [&](const std::string& paNazev) {
-        return std::find(paSituace.Zastaveni.begin(), paSituace.Zastaveni.end(), paNazev) != paSituace.Zastaveni.end();
+        return std::find(paSituace.Zastaveni.begin(), paSituace.Zastaveni.end(), paNazev) !=
+               paSituace.Zastaveni.end();
     };
     std::vector<RBodCesty> body;
     for (std::size_t g = 0; g < c.Dopravny.size(); ++g) {
         const TDopravna* d = c.Dopravny[g].Dopravna;
         const auto r = radek(d->Poloha);
-        if (!r) return;
+        if (!r)
+            return;
         const bool stanice = dynamic_cast<const TStanice*>(d) != nullptr;
-        body.push_back({*r, zastavuje(d->Nazev) ? (stanice ? paSituace.PobytStanice : paSituace.PobytZastavka) : 0});
-        if (g == c.Useky.size() || !paSituace.Osobni) continue;
+        body.push_back(
+            {*r, zastavuje(d->Nazev) ? (stanice ? paSituace.PobytStanice : paSituace.PobytZastavka) : 0});
+        if (g == c.Useky.size() || !paSituace.Osobni)
+            continue;
         std::vector<TZastavka*> zastavky = c.Useky[g].Usek->Zastavky.Prvky();
-        if (!smerL) std::reverse(zastavky.begin(), zastavky.end());
+        if (!smerL)
+            std::reverse(zastavky.begin(), zastavky.end());
         for (const TZastavka* z : zastavky) {
-            if (!zastavuje(z->Nazev)) continue;
+            if (!zastavuje(z->Nazev))
+                continue;
             const auto rz = radek(z->Poloha);
-            if (!rz) return;
+            if (!rz)
+                return;
             body.push_back({*rz, paSituace.PobytZastavka});
         }
     }
@@ -154,22 +170,25 @@ void KontrolaCasu(const TSituace& paSituace, const RJizdniRad& paRady) {
     for (std::size_t i = 1; i < body.size(); ++i) {
         const RZaznamCasu& a = paRady[body[i - 1].Radek];
         const RZaznamCasu& b = paRady[body[i].Radek];
-        if (!poradi(a.Poloha, b.Poloha) || !poradi(a.PolohaZastaveni, b.PolohaZastaveni)) return;
+        if (!poradi(a.Poloha, b.Poloha) || !poradi(a.PolohaZastaveni, b.PolohaZastaveni))
+            return;
     }
 
     const RZaznamCasu& prvni = paRady[body.front().Radek];
-    if (prvni.Prijezd != -1 || prvni.Odjezd != 0) fuzz::Selhani("První stanice cesty nemá odjezd 0", prvni.Nazev);
+    if (prvni.Prijezd != -1 || prvni.Odjezd != 0)
+        fuzz::Selhani("První stanice cesty nemá odjezd 0", prvni.Nazev);
     const RZaznamCasu& posledni = paRady[body.back().Radek];
-    if (posledni.Odjezd != -1) fuzz::Selhani("Poslední stanice cesty má odjezd", posledni.Nazev);
+    if (posledni.Odjezd != -1)
+        fuzz::Selhani("Poslední stanice cesty má odjezd", posledni.Nazev);
     for (std::size_t i = 1; i < body.size(); ++i)
         if (paRady[body[i].Radek].Prijezd == -1)
             fuzz::Selhani("Bod cesty nemá příjezd", paRady[body[i].Radek].Nazev);
     for (std::size_t i = 1; i + 1 < body.size(); ++i) {
         const RZaznamCasu& r = paRady[body[i].Radek];
         if (static_cast<std::int64_t>(r.Odjezd) != static_cast<std::int64_t>(r.Prijezd) + body[i].Pobyt)
-            fuzz::Selhani("Odjezd se nerovná příjezdu s pobytem",
-                          r.Nazev + ": " + std::to_string(r.Prijezd) + " + " + std::to_string(body[i].Pobyt) +
-                              " != " + std::to_string(r.Odjezd));
+            fuzz::Selhani("Odjezd se nerovná příjezdu s pobytem", r.Nazev + ": " + std::to_string(r.Prijezd) +
+                                                                      " + " + std::to_string(body[i].Pobyt) +
+                                                                      " != " + std::to_string(r.Odjezd));
     }
 }
 
@@ -185,7 +204,8 @@ struct RVysledek {
 std::optional<RVysledek> Spocitat(TTrat& trat, const std::array<std::uint8_t, HLAVICKA>& h, bool paKontrola) {
     std::vector<TDopravna*> konce;
     for (TDopravna* d : trat.Dopravny.Prvky())
-        if (JeSRozvetvenim(d)) konce.push_back(d);
+        if (JeSRozvetvenim(d))
+            konce.push_back(d);
     if (konce.size() < 2)
         return std::nullopt;
 
@@ -197,8 +217,10 @@ std::optional<RVysledek> Spocitat(TTrat& trat, const std::array<std::uint8_t, HL
     RVysledek vysledek;
     RDataVlaku& vlak = zadani.Vlak;
     vlak.Osobni = !(h[bajt::Priznaky] & 1);
-    if (h[bajt::Priznaky] & 2) vlak.PocatecniRychlost = Rychlost(h[bajt::Vjezd]);
-    if (h[bajt::Priznaky] & 4) vlak.KoncovaRychlost = Rychlost(h[bajt::Vyjezd]);
+    if (h[bajt::Priznaky] & 2)
+        vlak.PocatecniRychlost = Rychlost(h[bajt::Vjezd]);
+    if (h[bajt::Priznaky] & 4)
+        vlak.KoncovaRychlost = Rychlost(h[bajt::Vyjezd]);
     vlak.Vaha = Cele16(h.data(), bajt::Vaha, 3000);
     vlak.DelkaVlaku = Cele16(h.data(), bajt::Delka, 30000);
     vlak.StanovenaRychlost = Rychlost(h[bajt::Rychlost]);
@@ -217,8 +239,10 @@ std::optional<RVysledek> Spocitat(TTrat& trat, const std::array<std::uint8_t, HL
             if (const auto* s = dynamic_cast<const TStanice*>(d)) {
                 std::vector<std::int32_t> cisla;
                 for (std::size_t c = 0; c < s->Koleje.size(); ++c)
-                    if (s->Koleje[c]) cisla.push_back(static_cast<std::int32_t>(c));
-                if (!cisla.empty()) zadani.KolejeDopraven.push_back({d->Nazev, cisla[b % cisla.size()]});
+                    if (s->Koleje[c])
+                        cisla.push_back(static_cast<std::int32_t>(c));
+                if (!cisla.empty())
+                    zadani.KolejeDopraven.push_back({d->Nazev, cisla[b % cisla.size()]});
             } else if (b & 0x80) {
                 // Junction and block-post tracks may be given by hand, also wrongly.
                 zadani.KolejeDopraven.push_back({d->Nazev, b & 3});
@@ -231,7 +255,8 @@ std::optional<RVysledek> Spocitat(TTrat& trat, const std::array<std::uint8_t, HL
         const StringArray kandidati = KandidatiZastaveni(nalezena);
         for (std::size_t i = 0; i < kandidati.size(); ++i) {
             const std::size_t bit = i % 32;
-            if (h[bajt::Zastaveni + bit / 8] & (1u << (bit % 8))) zadani.Zastavuje.push_back(kandidati[i]);
+            if (h[bajt::Zastaveni + bit / 8] & (1u << (bit % 8)))
+                zadani.Zastavuje.push_back(kandidati[i]);
         }
         const TSituace situace = PripravitSituaci(zadani);
         vysledek.Pripraveno = true;

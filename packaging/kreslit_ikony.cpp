@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         p.setRenderHint(QPainter::Antialiasing);
         svg.render(&p);
         p.end();
-        const QString cil = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/jizdomer-%1.png").arg(velikost);
+        const QString cil =
+            QString::fromLocal8Bit(argv[2]) + QStringLiteral("/jizdomer-%1.png").arg(velikost);
         if (!obraz.save(cil)) {
             std::fprintf(stderr, "Soubor %s se nepodařilo zapsat.\n", qPrintable(cil));
             return 1;

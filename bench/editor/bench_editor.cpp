@@ -1,8 +1,6 @@
 // The line editor's picture on Qt's offscreen platform: a frame of a line of N points (all of them
 // inside the picture, or in the editor's own column that runs far below it), the column layout
 // itself, a frame with a route marked, and the picking of a route's start (the reachable points).
-#include <benchmark/benchmark.h>
-
 #include "app/Okna.h"
 #include "computation/clHledaniCesty.h"
 #include "editor/fTrat.h"
@@ -14,6 +12,7 @@
 #include "platform/Aplikace.h"
 #include "platform/Rozhrani.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <map>

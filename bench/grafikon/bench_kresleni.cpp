@@ -1,18 +1,17 @@
 // The diagram of the sample run drawn into a window-sized picture: whole, zoomed to ten minutes,
 // and zoomed out to two weeks (where only the hour lines within view may be walked).
-#include <benchmark/benchmark.h>
+#include "computation/clHledaniCesty.h"
+#include "computation/clPripravaVypoctu.h"
+#include "grafikon/clKresleniGrafikonu.h"
+#include "model/clMain.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <string>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-
-#include "computation/clHledaniCesty.h"
-#include "computation/clPripravaVypoctu.h"
-#include "grafikon/clKresleniGrafikonu.h"
-#include "model/clMain.h"
 
 namespace {
 
@@ -26,7 +25,8 @@ const RPopisGrafikonu& Ukazka() {
         RZadaniVypoctu z;
         z.Trat = Main.Trat.get();
         z.Normativ = Main.Normativ.get();
-        z.Cesta = VybratCestu(*Main.Trat, Main.Trat->Dopravny.Najit("Horní Lesná"), Main.Trat->Dopravny.Najit("Kamenice"));
+        z.Cesta = VybratCestu(*Main.Trat, Main.Trat->Dopravny.Najit("Horní Lesná"),
+                              Main.Trat->Dopravny.Najit("Kamenice"));
         z.Zastavuje = {"Bukovec", "Stará Ves", "Kamenec"};
         const RVysledekVypoctu v = ProvestVypocet(z);
         return PopsatGrafikon(*Main.Trat, v.JizdniRad, *v.Situace);
@@ -46,15 +46,21 @@ void Kreslit(benchmark::State& paStav, double paDelka) {
     }
 }
 
-void BM_GrafikonCely(benchmark::State& paStav) { Kreslit(paStav, 40 * 60); }
-void BM_GrafikonDesetMinut(benchmark::State& paStav) { Kreslit(paStav, 10 * 60); }
-void BM_GrafikonDvaTydny(benchmark::State& paStav) { Kreslit(paStav, 14 * 24 * 3600); }
+void BM_GrafikonCely(benchmark::State& paStav) {
+    Kreslit(paStav, 40 * 60);
+}
+void BM_GrafikonDesetMinut(benchmark::State& paStav) {
+    Kreslit(paStav, 10 * 60);
+}
+void BM_GrafikonDvaTydny(benchmark::State& paStav) {
+    Kreslit(paStav, 14 * 24 * 3600);
+}
 
 BENCHMARK(BM_GrafikonCely)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrafikonDesetMinut)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GrafikonDvaTydny)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

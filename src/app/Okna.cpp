@@ -13,7 +13,8 @@ TOkna::TOkna() {
     Trat_ = std::make_unique<TTratForm>(Main_.get());
     TratForm = Trat_.get();
     // The editor only announces what it removes; the main window lets go of a route over it.
-    Trat_->PriOdebraniPrvku = [m = Main_.get()](const TDopravna* paDopravna, const TTratovyUsekArray& paUseky) {
+    Trat_->PriOdebraniPrvku = [m = Main_.get()](const TDopravna* paDopravna,
+                                                const TTratovyUsekArray& paUseky) {
         m->ZapomenoutCestu(paDopravna, paUseky);
     };
     Normativ_ = std::make_unique<TNormativForm>(Main_.get());

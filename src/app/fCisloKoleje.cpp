@@ -1,8 +1,8 @@
 #include "app/fCisloKoleje.h"
 
-#include "platform/clHlaseni.h"
 #include "model/clStanice.h"
 #include "model/clTratovyUsek.h"
+#include "platform/clHlaseni.h"
 #include "storage/Cisla.h"
 
 #include <algorithm>
@@ -44,7 +44,8 @@ TVysledek TCisloKolejeForm::Zadat(std::int32_t paCislo) {
 TVysledek TCisloKolejeForm::ZadatKolejStanice(TStanice* paStanice, std::int32_t paCislo) {
     Stanice = paStanice;
     Usek = nullptr;
-    UkazatMisto(paStanice ? QStringLiteral("Stanice: ") + QString::fromStdString(paStanice->Nazev) : QString());
+    UkazatMisto(paStanice ? QStringLiteral("Stanice: ") + QString::fromStdString(paStanice->Nazev)
+                          : QString());
     return Zadat(paCislo);
 }
 

@@ -1,22 +1,22 @@
 #include "app/fMain.h"
 
-#include "grafikon/clGrafikon.h"
-#include "grafikon/clTabulkaJizdy.h"
-#include "result/fGrafikon.h"
-#include "result/fProfil.h"
 #include "app/Nastaveni.h"
-#include "platform/clHlaseni.h"
 #include "app/fCisloKoleje.h"
+#include "app/fNormativ.h"
 #include "computation/clCesta.h"
 #include "computation/clPripravaVypoctu.h"
 #include "dialogs/Pomocne.h"
 #include "editor/fTrat.h"
+#include "grafikon/clGrafikon.h"
+#include "grafikon/clTabulkaJizdy.h"
 #include "model/clChyba.h"
 #include "model/clMain.h"
 #include "model/clStanice.h"
-#include "app/fNormativ.h"
 #include "platform/SlozkyDat.h"
 #include "platform/Strazce.h"
+#include "platform/clHlaseni.h"
+#include "result/fGrafikon.h"
+#include "result/fProfil.h"
 #include "storage/Cisla.h"
 #include "storage/dmTrat.h"
 
@@ -59,7 +59,6 @@ QString VeZavorce(const QString& paDuvod) {
 void VratitFokus(TPole* paPole) {
     paPole->setFocus(Qt::OtherFocusReason);
 }
-
 
 // The numbers of the fields as Počítat reads them: a text that is no number raises.
 std::int32_t CeleZPole(const QLineEdit* paPole) {
@@ -241,7 +240,7 @@ void TMainForm::VytvoritMenu() {
     miGrafikon = polozka(situace, "miGrafikon", QStringLiteral("&Grafikon…"), {}, true);
     miGrafikon->setEnabled(false); // until a run has been computed
     miProfil = polozka(situace, "miProfil", QStringLiteral("&Rychlostní profil…"), {}, true);
-    miProfil->setEnabled(false);   // until a run has been computed whole
+    miProfil->setEnabled(false); // until a run has been computed whole
 
     QMenu* trat = menu("miTrat", QStringLiteral("&Trať"));
     miTrat = trat->menuAction();
@@ -375,7 +374,7 @@ QString KlicPole(const char* paKlic) {
 }
 
 // The choices of the radio buttons, kept as words so that a damaged value is seen as such.
-const std::pair<const char*, QRadioButton* TMainForm::*> PamatovanePrepinace[] = {
+const std::pair<const char*, QRadioButton * TMainForm::*> PamatovanePrepinace[] = {
     {"nakladni", &TMainForm::rbNakladni},
     {"vjizdi", &TMainForm::rbInProjizdi},
     {"odjizdi", &TMainForm::rbOutProjizdi},
@@ -398,8 +397,8 @@ void TMainForm::UlozitPole() {
             nastaveni.remove(KlicPole(p.Klic));
     }
     for (const auto& [klic, prepinac] : PamatovanePrepinace)
-        nastaveni.setValue(KlicPole(klic), (this->*prepinac)->isChecked() ? QStringLiteral("ano")
-                                                                          : QStringLiteral("ne"));
+        nastaveni.setValue(KlicPole(klic),
+                           (this->*prepinac)->isChecked() ? QStringLiteral("ano") : QStringLiteral("ne"));
 }
 
 void TMainForm::ObnovitPole() {
@@ -691,13 +690,13 @@ void TMainForm::OtevritTrat(const QString* paSoubor) {
         // A file that cannot be opened is told and the command goes on.
         try {
             const QString cesta = SouborTrate;
-            if (Main.Trat &&
-                SouborovyPrikaz(
-                    [&] { return Main.Trat->NacistSDuvodem(cesta.toStdString()); },
-                    QStringLiteral("Trať byla načtena ze souboru ") + cesta, [&](const QString& paDuvod) {
-                        return QStringLiteral("Trať se ze souboru ") + cesta +
-                               QStringLiteral(" nepodařilo načíst celou") + VeZavorce(paDuvod);
-                    })) {
+            if (Main.Trat && SouborovyPrikaz([&] { return Main.Trat->NacistSDuvodem(cesta.toStdString()); },
+                                             QStringLiteral("Trať byla načtena ze souboru ") + cesta,
+                                             [&](const QString& paDuvod) {
+                                                 return QStringLiteral("Trať se ze souboru ") + cesta +
+                                                        QStringLiteral(" nepodařilo načíst celou") +
+                                                        VeZavorce(paDuvod);
+                                             })) {
                 TratJeVSouboru = true;
                 nastaveni::PridatNedavny(nastaveni::Trate, SouborTrate);
             }
@@ -736,9 +735,11 @@ void TMainForm::miTratUlozitClick() {
 void TMainForm::UlozitTrat(const QString& paZprava) {
     const std::string soubor = SouborTrate.toStdString();
     // A line the file cannot hold is refused by the writer; the user learns which element it is.
-    if (!SouborovyPrikaz([&] { return Main.Trat->UlozitSDuvodem(soubor); }, paZprava, [](const QString& paDuvod) {
-            return paDuvod.isEmpty() ? QStringLiteral("Trať se nepodařilo uložit.") : paDuvod;
-        }))
+    if (!SouborovyPrikaz([&] { return Main.Trat->UlozitSDuvodem(soubor); }, paZprava,
+                         [](const QString& paDuvod) {
+                             return paDuvod.isEmpty() ? QStringLiteral("Trať se nepodařilo uložit.")
+                                                      : paDuvod;
+                         }))
         return;
     TratJeVSouboru = true;
     OznacitNezmenenou();
@@ -760,11 +761,10 @@ void TMainForm::miTratUlozitJakoClick() {
         // The dialog itself does not ask (the seam's script neither): another file is not lost
         // without a question.
         const bool jinySoubor = soubor != SouborTrate && QFileInfo::exists(soubor);
-        if (!jinySoubor ||
-            Hlaseni.Dotaz(QStringLiteral("Přepsat soubor"),
-                          QStringLiteral("Soubor ") + JmenoSouboru(soubor) +
-                              QStringLiteral(" už existuje. Má se přepsat?"),
-                          this)) {
+        if (!jinySoubor || Hlaseni.Dotaz(QStringLiteral("Přepsat soubor"),
+                                         QStringLiteral("Soubor ") + JmenoSouboru(soubor) +
+                                             QStringLiteral(" už existuje. Má se přepsat?"),
+                                         this)) {
             SouborTrate = soubor;
             UlozitTrat(QStringLiteral("Trať byla uložena do souboru ") + SouborTrate);
         }
@@ -873,7 +873,8 @@ void TMainForm::OtevritNormativ(const QString* paSoubor) {
     if (vybran && Main.Normativ) {
         const QString soubor = SouborNormativu;
         if (SouborovyPrikaz([&] { return Main.Normativ->NacistSDuvodem(soubor.toStdString()); },
-                            QStringLiteral("Normativ byl načten ze souboru ") + soubor, [&](const QString& paDuvod) {
+                            QStringLiteral("Normativ byl načten ze souboru ") + soubor,
+                            [&](const QString& paDuvod) {
                                 return QStringLiteral("Normativ se ze souboru ") + soubor +
                                        QStringLiteral(" nepodařilo načíst") + VeZavorce(paDuvod);
                             })) {
@@ -907,7 +908,8 @@ void TMainForm::UlozitNormativ(const QString& paZprava) {
     const QString soubor = SouborNormativu;
     SouborovyPrikaz([&] { return Main.Normativ->UlozitSDuvodem(soubor.toStdString()); }, paZprava,
                     [&](const QString& paDuvod) {
-                        return QStringLiteral("Normativ se nepodařilo uložit do souboru ") + soubor + VeZavorce(paDuvod);
+                        return QStringLiteral("Normativ se nepodařilo uložit do souboru ") + soubor +
+                               VeZavorce(paDuvod);
                     });
 }
 
@@ -1043,7 +1045,8 @@ void TMainForm::miPocitatClick() {
         PosledniProfil = std::make_unique<RPopisProfilu>(PopsatProfil(*Situace, vysledek.Useky, JizdniRad));
         miProfil->setEnabled(true);
         if (ProfilForm && ProfilForm->isVisible())
-            ProfilForm->NastavitProfil(*PosledniProfil, TratJeVSouboru ? SouborTrate.toStdString() : std::string());
+            ProfilForm->NastavitProfil(*PosledniProfil,
+                                       TratJeVSouboru ? SouborTrate.toStdString() : std::string());
     } else {
         PosledniProfil.reset();
         miProfil->setEnabled(false);

@@ -171,7 +171,7 @@ public:
     TGrafikonForm* GrafikonForm = nullptr; // a child of this window, made on first use
     // The speed profile of the last run that succeeded (a failed one has no final segments).
     std::unique_ptr<RPopisProfilu> PosledniProfil;
-    TProfilForm* ProfilForm = nullptr;     // a child of this window, made on first use
+    TProfilForm* ProfilForm = nullptr; // a child of this window, made on first use
 
     // What is handed to the line editor (its line, whether to lay it out, its caption). The main
     // window keeps it here until the editor window takes it.

@@ -14,7 +14,8 @@
 namespace {
 
 QString AbsolutniCesta(const std::string& paSoubor) {
-    return paSoubor.empty() ? QString() : QFileInfo(QString::fromLocal8Bit(paSoubor.c_str())).absoluteFilePath();
+    return paSoubor.empty() ? QString()
+                            : QFileInfo(QString::fromLocal8Bit(paSoubor.c_str())).absoluteFilePath();
 }
 
 } // namespace

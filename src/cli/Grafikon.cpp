@@ -1,16 +1,16 @@
 #include "cli/Grafikon.h"
 
+#include "grafikon/clExportGrafikonu.h"
+#include "grafikon/clGrafikon.h"
+#include "grafikon/clProfilRychlosti.h"
+#include "grafikon/clZapisExportu.h"
+
 #include <cstdio>
 #include <optional>
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QtGlobal>
-
-#include "grafikon/clExportGrafikonu.h"
-#include "grafikon/clGrafikon.h"
-#include "grafikon/clProfilRychlosti.h"
-#include "grafikon/clZapisExportu.h"
 
 namespace cli {
 
@@ -19,7 +19,8 @@ namespace {
 // Qt's notes about the environment (no runtime folder, say) are not the user's business on a
 // command line; fatal messages still go through.
 void TichaHlaseniQt(QtMsgType paTyp, const QMessageLogContext&, const QString& paText) {
-    if (paTyp == QtCriticalMsg || paTyp == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(paText));
+    if (paTyp == QtCriticalMsg || paTyp == QtFatalMsg)
+        fprintf(stderr, "%s\n", qPrintable(paText));
 }
 
 // Fonts need a Gui application; a command-line run has none of its own. Lives while drawing.
@@ -27,10 +28,12 @@ class TAplikaceKresleni {
 public:
     TAplikaceKresleni() : Puvodni_(qInstallMessageHandler(TichaHlaseniQt)) {
         if (!QCoreApplication::instance()) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
             // A display scale is no business of a picture of a given pixel size: under one Qt draws
             // the names without hinting, and the same run would give another file.
-            for (const char* promenna : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
+            for (const char* promenna :
+                 {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"})
                 qunsetenv(promenna);
             Aplikace_.emplace(Argc_, Argv_);
         }
@@ -50,7 +53,7 @@ private:
     std::optional<QGuiApplication> Aplikace_;
 };
 
-}  // namespace
+} // namespace
 
 RVysledekZapisu UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat,
                                const RJizdniRad& paJizdniRad, const TSituace& paSituace, int paSirka,
@@ -78,19 +81,26 @@ RVysledekZapisu UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat,
     return ZapsatExport(soubor, obsah, paVolby);
 }
 
-RVysledekZapisu UlozitProfil(const std::string& paSoubor, const TSituace& paSituace, const RUsekArray& paUseky,
-                             const RJizdniRad& paJizdniRad, const RVolbyZapisu& paVolby) {
+RVysledekZapisu UlozitProfil(const std::string& paSoubor, const TSituace& paSituace,
+                             const RUsekArray& paUseky, const RJizdniRad& paJizdniRad,
+                             const RVolbyZapisu& paVolby) {
     const TAplikaceKresleni aplikace;
     const QString soubor = QString::fromStdString(paSoubor);
     const RPopisProfilu popis = PopsatProfil(paSituace, paUseky, paJizdniRad);
     const QString nadpis = QStringLiteral("Rychlostní profil jízdy");
     QByteArray obsah;
     switch (FormatPodleJmena(soubor)) {
-        case EFormatGrafikonu::Png: obsah = ProfilPng(popis, QSize(1000, 500)); break;
-        case EFormatGrafikonu::Svg: obsah = ProfilSvg(popis, QSize(1000, 500), nadpis); break;
-        case EFormatGrafikonu::Pdf: obsah = ProfilPdf(popis, QSizeF(1000, 500), nadpis); break;
+    case EFormatGrafikonu::Png:
+        obsah = ProfilPng(popis, QSize(1000, 500));
+        break;
+    case EFormatGrafikonu::Svg:
+        obsah = ProfilSvg(popis, QSize(1000, 500), nadpis);
+        break;
+    case EFormatGrafikonu::Pdf:
+        obsah = ProfilPdf(popis, QSizeF(1000, 500), nadpis);
+        break;
     }
     return ZapsatExport(soubor, obsah, paVolby);
 }
 
-}  // namespace cli
+} // namespace cli

@@ -1,19 +1,18 @@
 #include "cli/Prikazy.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <exception>
-
 #include "cli/Grafikon.h"
-#include "storage/dmJizdniRad.h"
 #include "computation/clHledaniCesty.h"
 #include "computation/clPripravaVypoctu.h"
 #include "model/clMain.h"
 #include "model/clTrat.h"
 #include "model/clTratovyUsek.h"
 #include "storage/Cisla.h"
+#include "storage/dmJizdniRad.h"
+
+#include <exception>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cli {
 
@@ -24,22 +23,28 @@ void NastavitOddelovacSouboru(const std::optional<char>& paOddelovac) {
 }
 
 // " (reason)" when the line file told what went wrong first.
-std::string Duvod(const std::string& paDuvod) { return paDuvod.empty() ? "" : " (" + paDuvod + ")"; }
+std::string Duvod(const std::string& paDuvod) {
+    return paDuvod.empty() ? "" : " (" + paDuvod + ")";
+}
 
 // The end of a sentence: ": reason" (which brings its own full stop) or just ".".
-std::string KonecVety(const std::string& paDuvod) { return paDuvod.empty() ? "." : ": " + paDuvod; }
+std::string KonecVety(const std::string& paDuvod) {
+    return paDuvod.empty() ? "." : ": " + paDuvod;
+}
 
 // Opened without waiting: a FIFO or a device would otherwise block here before any reader could
 // refuse it.
 void KontrolaCitelnosti(const std::string& paSoubor, const char* paCo) {
     const int fd = open(paSoubor.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throw EChybaVstupu(FormatZpravy("Soubor %s „%s“ nelze otevřít.", paCo, paSoubor.c_str()));
+    if (fd < 0)
+        throw EChybaVstupu(FormatZpravy("Soubor %s „%s“ nelze otevřít.", paCo, paSoubor.c_str()));
     struct stat stav {};
     const bool obycejny = fstat(fd, &stav) == 0 && S_ISREG(stav.st_mode);
     close(fd);
     if (!obycejny)
-        throw EChybaVstupu(FormatZpravy("Soubor %s „%s“ není obyčejný soubor (je to složka, roura nebo zařízení).",
-                                        paCo, paSoubor.c_str()));
+        throw EChybaVstupu(
+            FormatZpravy("Soubor %s „%s“ není obyčejný soubor (je to složka, roura nebo zařízení).", paCo,
+                         paSoubor.c_str()));
 }
 
 // Makes a new current line (Main.Trat) and reads paSoubor into it; the reader's result.
@@ -101,32 +106,37 @@ RZadaniVypoctu Zadani(const TTrat& paTrat, const TNormativ& paNormativ, const RV
     return z;
 }
 
-}  // namespace
+} // namespace
 
 int PrikazVypocet(const RVolbyVypoctu& paVolby, std::ostream& paVystup, std::ostream& paChyby) {
     NastavitOddelovacSouboru(paVolby.Oddelovac);
     const RVysledekSouboru nacteni = NacistTrat(paVolby.Trat);
     const bool nacteno = nacteni.Uspech;
     if (!nacteno)
-        paChyby << "Varování: trať se ze souboru " << paVolby.Trat << " nepodařilo načíst celou" << Duvod(nacteni.Duvod)
-                << "; počítá se s tím, co bylo načteno.\n";
+        paChyby << "Varování: trať se ze souboru " << paVolby.Trat << " nepodařilo načíst celou"
+                << Duvod(nacteni.Duvod) << "; počítá se s tím, co bylo načteno.\n";
     NacistNormativ(paVolby.Normativ);
     const TTrat& trat = *Main.Trat;
 
     RVysledekVypoctu vysledek = ProvestVypocet(Zadani(trat, *Main.Normativ, paVolby));
-    if (vysledek.Vysledek == EVysledekVypoctu::ChybneZadani) throw EChybaVstupu(vysledek.Zprava);
-    if (!paVolby.Osobni) paChyby << UpozorneniNakladniVlak << '\n';
+    if (vysledek.Vysledek == EVysledekVypoctu::ChybneZadani)
+        throw EChybaVstupu(vysledek.Zprava);
+    if (!paVolby.Osobni)
+        paChyby << UpozorneniNakladniVlak << '\n';
     const RJizdniRad& jizdniRad = vysledek.JizdniRad;
     const bool uspech = vysledek.Vysledek == EVysledekVypoctu::Spocitano;
 
     // After a failure too: the rows as far as the run filled them.
-    if (paVolby.Vystup == EVystup::Csv) VypsatCsv(paVystup, jizdniRad, Oddelovac());
-    else if (paVolby.Vystup == EVystup::Text) VypsatText(paVystup, jizdniRad, Oddelovac());
+    if (paVolby.Vystup == EVystup::Csv)
+        VypsatCsv(paVystup, jizdniRad, Oddelovac());
+    else if (paVolby.Vystup == EVystup::Text)
+        VypsatText(paVystup, jizdniRad, Oddelovac());
     else {
         // A failed run has no final segments: the header alone.
         TVypocet vysvetleni;
         vysvetleni.Situace = vysledek.Situace.get();
-        VypsatUseky(paVystup, uspech ? VysvetlitUseky(vysvetleni, vysledek.Useky) : std::vector<RVysvetleniUseku>{},
+        VypsatUseky(paVystup,
+                    uspech ? VysvetlitUseky(vysvetleni, vysledek.Useky) : std::vector<RVysvetleniUseku>{},
                     Oddelovac());
     }
     // Times of a line read in part are no times of the line in the file: they are printed, as
@@ -181,16 +191,19 @@ int PrikazKontrola(const RVolbyKontroly& paVolby, std::ostream& paVystup, std::o
         hradla += trida == "THradlo";
         hlasky += trida == "THlaska";
     }
-    for (const TTratovyUsek* u : trat.Useky.Prvky()) zastavky += u->Zastavky.Pocet();
+    for (const TTratovyUsek* u : trat.Useky.Prvky())
+        zastavky += u->Zastavky.Pocet();
     paVystup << "Stanice: " << stanice << '\n'
              << "Odbočky: " << odbocky << '\n'
              << "Hradla: " << hradla << '\n'
              << "Hlásky: " << hlasky << '\n'
              << "Traťové úseky: " << trat.Useky.Pocet() << '\n'
              << "Zastávky: " << zastavky << '\n';
-    if (nacteno) paVystup << "Trať byla načtena ze souboru " << paVolby.Trat << '\n';
-    else paVystup << "Trať se ze souboru " << paVolby.Trat << " nepodařilo načíst celou"
-                  << KonecVety(nacteni.Duvod) << "\n";
+    if (nacteno)
+        paVystup << "Trať byla načtena ze souboru " << paVolby.Trat << '\n';
+    else
+        paVystup << "Trať se ze souboru " << paVolby.Trat << " nepodařilo načíst celou"
+                 << KonecVety(nacteni.Duvod) << "\n";
     int status = nacteno ? StatusUspech : StatusSelhani;
 
     // A line read in part would replace the whole file with that part.
@@ -248,4 +261,4 @@ int Spustit(const std::vector<std::string>& paArgumenty, std::ostream& paVystup,
     return StatusChyba;
 }
 
-}  // namespace cli
+} // namespace cli

@@ -1,10 +1,10 @@
 #pragma once
 // The commands of jizdomer-cli; each returns the exit status and writes only to the two streams.
+#include "cli/Volby.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "cli/Volby.h"
 
 namespace cli {
 
@@ -14,4 +14,4 @@ int PrikazKontrola(const RVolbyKontroly& paVolby, std::ostream& paVystup, std::o
 // The whole program on paArgumenty (without the program name).
 int Spustit(const std::vector<std::string>& paArgumenty, std::ostream& paVystup, std::ostream& paChyby);
 
-}  // namespace cli
+} // namespace cli

@@ -1,10 +1,10 @@
 #include "cli/Volby.h"
 
+#include "storage/Cisla.h"
+
 #include <algorithm>
 #include <functional>
 #include <set>
-
-#include "storage/Cisla.h"
 
 namespace cli {
 
@@ -18,7 +18,9 @@ template <class TVolbyPrikazu> struct RPopisVolby {
     std::function<void(TVolbyPrikazu&, const std::string& paVolba, const std::string& paHodnota)> Nastavit;
 };
 
-bool JeNapoveda(const std::string& paArgument) { return paArgument == "--help" || paArgument == "-h"; }
+bool JeNapoveda(const std::string& paArgument) {
+    return paArgument == "--help" || paArgument == "-h";
+}
 
 template <class TVolbyPrikazu>
 void ZpracovatVolbyPrikazu(const std::vector<RPopisVolby<TVolbyPrikazu>>& paPopisy,
@@ -33,9 +35,10 @@ void ZpracovatVolbyPrikazu(const std::vector<RPopisVolby<TVolbyPrikazu>>& paPopi
             hodnota = nazev.substr(rovnitko + 1);
             nazev.resize(rovnitko);
         }
-        const auto popis = std::find_if(paPopisy.begin(), paPopisy.end(),
-                                        [&](const auto& p) { return nazev == p.Nazev; });
-        if (popis == paPopisy.end()) throw EChybaVstupu(FormatZpravy("Neznámá volba %s.", nazev.c_str()));
+        const auto popis =
+            std::find_if(paPopisy.begin(), paPopisy.end(), [&](const auto& p) { return nazev == p.Nazev; });
+        if (popis == paPopisy.end())
+            throw EChybaVstupu(FormatZpravy("Neznámá volba %s.", nazev.c_str()));
         if (popis->SHodnotou && !hodnota) {
             if (i + 1 >= paArgumenty.size())
                 throw EChybaVstupu(FormatZpravy("Volbě %s chybí hodnota.", nazev.c_str()));
@@ -50,7 +53,8 @@ void ZpracovatVolbyPrikazu(const std::vector<RPopisVolby<TVolbyPrikazu>>& paPopi
 }
 
 void Povinna(const std::string& paHodnota, const char* paVolba) {
-    if (paHodnota.empty()) throw EChybaVstupu(FormatZpravy("Chybí povinná volba %s.", paVolba));
+    if (paHodnota.empty())
+        throw EChybaVstupu(FormatZpravy("Chybí povinná volba %s.", paVolba));
 }
 
 std::int32_t Rychlost(const std::string& paVolba, const std::string& paText) {
@@ -58,7 +62,8 @@ std::int32_t Rychlost(const std::string& paVolba, const std::string& paText) {
 }
 
 char OddelovacZVolby(const std::string& paHodnota) {
-    if (paHodnota == "," || paHodnota == ".") return paHodnota[0];
+    if (paHodnota == "," || paHodnota == ".")
+        return paHodnota[0];
     throw EChybaVstupu("Volba --oddelovac přijímá jen „,“ nebo „.“.");
 }
 
@@ -71,8 +76,8 @@ std::int32_t RozmerGrafikonu(const std::string& paVolba, const std::string& paHo
 }
 
 // NAME=N, split at the last "=" so that a name may hold one.
-std::pair<std::string, std::string> RozdelitPrirazeni(const std::string& paVolba, const std::string& paHodnota,
-                                                      const char* paTvar) {
+std::pair<std::string, std::string> RozdelitPrirazeni(const std::string& paVolba,
+                                                      const std::string& paHodnota, const char* paTvar) {
     const size_t rovnitko = paHodnota.rfind('=');
     if (rovnitko == std::string::npos || rovnitko == 0 || rovnitko + 1 == paHodnota.size())
         throw EChybaVstupu(FormatZpravy("Volba %s očekává tvar %s.", paVolba.c_str(), paTvar));
@@ -114,10 +119,14 @@ const std::vector<RPopisVypoctu>& VolbyVypoctu() {
         {"--oddelovac", true, false, [](V& v, S, S h) { v.Oddelovac = OddelovacZVolby(h); }},
         {"--vystup", true, false,
          [](V& v, S, S h) {
-             if (h == "csv") v.Vystup = EVystup::Csv;
-             else if (h == "text") v.Vystup = EVystup::Text;
-             else if (h == "useky") v.Vystup = EVystup::Useky;
-             else throw EChybaVstupu("Volba --vystup přijímá jen csv, text nebo useky.");
+             if (h == "csv")
+                 v.Vystup = EVystup::Csv;
+             else if (h == "text")
+                 v.Vystup = EVystup::Text;
+             else if (h == "useky")
+                 v.Vystup = EVystup::Useky;
+             else
+                 throw EChybaVstupu("Volba --vystup přijímá jen csv, text nebo useky.");
          }},
         {"--grafikon", true, false, [](V& v, S, S h) { v.Grafikon = h; }},
         {"--sirka", true, false, [](V& v, S o, S h) { v.SirkaGrafikonu = RozmerGrafikonu(o, h); }},
@@ -139,7 +148,7 @@ const std::vector<RPopisKontroly>& VolbyKontroly() {
     return popisy;
 }
 
-}  // namespace
+} // namespace
 
 std::int32_t CeleCislo(const std::string& paVolba, const std::string& paText) {
     std::int32_t hodnota = 0;
@@ -233,6 +242,8 @@ Návratový kód: 0 úspěch, 1 výpočet, načtení nebo uložení selhalo, 2 c
 )";
 }
 
-std::string Verze() { return "jizdomer-cli " JIZDOMER_VERZE "\n"; }
+std::string Verze() {
+    return "jizdomer-cli " JIZDOMER_VERZE "\n";
+}
 
-}  // namespace cli
+} // namespace cli

@@ -1,21 +1,21 @@
 #pragma once
 // Command-line options of jizdomer-cli: what each command was asked to do, already checked as the
 // main window checks its fields. Nothing here touches files or the model.
+#include "computation/clPripravaVypoctu.h"
+#include "model/clChyba.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "computation/clPripravaVypoctu.h"
-#include "model/clChyba.h"
-
 namespace cli {
 
 // Exit statuses of the program.
 inline constexpr int StatusUspech = 0;
-inline constexpr int StatusSelhani = 1;  // the computation, the reading or the writing failed
-inline constexpr int StatusChyba = 2;    // bad options, unreadable files, unknown names
+inline constexpr int StatusSelhani = 1; // the computation, the reading or the writing failed
+inline constexpr int StatusChyba = 2;   // bad options, unreadable files, unknown names
 
 // A fault in the options or the inputs they name; reported with StatusChyba.
 class EChybaVstupu : public EChyba {
@@ -38,25 +38,25 @@ struct RVolbyVypoctu {
     std::int32_t StanovenaRychlost = 80;
     double Zrychleni = 0.35;
     double Zpomaleni = 0.5;
-    std::optional<std::int32_t> Vjezd;   // absent: starts from rest
-    std::optional<std::int32_t> Vyjezd;  // absent: stops at the end
+    std::optional<std::int32_t> Vjezd;  // absent: starts from rest
+    std::optional<std::int32_t> Vyjezd; // absent: stops at the end
     std::int32_t PobytStanice = 60;
     std::int32_t PobytZastavka = 30;
     std::vector<std::string> Zastavuje;
-    std::vector<RKolejDopravny> KolejeDopraven;  // in the order given
+    std::vector<RKolejDopravny> KolejeDopraven; // in the order given
     std::vector<RKolejUseku> KolejeUseku;
-    std::optional<char> Oddelovac;  // absent: the regional one
+    std::optional<char> Oddelovac; // absent: the regional one
     EVystup Vystup = EVystup::Csv;
-    std::optional<std::string> Grafikon;  // PNG file of the time–distance diagram
-    std::int32_t SirkaGrafikonu = 505;    // the main window's picture
+    std::optional<std::string> Grafikon; // PNG file of the time–distance diagram
+    std::int32_t SirkaGrafikonu = 505;   // the main window's picture
     std::int32_t VyskaGrafikonu = 305;
-    std::optional<std::string> Profil;    // PNG, SVG or PDF file of the speed profile
+    std::optional<std::string> Profil; // PNG, SVG or PDF file of the speed profile
 };
 
 struct RVolbyKontroly {
     std::string Trat;
     std::optional<std::string> Ulozit;
-    bool UlozitNeuplnou = false;  // --i-neuplnou: save a line that was not read whole as well
+    bool UlozitNeuplnou = false; // --i-neuplnou: save a line that was not read whole as well
     std::optional<char> Oddelovac;
 };
 
@@ -85,4 +85,4 @@ inline constexpr std::int32_t NejvetsiRozmerGrafikonu = 10000;
 // Set speed, entry and exit speed: above 160 km/h they become 160.
 inline constexpr std::int32_t NejvyssiRychlost = 160;
 
-}  // namespace cli
+} // namespace cli

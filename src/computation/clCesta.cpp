@@ -1,27 +1,32 @@
 #include "computation/clCesta.h"
 
-#include <algorithm>
-#include <unordered_set>
-
 #include "model/clBezRozvetveni.h"
 #include "model/clChyba.h"
 #include "model/clOdbocka.h"
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 void OveritCestu(const TTrat& paTrat, const RCesta& paCesta) {
-    if (paCesta.Useky.empty()) throw EChyba("Cesta neobsahuje žádný úsek.");
+    if (paCesta.Useky.empty())
+        throw EChyba("Cesta neobsahuje žádný úsek.");
     if (paCesta.Dopravny.size() != paCesta.Useky.size() + 1)
         throw EChyba("Cesta není souvislá: počet dopraven neodpovídá počtu úseků.");
 
     std::unordered_set<const TDopravna*> dopravny;
     std::unordered_set<const TTratovyUsek*> useky;
-    for (const TDopravna* d : paTrat.Dopravny.Prvky()) dopravny.insert(d);
-    for (const TTratovyUsek* u : paTrat.Useky.Prvky()) useky.insert(u);
+    for (const TDopravna* d : paTrat.Dopravny.Prvky())
+        dopravny.insert(d);
+    for (const TTratovyUsek* u : paTrat.Useky.Prvky())
+        useky.insert(u);
     for (const RDopravnaCesty& d : paCesta.Dopravny)
-        if (!d.Dopravna || !dopravny.contains(d.Dopravna)) throw EChyba("Dopravna cesty již není na trati.");
+        if (!d.Dopravna || !dopravny.contains(d.Dopravna))
+            throw EChyba("Dopravna cesty již není na trati.");
     for (const RUsekCesty& u : paCesta.Useky)
-        if (!u.Usek || !useky.contains(u.Usek)) throw EChyba("Úsek cesty již není na trati.");
+        if (!u.Usek || !useky.contains(u.Usek))
+            throw EChyba("Úsek cesty již není na trati.");
 
     for (size_t i = 0; i < paCesta.Useky.size(); ++i) {
         const TTratovyUsek* u = paCesta.Useky[i].Usek;
@@ -51,7 +56,8 @@ bool NastavitKolejeCesty(const TTrat& paTrat, RCesta& paCesta) {
         RDopravnaCesty& bod = paCesta.Dopravny[i];
         const RUsekCesty& prichozi = paCesta.Useky[i - 1];
         if (const auto* o = dynamic_cast<const TOdbocka*>(bod.Dopravna)) {
-            if (!prichozi.Usek->ExistujeKolej(prichozi.Kolej)) continue;
+            if (!prichozi.Usek->ExistujeKolej(prichozi.Kolej))
+                continue;
             const TTratovaKolej* kolej = prichozi.Usek->Koleje[static_cast<size_t>(prichozi.Kolej)].get();
             const TTratovaKolejArray& strana = smerL ? o->KolejeL : o->KolejeS;
             for (size_t k = 0; k < strana.size(); ++k)
@@ -74,7 +80,8 @@ std::vector<RMistoZastaveni> MistaZastaveni(const RCesta& paCesta) {
     std::vector<RMistoZastaveni> out;
     for (size_t i = 0; i < paCesta.Useky.size(); ++i) {
         out.push_back({paCesta.Dopravny[i].Dopravna, nullptr});
-        for (const TZastavka* z : paCesta.Useky[i].Usek->Zastavky.Prvky()) out.push_back({nullptr, z});
+        for (const TZastavka* z : paCesta.Useky[i].Usek->Zastavky.Prvky())
+            out.push_back({nullptr, z});
     }
     if (!paCesta.Useky.empty() && paCesta.Dopravny.size() > paCesta.Useky.size())
         out.push_back({paCesta.Dopravny.back().Dopravna, nullptr});
@@ -83,14 +90,17 @@ std::vector<RMistoZastaveni> MistaZastaveni(const RCesta& paCesta) {
 
 StringArray KandidatiZastaveni(const RCesta& paCesta) {
     StringArray out;
-    for (const RMistoZastaveni& m : MistaZastaveni(paCesta)) out.push_back(m.Nazev());
+    for (const RMistoZastaveni& m : MistaZastaveni(paCesta))
+        out.push_back(m.Nazev());
     return out;
 }
 
 bool CestaPouziva(const RCesta& paCesta, const TDopravna* paDopravna, const TTratovyUsekArray& paUseky) {
     for (const RDopravnaCesty& d : paCesta.Dopravny)
-        if (paDopravna && d.Dopravna == paDopravna) return true;
+        if (paDopravna && d.Dopravna == paDopravna)
+            return true;
     for (const RUsekCesty& u : paCesta.Useky)
-        if (std::find(paUseky.begin(), paUseky.end(), u.Usek) != paUseky.end()) return true;
+        if (std::find(paUseky.begin(), paUseky.end(), u.Usek) != paUseky.end())
+            return true;
     return false;
 }

@@ -1,14 +1,14 @@
 #include "computation/clHledaniCesty.h"
 
+#include "model/clChyba.h"
+#include "model/clSRozvetvenim.h"
+#include "model/clTrat.h"
+
 #include <algorithm>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
-
-#include "model/clChyba.h"
-#include "model/clSRozvetvenim.h"
-#include "model/clTrat.h"
 
 namespace {
 
@@ -18,9 +18,11 @@ public:
     TSousedstvi(const TTratovyUsekArray& paUseky, bool paVpred) : Useky(paUseky), Vpred(paVpred) {
         for (size_t i = 0; i < paUseky.size(); ++i) {
             const TTratovyUsek* u = paUseky[i];
-            if (!u) continue;
+            if (!u)
+                continue;
             const TDopravna* odkud = paVpred ? u->PocatecniDopravna : u->KoncovaDopravna;
-            if (odkud) Vychozi[odkud].push_back(i);
+            if (odkud)
+                Vychozi[odkud].push_back(i);
         }
     }
     const std::vector<size_t>& Z(const TDopravna* paDopravna) const {
@@ -42,7 +44,8 @@ private:
 // One walk that never changes direction and enters every point at most once. Depth first, in the
 // order a recursive walk would enter the points; kept on an explicit stack so that a long line
 // cannot exhaust the call stack.
-void Projit(TDopravna* paZacatek, const TSousedstvi& paSousedstvi, std::unordered_set<const TDopravna*>& paVstoupeno,
+void Projit(TDopravna* paZacatek, const TSousedstvi& paSousedstvi,
+            std::unordered_set<const TDopravna*>& paVstoupeno,
             const std::function<void(TDopravna*)>& paVstup) {
     struct RRam {
         const TDopravna* Bod;
@@ -59,7 +62,8 @@ void Projit(TDopravna* paZacatek, const TSousedstvi& paSousedstvi, std::unordere
             continue;
         }
         TDopravna* cil = paSousedstvi.Cil(vychozi[ram.Dalsi++]);
-        if (!cil || paVstoupeno.contains(cil)) continue;
+        if (!cil || paVstoupeno.contains(cil))
+            continue;
         paVstoupeno.insert(cil);
         paVstup(cil);
         zasobnik.push_back({cil, 0});
@@ -78,7 +82,8 @@ public:
     TGrafUseku(const TTratovyUsekArray& paUseky, bool paVpred) {
         for (size_t i = 0; i < paUseky.size(); ++i) {
             const TTratovyUsek* u = paUseky[i];
-            if (!u || !u->PocatecniDopravna || !u->KoncovaDopravna) continue;
+            if (!u || !u->PocatecniDopravna || !u->KoncovaDopravna)
+                continue;
             const int odkud = Pridat(paVpred ? u->PocatecniDopravna : u->KoncovaDopravna);
             const int kam = Pridat(paVpred ? u->KoncovaDopravna : u->PocatecniDopravna);
             Vychozi[static_cast<size_t>(odkud)].push_back({i, kam});
@@ -123,10 +128,12 @@ public:
         while (!Zasobnik_.empty()) {
             const int bod = Zasobnik_.back();
             Zasobnik_.pop_back();
-            if (bod == Konec_) return true;
+            if (bod == Konec_)
+                return true;
             for (const RHrana& h : Graf_.Vychozi[static_cast<size_t>(bod)]) {
                 const size_t c = static_cast<size_t>(h.Cil);
-                if (NaCeste_[c] || Videno_[c] == Kolo_) continue;
+                if (NaCeste_[c] || Videno_[c] == Kolo_)
+                    continue;
                 Videno_[c] = Kolo_;
                 Zasobnik_.push_back(h.Cil);
             }
@@ -143,17 +150,21 @@ private:
     std::vector<int> Zasobnik_;
 };
 
-}  // namespace
+} // namespace
 
-bool JeSRozvetvenim(const TDopravna* paDopravna) { return dynamic_cast<const TSRozvetvenim*>(paDopravna) != nullptr; }
+bool JeSRozvetvenim(const TDopravna* paDopravna) {
+    return dynamic_cast<const TSRozvetvenim*>(paDopravna) != nullptr;
+}
 
 TDopravnaArray DosazitelneDopravny(TDopravna* paZacatek, const TTratovyUsekArray& paUseky) {
     TDopravnaArray out;
-    if (!paZacatek) return out;
+    if (!paZacatek)
+        return out;
     std::unordered_set<const TDopravna*> uvedene{paZacatek};
     out.push_back(paZacatek);
     const auto pridat = [&](TDopravna* d) {
-        if (uvedene.insert(d).second) out.push_back(d);
+        if (uvedene.insert(d).second)
+            out.push_back(d);
     };
     for (bool vpred : {true, false}) {
         std::unordered_set<const TDopravna*> vstoupeno;
@@ -163,23 +174,30 @@ TDopravnaArray DosazitelneDopravny(TDopravna* paZacatek, const TTratovyUsekArray
 }
 
 void KontrolaZacatkuCesty(const TDopravna* paZacatek) {
-    if (!JeSRozvetvenim(paZacatek)) throw EChyba("Musíte vybrat stanici nebo odbočku.");
+    if (!JeSRozvetvenim(paZacatek))
+        throw EChyba("Musíte vybrat stanici nebo odbočku.");
 }
 
-void KontrolaKonceCesty(const TDopravna* paZacatek, const TDopravna* paKonec, const TDopravnaArray& paDosazitelne) {
-    if (!paZacatek) throw EChyba("Není vybrána počáteční dopravna.");
+void KontrolaKonceCesty(const TDopravna* paZacatek, const TDopravna* paKonec,
+                        const TDopravnaArray& paDosazitelne) {
+    if (!paZacatek)
+        throw EChyba("Není vybrána počáteční dopravna.");
     if (!paKonec || std::find(paDosazitelne.begin(), paDosazitelne.end(), paKonec) == paDosazitelne.end())
         throw EChyba("Koncová stanice nebo odbočka musí být v dosahu počáteční stanice.");
-    if (!JeSRozvetvenim(paKonec)) throw EChyba("Musíte vybrat stanici nebo odbočku.");
-    if (paKonec == paZacatek) throw EChyba("Počáteční a koncová dopravna nesmí být stejné.");
+    if (!JeSRozvetvenim(paKonec))
+        throw EChyba("Musíte vybrat stanici nebo odbočku.");
+    if (paKonec == paZacatek)
+        throw EChyba("Počáteční a koncová dopravna nesmí být stejné.");
 }
 
 bool HledatCestu(TDopravna* paZacatek, TDopravna* paKonec, const TTratovyUsekArray& paUseky, bool paVpred,
                  RCesta& paCesta) {
     paCesta = RCesta{};
-    if (!paZacatek || !paKonec) return false;
+    if (!paZacatek || !paKonec)
+        return false;
     paCesta.Dopravny.push_back({paZacatek, 1});
-    if (paZacatek == paKonec) return true;
+    if (paZacatek == paKonec)
+        return true;
     const TGrafUseku graf(paUseky, paVpred);
     const int zacatek = graf.Index(paZacatek);
     const int konec = graf.Index(paKonec);
@@ -197,16 +215,18 @@ bool HledatCestu(TDopravna* paZacatek, TDopravna* paKonec, const TTratovyUsekArr
     for (int bod = zacatek; bod != konec;) {
         const std::vector<RHrana>& hrany = graf.Vychozi[static_cast<size_t>(bod)];
         size_t zbyva = 0;
-        for (const RHrana& h : hrany) zbyva += !naCeste.Obsahuje(h.Cil);
+        for (const RHrana& h : hrany)
+            zbyva += !naCeste.Obsahuje(h.Cil);
         const RHrana* dalsi = nullptr;
         for (const RHrana& h : hrany) {
-            if (naCeste.Obsahuje(h.Cil)) continue;
+            if (naCeste.Obsahuje(h.Cil))
+                continue;
             if (h.Cil == konec || --zbyva == 0 || naCeste.VedeKCili(h.Cil)) {
                 dalsi = &h;
                 break;
             }
         }
-        if (!dalsi) {  // cannot happen: the point was entered because a way leads on from it
+        if (!dalsi) { // cannot happen: the point was entered because a way leads on from it
             paCesta = RCesta{};
             return false;
         }
@@ -220,7 +240,8 @@ bool HledatCestu(TDopravna* paZacatek, TDopravna* paKonec, const TTratovyUsekArr
 
 RCesta NajitCestu(TDopravna* paZacatek, TDopravna* paKonec, const TTratovyUsekArray& paUseky) {
     RCesta cesta;
-    if (!paZacatek || !paKonec) throw EChyba("Cestu se nepodařilo najít.");
+    if (!paZacatek || !paKonec)
+        throw EChyba("Cestu se nepodařilo najít.");
     const bool vpred = paZacatek->Poloha < paKonec->Poloha;
     if (!HledatCestu(paZacatek, paKonec, paUseky, vpred, cesta) || cesta.Useky.empty())
         throw EChyba("Cestu se nepodařilo najít.");

@@ -2,10 +2,10 @@
 // Picking a route between two traffic points over an ordered list of line sections, shared by
 // the line editor and the command-line tool. Sections are walked from PocatecniDopravna to
 // KoncovaDopravna (forwards) or the other way (backwards), always in the order of the list.
-#include <vector>
-
 #include "computation/clSituace.h"
 #include "model/clSeznamTratovychUseku.h"
+
+#include <vector>
 
 using TDopravnaArray = std::vector<TDopravna*>;
 
@@ -21,7 +21,8 @@ void KontrolaZacatkuCesty(const TDopravna* paZacatek);
 
 // Checks of the picked end, in this order: a start exists ("Není vybrána počáteční dopravna."),
 // the end is reachable from it, is a station or junction, and differs from the start.
-void KontrolaKonceCesty(const TDopravna* paZacatek, const TDopravna* paKonec, const TDopravnaArray& paDosazitelne);
+void KontrolaKonceCesty(const TDopravna* paZacatek, const TDopravna* paKonec,
+                        const TDopravnaArray& paDosazitelne);
 
 // Depth-first search from paZacatek to paKonec in one direction; the first route found in the
 // order of paUseky, every Kolej 1. False, with paCesta emptied, when none leads there. It enters a

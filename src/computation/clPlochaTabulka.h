@@ -11,10 +11,12 @@ public:
 
     // Adds paKlic with paHodnota unless the key is present already; the value stored for it.
     V& Vlozit(const K& paKlic, const V& paHodnota) {
-        if ((Pocet + 1) * 2 > Sloty.size()) Zvetsit(Pocet + 1);
+        if ((Pocet + 1) * 2 > Sloty.size())
+            Zvetsit(Pocet + 1);
         std::size_t i = H()(paKlic) & Maska;
         while (Sloty[i].Obsazen) {
-            if (Sloty[i].Klic == paKlic) return Sloty[i].Hodnota;
+            if (Sloty[i].Klic == paKlic)
+                return Sloty[i].Hodnota;
             i = (i + 1) & Maska;
         }
         Sloty[i] = {paKlic, paHodnota, true};
@@ -24,7 +26,8 @@ public:
     V* Najit(const K& paKlic) {
         std::size_t i = H()(paKlic) & Maska;
         while (Sloty[i].Obsazen) {
-            if (Sloty[i].Klic == paKlic) return &Sloty[i].Hodnota;
+            if (Sloty[i].Klic == paKlic)
+                return &Sloty[i].Hodnota;
             i = (i + 1) & Maska;
         }
         return nullptr;
@@ -40,14 +43,17 @@ private:
     };
     void Zvetsit(std::size_t paPocet) {
         std::size_t velikost = 16;
-        while (velikost < paPocet * 2 + 2) velikost *= 2;
-        if (velikost <= Sloty.size()) return;
+        while (velikost < paPocet * 2 + 2)
+            velikost *= 2;
+        if (velikost <= Sloty.size())
+            return;
         std::vector<RSlot> stare = std::move(Sloty);
         Sloty.assign(velikost, RSlot{});
         Maska = velikost - 1;
         Pocet = 0;
         for (const RSlot& s : stare)
-            if (s.Obsazen) Vlozit(s.Klic, s.Hodnota);
+            if (s.Obsazen)
+                Vlozit(s.Klic, s.Hodnota);
     }
     std::vector<RSlot> Sloty;
     std::size_t Maska = 0;

@@ -1,15 +1,15 @@
 #include "computation/clPripravaVypoctu.h"
 
-#include <exception>
-#include <string_view>
-#include <unordered_map>
-#include <unordered_set>
-
 #include "computation/clCesta.h"
 #include "computation/clJizdniRad.h"
 #include "computation/clVypocet.h"
 #include "model/clStanice.h"
 #include "model/clTratovyUsek.h"
+
+#include <exception>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -19,11 +19,13 @@ class TDopravnyCesty {
 public:
     explicit TDopravnyCesty(RCesta& paCesta) : Cesta(paCesta) {
         Poradi.reserve(paCesta.Dopravny.size());
-        for (size_t i = 0; i < paCesta.Dopravny.size(); ++i) Poradi.emplace(paCesta.Dopravny[i].Dopravna->Nazev, i);
+        for (size_t i = 0; i < paCesta.Dopravny.size(); ++i)
+            Poradi.emplace(paCesta.Dopravny[i].Dopravna->Nazev, i);
     }
     RDopravnaCesty& Najit(const std::string& paNazev) const {
         const auto it = Poradi.find(paNazev);
-        if (it == Poradi.end()) throw EChybaZadani(FormatZpravy("Dopravna %s neleží na cestě.", paNazev.c_str()));
+        if (it == Poradi.end())
+            throw EChybaZadani(FormatZpravy("Dopravna %s neleží na cestě.", paNazev.c_str()));
         return Cesta.Dopravny[it->second];
     }
 
@@ -32,7 +34,9 @@ private:
     std::unordered_map<std::string_view, size_t> Poradi;
 };
 
-const TStanice* Stanice(const TDopravna* paDopravna) { return dynamic_cast<const TStanice*>(paDopravna); }
+const TStanice* Stanice(const TDopravna* paDopravna) {
+    return dynamic_cast<const TStanice*>(paDopravna);
+}
 
 void NastavitKoleje(const RZadaniVypoctu& paZadani, RCesta& paCesta) {
     for (const RKolejUseku& k : paZadani.KolejeUseku) {
@@ -41,9 +45,10 @@ void NastavitKoleje(const RZadaniVypoctu& paZadani, RCesta& paCesta) {
                                             static_cast<int>(paCesta.Useky.size())));
         RUsekCesty& usek = paCesta.Useky[static_cast<size_t>(k.Poradi - 1)];
         if (!usek.Usek->ExistujeKolej(k.Kolej))
-            throw EChybaZadani(FormatZpravy("V tomto úseku není kolej s tímto číslem. (úsek %i, %s - %s, kolej %i)",
-                                            k.Poradi, usek.Usek->PocatecniDopravna->Nazev.c_str(),
-                                            usek.Usek->KoncovaDopravna->Nazev.c_str(), k.Kolej));
+            throw EChybaZadani(
+                FormatZpravy("V tomto úseku není kolej s tímto číslem. (úsek %i, %s - %s, kolej %i)",
+                             k.Poradi, usek.Usek->PocatecniDopravna->Nazev.c_str(),
+                             usek.Usek->KoncovaDopravna->Nazev.c_str(), k.Kolej));
         usek.Kolej = k.Kolej;
     }
     if (paZadani.KolejeDopraven.empty()) {
@@ -56,7 +61,8 @@ void NastavitKoleje(const RZadaniVypoctu& paZadani, RCesta& paCesta) {
     for (const RKolejDopravny& k : paZadani.KolejeDopraven) {
         RDopravnaCesty& bod = dopravny.Najit(k.Nazev);
         const TStanice* stanice = Stanice(bod.Dopravna);
-        if (!stanice) continue;
+        if (!stanice)
+            continue;
         if (!stanice->ExistujeKolej(k.Kolej))
             throw EChybaZadani(FormatZpravy("V této stanici není kolej s tímto číslem. (%s, kolej %i)",
                                             k.Nazev.c_str(), k.Kolej));
@@ -65,7 +71,8 @@ void NastavitKoleje(const RZadaniVypoctu& paZadani, RCesta& paCesta) {
     NastavitKolejeCesty(*paZadani.Trat, paCesta);
     for (const RKolejDopravny& k : paZadani.KolejeDopraven) {
         RDopravnaCesty& bod = dopravny.Najit(k.Nazev);
-        if (!Stanice(bod.Dopravna)) bod.Kolej = k.Kolej;
+        if (!Stanice(bod.Dopravna))
+            bod.Kolej = k.Kolej;
     }
 }
 
@@ -80,7 +87,8 @@ StringArray VybratZastaveni(const RCesta& paCesta, const StringArray& paZastavuj
     std::unordered_set<std::string> vybrane(paZastavuje.begin(), paZastavuje.end());
     StringArray zastaveni;
     for (const std::string& nazev : kandidati)
-        if (vybrane.erase(nazev) > 0) zastaveni.push_back(nazev);
+        if (vybrane.erase(nazev) > 0)
+            zastaveni.push_back(nazev);
     return zastaveni;
 }
 
@@ -93,11 +101,13 @@ bool PatriKTrati(const TTrat& paTrat, const RCesta& paCesta) {
     }
 }
 
-}  // namespace
+} // namespace
 
 TSituace PripravitSituaci(const RZadaniVypoctu& paZadani) {
-    if (!paZadani.Trat) throw EChybaZadani("Není vytvořena trať!");
-    if (!paZadani.Normativ) throw EChybaZadani("Není vybrán normativ!");
+    if (!paZadani.Trat)
+        throw EChybaZadani("Není vytvořena trať!");
+    if (!paZadani.Normativ)
+        throw EChybaZadani("Není vybrán normativ!");
     RCesta cesta = paZadani.Cesta;
     StringArray zastaveni = paZadani.Zastavuje;
     // The names of a route whose elements are gone cannot be read; the computation refuses it.
@@ -107,8 +117,8 @@ TSituace PripravitSituaci(const RZadaniVypoctu& paZadani) {
     }
     const RDataVlaku& v = paZadani.Vlak;
     TSituace situace(v.Vaha, v.DelkaVlaku, v.StanovenaRychlost, v.Osobni, v.Zrychleni, v.Zpomaleni,
-                     v.PocatecniRychlost, v.KoncovaRychlost, v.PobytStanice, v.PobytZastavka, paZadani.Normativ,
-                     std::move(cesta), std::move(zastaveni));
+                     v.PocatecniRychlost, v.KoncovaRychlost, v.PobytStanice, v.PobytZastavka,
+                     paZadani.Normativ, std::move(cesta), std::move(zastaveni));
     situace.Trat = paZadani.Trat;
     return situace;
 }

@@ -2,30 +2,30 @@
 // Setting up one run and running it: the one way from a chosen route, its tracks, the stops and the
 // train's data to the timetable rows. The main window, jizdomer-cli, the fuzz targets and the
 // benchmarks all go through it, so that they cannot drift apart in defaults or rules.
+#include "computation/clSituace.h"
+#include "computation/clVypocet.h"
+#include "model/clChyba.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "computation/clSituace.h"
-#include "computation/clVypocet.h"
-#include "model/clChyba.h"
 
 class TNormativ;
 class TTrat;
 
 // The train's data as the user gives them. Defaults are the main window's initial values.
 struct RDataVlaku {
-    std::int32_t Vaha = 0;                // t
-    std::int32_t DelkaVlaku = 0;          // m
-    std::int32_t StanovenaRychlost = 80;  // km/h
-    bool Osobni = true;                   // a freight train stops only at stations
-    double Zrychleni = 0.35;              // m/s²
-    double Zpomaleni = 0.5;               // m/s²
-    std::int32_t PocatecniRychlost = 0;   // km/h, 0 = starts from rest
-    std::int32_t KoncovaRychlost = 0;     // km/h, 0 = stops at the last station
-    std::int32_t PobytStanice = 60;       // s
-    std::int32_t PobytZastavka = 30;      // s
+    std::int32_t Vaha = 0;               // t
+    std::int32_t DelkaVlaku = 0;         // m
+    std::int32_t StanovenaRychlost = 80; // km/h
+    bool Osobni = true;                  // a freight train stops only at stations
+    double Zrychleni = 0.35;             // m/s²
+    double Zpomaleni = 0.5;              // m/s²
+    std::int32_t PocatecniRychlost = 0;  // km/h, 0 = starts from rest
+    std::int32_t KoncovaRychlost = 0;    // km/h, 0 = stops at the last station
+    std::int32_t PobytStanice = 60;      // s
+    std::int32_t PobytZastavka = 30;     // s
 };
 
 // A track chosen by name for a traffic point of the route: at a station its track number (it must
@@ -69,18 +69,18 @@ public:
 TSituace PripravitSituaci(const RZadaniVypoctu& paZadani);
 
 enum class EVysledekVypoctu {
-    Spocitano,     // the rows hold the run
-    Nespocitano,   // the computation refused the run; the rows hold what it filled until then
-    ChybneZadani,  // the set-up refused a choice; there are no rows and no situation
+    Spocitano,    // the rows hold the run
+    Nespocitano,  // the computation refused the run; the rows hold what it filled until then
+    ChybneZadani, // the set-up refused a choice; there are no rows and no situation
 };
 
 struct RVysledekVypoctu {
     EVysledekVypoctu Vysledek = EVysledekVypoctu::ChybneZadani;
     // Nespocitano: "Nepodařilo se provést výpočet! (reason)"; ChybneZadani: the set-up's message.
     std::string Zprava;
-    std::unique_ptr<TSituace> Situace;  // what was computed (the diagram draws it)
-    RJizdniRad JizdniRad;               // rows of the whole line, sorted by position
-    RUsekArray Useky;                   // Spocitano: the final segments with their reasons
+    std::unique_ptr<TSituace> Situace; // what was computed (the diagram draws it)
+    RJizdniRad JizdniRad;              // rows of the whole line, sorted by position
+    RUsekArray Useky;                  // Spocitano: the final segments with their reasons
 };
 
 // Sets up the run and computes it; never raises for anything the inputs hold.

@@ -12,13 +12,13 @@ class TTratovyUsek;
 // A traffic point of a route and the track the run uses there: the station track number at a
 // station, the 1-based arrival-side line track at a junction or block post.
 struct RDopravnaCesty {
-    TDopravna* Dopravna = nullptr;  // not owned
+    TDopravna* Dopravna = nullptr; // not owned
     std::int32_t Kolej = 1;
 };
 
 // A line section of a route and its line track (1 or 2).
 struct RUsekCesty {
-    TTratovyUsek* Usek = nullptr;  // not owned
+    TTratovyUsek* Usek = nullptr; // not owned
     std::int32_t Kolej = 1;
 };
 
@@ -33,10 +33,10 @@ using StringArray = std::vector<std::string>;
 // One timetable row. Times are whole seconds from the departure at the first point; -1 = none.
 struct RZaznamCasu {
     std::string Nazev;
-    double Poloha = 0;           // position in the line model, km
-    double PolohaZastaveni = 0;  // where the run times the point, km; 0 until the run sets it
+    double Poloha = 0;          // position in the line model, km
+    double PolohaZastaveni = 0; // where the run times the point, km; 0 until the run sets it
     std::int32_t Prijezd = -1;
-    std::int32_t Odjezd = -1;    // holds the planned dwell while the run is in progress
+    std::int32_t Odjezd = -1; // holds the planned dwell while the run is in progress
 };
 
 using RJizdniRad = std::vector<RZaznamCasu>;
@@ -48,16 +48,16 @@ public:
              std::int32_t paKoncovaRychlost, std::int32_t paPobytStanice, std::int32_t paPobytZastavka,
              const TNormativ* paNormativ, RCesta paCesta, StringArray paZastaveni);
 
-    double Zrychleni;                 // m/s²
-    double Zpomaleni;                 // m/s², positive
-    std::int32_t Vaha;                // t
-    std::int32_t DelkaVlaku;          // m
-    std::int32_t StanovenaRychlost;   // km/h
-    std::int32_t PocatecniRychlost;   // km/h, 0 = starts from rest
-    std::int32_t KoncovaRychlost;     // km/h, 0 = stops at the last station
-    std::int32_t PobytStanice;        // s
-    std::int32_t PobytZastavka;       // s
-    const TNormativ* Normativ;        // not owned
+    double Zrychleni;               // m/s²
+    double Zpomaleni;               // m/s², positive
+    std::int32_t Vaha;              // t
+    std::int32_t DelkaVlaku;        // m
+    std::int32_t StanovenaRychlost; // km/h
+    std::int32_t PocatecniRychlost; // km/h, 0 = starts from rest
+    std::int32_t KoncovaRychlost;   // km/h, 0 = stops at the last station
+    std::int32_t PobytStanice;      // s
+    std::int32_t PobytZastavka;     // s
+    const TNormativ* Normativ;      // not owned
     RCesta Cesta;
     StringArray Zastaveni;
     bool Osobni;

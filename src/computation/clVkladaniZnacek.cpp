@@ -13,9 +13,11 @@ namespace {
 // segments of Puvodni from Dalsi on, which no marker has cut yet.
 class TPoklad {
 public:
-    TPoklad(RUsekArray&& paUseky, bool paSmerL, bool paRychlosti) : Puvodni(std::move(paUseky)), SmerL(paSmerL) {
+    TPoklad(RUsekArray&& paUseky, bool paSmerL, bool paRychlosti)
+        : Puvodni(std::move(paUseky)), SmerL(paSmerL) {
         Hotove.reserve(Puvodni.size() * 2 + 8);
-        if (!paRychlosti) return;
+        if (!paRychlosti)
+            return;
         // Segments alike bit for bit in entry speed and limit stay alike under every board.
         struct RKlic {
             std::uint64_t V, N;
@@ -31,7 +33,8 @@ public:
             std::memcpy(&k.V, &u.VstupniRychlost, sizeof k.V);
             std::memcpy(&k.N, &u.NejvyssiRychlost, sizeof k.N);
             const auto [it, nova] = tridy.emplace(k, static_cast<std::uint32_t>(Stav.size()));
-            if (nova) Stav.emplace_back(u.VstupniRychlost, u.NejvyssiRychlost);
+            if (nova)
+                Stav.emplace_back(u.VstupniRychlost, u.NejvyssiRychlost);
             Trida.push_back(it->second);
         }
     }
@@ -42,7 +45,8 @@ public:
         const auto pred = [&](double z) { return SmerL ? z < paPoloha : z > paPoloha; };
         size_t b = 0;
         const auto zacatek = Puvodni.begin() + static_cast<std::ptrdiff_t>(Dalsi);
-        const auto pp = std::partition_point(zacatek, Puvodni.end(), [&](const RUsek& u) { return pred(u.Zacatek); });
+        const auto pp =
+            std::partition_point(zacatek, Puvodni.end(), [&](const RUsek& u) { return pred(u.Zacatek); });
         if (pp != zacatek) {
             b = Hotove.size() + static_cast<size_t>(pp - zacatek) - 1;
         } else {
@@ -52,7 +56,8 @@ public:
                     break;
                 }
         }
-        while (Hotove.size() <= b) Vyzvednout();
+        while (Hotove.size() <= b)
+            Vyzvednout();
         return b;
     }
 
@@ -85,38 +90,44 @@ public:
             if (i + 1 < Hotove.size())
                 u.VystupniRychlost = Hotove[i + 1].VstupniRychlost;
             else if (ocas)
-                Navazano = true;  // the entry speed of the next one, known when it is written out
+                Navazano = true; // the entry speed of the next one, known when it is written out
         }
     }
 
     // A post's gradient for every segment from c on.
     void Sklonit(size_t c, std::int32_t paSklon) {
-        if (Dalsi < Puvodni.size()) Sklon = paSklon;
-        for (size_t i = c; i < Hotove.size(); ++i) Hotove[i].Sklon = paSklon;
+        if (Dalsi < Puvodni.size())
+            Sklon = paSklon;
+        for (size_t i = c; i < Hotove.size(); ++i)
+            Hotove[i].Sklon = paSklon;
     }
 
     RUsek& operator[](size_t i) { return Hotove[i]; }
 
     RUsekArray Vysledek() && {
-        while (Dalsi < Puvodni.size()) Vyzvednout();
+        while (Dalsi < Puvodni.size())
+            Vyzvednout();
         return std::move(Hotove);
     }
 
 private:
     void Vyzvednout() {
-        RUsek u = std::move(Puvodni[Dalsi]);  // only the starts of the segments not yet written out are read
+        RUsek u = std::move(Puvodni[Dalsi]); // only the starts of the segments not yet written out are read
         if (Zmeneno) {
             u.Duvod = Duvod;
             const auto& [v, n] = Stav[Trida[Dalsi]];
-            if (Navazano) Hotove.back().VystupniRychlost = v;
+            if (Navazano)
+                Hotove.back().VystupniRychlost = v;
             u.VstupniRychlost = v;
             u.NejvyssiRychlost = n;
             // Every board since made its exit speed the entry speed of the next; the last one of the
             // run keeps its own.
-            if (Dalsi + 1 < Puvodni.size()) u.VystupniRychlost = Stav[Trida[Dalsi + 1]].first;
+            if (Dalsi + 1 < Puvodni.size())
+                u.VystupniRychlost = Stav[Trida[Dalsi + 1]].first;
             Navazano = Dalsi + 1 < Puvodni.size();
         }
-        if (Sklon) u.Sklon = *Sklon;
+        if (Sklon)
+            u.Sklon = *Sklon;
         Hotove.push_back(u);
         ++Dalsi;
     }
@@ -132,25 +143,28 @@ private:
     std::vector<std::pair<double, double>> Stav;
     bool Zmeneno = false;
     bool Navazano = false;
-    RDuvodOmezeni Duvod;  // of the last board
+    RDuvodOmezeni Duvod; // of the last board
     // Posts: the gradient given to them.
     std::optional<std::int32_t> Sklon;
 };
 
-}  // namespace
+} // namespace
 
 bool ZacatkyVeSmeru(const RUsekArray& paUseky, bool paSmerL) {
     for (size_t i = 0; i < paUseky.size(); ++i) {
         const double z = paUseky[i].Zacatek;
-        if (std::isnan(z)) return false;
-        if (i > 0 && (paSmerL ? z < paUseky[i - 1].Zacatek : z > paUseky[i - 1].Zacatek)) return false;
+        if (std::isnan(z))
+            return false;
+        if (i > 0 && (paSmerL ? z < paUseky[i - 1].Zacatek : z > paUseky[i - 1].Zacatek))
+            return false;
     }
     return true;
 }
 
 void VlozitRychlostnikyNaraz(RUsekArray& paUseky, const std::vector<RVkladanyRychlostnik>& paRychlostniky,
                              bool paSmerL, std::int32_t paStanovenaRychlost, std::int32_t paDelkaVlaku) {
-    if (paRychlostniky.empty() || paUseky.empty()) return;
+    if (paRychlostniky.empty() || paUseky.empty())
+        return;
     TPoklad useky(std::move(paUseky), paSmerL, true);
     const double delka = paDelkaVlaku / 1000.0;
     for (const RVkladanyRychlostnik& rychlostnik : paRychlostniky) {
@@ -161,7 +175,8 @@ void VlozitRychlostnikyNaraz(RUsekArray& paUseky, const std::vector<RVkladanyRyc
         // A higher limit counts only once the whole train has passed the board; the reason says so.
         RDuvodOmezeni duvod;
         duvod.Rychlost = static_cast<std::int32_t>(r2);
-        if (rychlostnik.Rychlost < paStanovenaRychlost) duvod.Druh = EDuvodOmezeni::Rychlostnik;
+        if (rychlostnik.Rychlost < paStanovenaRychlost)
+            duvod.Druh = EDuvodOmezeni::Rychlostnik;
         duvod.Poloha = p;
         duvod.Platnost = p;
         if (!(useky[b].NejvyssiRychlost > r2) && paDelkaVlaku != 0) {
@@ -189,9 +204,10 @@ void VlozitRychlostnikyNaraz(RUsekArray& paUseky, const std::vector<RVkladanyRyc
     paUseky = std::move(useky).Vysledek();
 }
 
-void VlozitSklonovnikyNaraz(RUsekArray& paUseky, const std::vector<RVkladanySklonovnik>& paSklonovniky, bool paSmerL,
-                            std::int32_t paDelkaVlaku) {
-    if (paSklonovniky.empty() || paUseky.empty()) return;
+void VlozitSklonovnikyNaraz(RUsekArray& paUseky, const std::vector<RVkladanySklonovnik>& paSklonovniky,
+                            bool paSmerL, std::int32_t paDelkaVlaku) {
+    if (paSklonovniky.empty() || paUseky.empty())
+        return;
     TPoklad useky(std::move(paUseky), paSmerL, false);
     const double polovina = paDelkaVlaku / 2000.0;
     for (const RVkladanySklonovnik& sklonovnik : paSklonovniky) {

@@ -10,10 +10,10 @@
 // marker reaches them. A marker's place is found by binary search over them, which needs their
 // starts in the direction of travel; for segments out of that order (not made by RozdelitCestu)
 // the callers insert one at a time.
+#include "computation/clVypocet.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "computation/clVypocet.h"
 
 // Whether the starts of paUseky run in the direction of travel (no NaN), as the batch needs.
 bool ZacatkyVeSmeru(const RUsekArray& paUseky, bool paSmerL);

@@ -1,13 +1,5 @@
 #include "computation/clVypocet.h"
 
-#include <algorithm>
-#include <bit>
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <unordered_map>
-#include <unordered_set>
-
 #include "computation/clCesta.h"
 #include "computation/clPlochaTabulka.h"
 #include "computation/clVkladaniZnacek.h"
@@ -21,6 +13,14 @@
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
+
 TVypocet Vypocet;
 
 namespace {
@@ -33,7 +33,8 @@ template <class V> auto& Prvek(V& paPole, long long i) {
 }
 
 double Konecna(double paPoloha) {
-    if (!std::isfinite(paPoloha)) throw EChyba("Poloha není konečné číslo!");
+    if (!std::isfinite(paPoloha))
+        throw EChyba("Poloha není konečné číslo!");
     return paPoloha;
 }
 
@@ -42,24 +43,29 @@ const TTratovaKolej& KolejUseku(const RUsekCesty& paUsek) {
     if (paUsek.Kolej < 1 || paUsek.Kolej > 2)
         throw EChyba(FormatZpravy("Parametr %s (%i) je mimo rozsah!", "paKolej", paUsek.Kolej));
     const TTratovaKolej* k = paUsek.Usek->Koleje[static_cast<size_t>(paUsek.Kolej)].get();
-    if (!k) throw EChyba(FormatZpravy("Kolej %i neexistuje!", paUsek.Kolej));
+    if (!k)
+        throw EChyba(FormatZpravy("Kolej %i neexistuje!", paUsek.Kolej));
     return *k;
 }
 
 // Index (0-based) of line track paKolej (1-based) on one side of a junction or block post.
 size_t KolejNaStrane(const TTratovaKolejArray& paStrana, std::int32_t paKolej) {
-    if (paKolej < 1 || static_cast<size_t>(paKolej) > paStrana.size()) throw EChyba("Špatně zadaná kolej.");
+    if (paKolej < 1 || static_cast<size_t>(paKolej) > paStrana.size())
+        throw EChyba("Špatně zadaná kolej.");
     return static_cast<size_t>(paKolej - 1);
 }
 
 // Speed boards and gradient posts of a track, in the direction of travel.
 std::vector<TUrcujiciVlastnostiTrati*> NavestiVeSmeru(const TTratovaKolej& paKolej, bool paSmerL) {
     std::vector<TUrcujiciVlastnostiTrati*> v = (paSmerL ? paKolej.NavestiL : paKolej.NavestiS).Prvky();
-    if (!paSmerL) std::reverse(v.begin(), v.end());
+    if (!paSmerL)
+        std::reverse(v.begin(), v.end());
     return v;
 }
 
-double Delka(const RUsek& paUsek) { return std::fabs(paUsek.Konec - paUsek.Zacatek) * 1000; }
+double Delka(const RUsek& paUsek) {
+    return std::fabs(paUsek.Konec - paUsek.Zacatek) * 1000;
+}
 
 // Sums of whole seconds, checked instead of overflowing.
 std::int32_t Secist(std::int64_t a, std::int64_t b) {
@@ -86,10 +92,10 @@ struct RHashPolohy {
 class TPrvniZaznamy {
 public:
     template <class FPoloha, class FBere>
-    TPrvniZaznamy(const RJizdniRad& paJizdniRad, FPoloha paPoloha, FBere paBere)
-        : Prvni(paJizdniRad.size()) {
+    TPrvniZaznamy(const RJizdniRad& paJizdniRad, FPoloha paPoloha, FBere paBere) : Prvni(paJizdniRad.size()) {
         for (size_t i = 0; i < paJizdniRad.size(); ++i)
-            if (paBere(i)) Prvni.Vlozit(Klic(paPoloha(paJizdniRad[i])), static_cast<int>(i));
+            if (paBere(i))
+                Prvni.Vlozit(Klic(paPoloha(paJizdniRad[i])), static_cast<int>(i));
     }
     template <class FPoloha>
     TPrvniZaznamy(const RJizdniRad& paJizdniRad, FPoloha paPoloha)
@@ -142,42 +148,56 @@ void PripojitCasti(RUsek& paPred, const RUsek& paZa) {
 
 // Before a merge takes the lower of the two limits: the reason goes with it.
 void DuvodNizsiho(RUsek& paUsek, const RUsek& paDalsi) {
-    if (paDalsi.NejvyssiRychlost < paUsek.NejvyssiRychlost) paUsek.Duvod = paDalsi.Duvod;
+    if (paDalsi.NejvyssiRychlost < paUsek.NejvyssiRychlost)
+        paUsek.Duvod = paDalsi.Duvod;
 }
 
 // Before a restriction to paRychlost lowers the limit of paUsek.
 void DuvodOmezeni(RUsek& paUsek, double paRychlost, const RDuvodOmezeni* paDuvod) {
-    if (paDuvod && paRychlost < paUsek.NejvyssiRychlost) paUsek.Duvod = *paDuvod;
+    if (paDuvod && paRychlost < paUsek.NejvyssiRychlost)
+        paUsek.Duvod = *paDuvod;
 }
 
-void ZrusitNeznamyDruh() { throw EChyba("Neznámý druh dopravny."); }
+void ZrusitNeznamyDruh() {
+    throw EChyba("Neznámý druh dopravny.");
+}
 
 // DrziCasovanyBod for the passes, in constant time: how many segments start and end at every
 // timing position, kept up to date as the pass merges.
 class TCasovaneHranice {
 public:
-    TCasovaneHranice(const RUsekArray& paUseky, const RPolohyCasovani& paCasovane) : Pocty(paCasovane.size()) {
+    TCasovaneHranice(const RUsekArray& paUseky, const RPolohyCasovani& paCasovane)
+        : Pocty(paCasovane.size()) {
         for (double x : paCasovane)
-            if (!std::isnan(x)) Pocty.Vlozit(Klic(x), RPocty{});
-        if (Pocty.JePrazdna()) return;
+            if (!std::isnan(x))
+                Pocty.Vlozit(Klic(x), RPocty{});
+        if (Pocty.JePrazdna())
+            return;
         for (const RUsek& u : paUseky) {
-            if (RPocty* p = Pocty.Najit(Klic(u.Zacatek))) ++p->Zacatku;
-            if (RPocty* p = Pocty.Najit(Klic(u.Konec))) ++p->Koncu;
+            if (RPocty* p = Pocty.Najit(Klic(u.Zacatek)))
+                ++p->Zacatku;
+            if (RPocty* p = Pocty.Najit(Klic(u.Konec)))
+                ++p->Koncu;
         }
     }
     // Whether the boundary between paPred and paZa, the segment right after it, must stay.
     bool Drzi(const RUsek& paPred, const RUsek& paZa) const {
-        if (Pocty.JePrazdna()) return false;
+        if (Pocty.JePrazdna())
+            return false;
         const double x = paPred.Konec;
         const RPocty* p = Pocty.Najit(Klic(x));
-        if (!p) return false;
+        if (!p)
+            return false;
         return p->Koncu == 1 && p->Zacatku == (paZa.Zacatek == x ? 1 : 0);
     }
     // paZa is about to be merged into paPred: the boundary between them goes.
     void Sloucit(const RUsek& paPred, const RUsek& paZa) {
-        if (Pocty.JePrazdna()) return;
-        if (RPocty* p = Pocty.Najit(Klic(paPred.Konec))) --p->Koncu;
-        if (RPocty* p = Pocty.Najit(Klic(paZa.Zacatek))) --p->Zacatku;
+        if (Pocty.JePrazdna())
+            return;
+        if (RPocty* p = Pocty.Najit(Klic(paPred.Konec)))
+            --p->Koncu;
+        if (RPocty* p = Pocty.Najit(Klic(paZa.Zacatek)))
+            --p->Zacatku;
     }
 
 private:
@@ -195,17 +215,20 @@ class TSlucovani {
 public:
     explicit TSlucovani(RUsekArray& paUseky) : Useky(paUseky) {}
     ~TSlucovani() {
-        if (Vypustene.empty()) return;
+        if (Vypustene.empty())
+            return;
         size_t w = 0;
         for (size_t i = 0; i < Useky.size(); ++i)
             if (!Vypustene[i]) {
-                if (w != i) Useky[w] = std::move(Useky[i]);  // a segment moved onto itself would lose its parts
+                if (w != i)
+                    Useky[w] = std::move(Useky[i]); // a segment moved onto itself would lose its parts
                 ++w;
             }
         Useky.resize(w);
     }
     void Vypustit(size_t i) {
-        if (Vypustene.empty()) Vypustene.assign(Useky.size(), false);
+        if (Vypustene.empty())
+            Vypustene.assign(Useky.size(), false);
         Vypustene[i] = true;
     }
 
@@ -214,10 +237,11 @@ private:
     std::vector<bool> Vypustene;
 };
 
-}  // namespace
+} // namespace
 
 const TSituace& TVypocet::S() const {
-    if (!Situace) throw EChyba("Není zadána situace výpočtu.");
+    if (!Situace)
+        throw EChyba("Není zadána situace výpočtu.");
     return *Situace;
 }
 
@@ -244,11 +268,13 @@ void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad, RUs
         }
     } behem{*this};
     ZastaveniBehem_ = decltype(ZastaveniBehem_)(paSituace.Zastaveni.size());
-    for (const std::string& nazev : paSituace.Zastaveni) ZastaveniBehem_.Vlozit(nazev, true);
+    for (const std::string& nazev : paSituace.Zastaveni)
+        ZastaveniBehem_.Vlozit(nazev, true);
     Bezi_ = true;
 
     const TTrat* trat = paSituace.Trat ? paSituace.Trat : Main.Trat.get();
-    if (!trat) throw EChyba("Cesta nepatří k žádné trati.");
+    if (!trat)
+        throw EChyba("Cesta nepatří k žádné trati.");
     OveritCestu(*trat, paSituace.Cesta);
 
     std::vector<bool> casovane(paJizdniRad.size(), false);
@@ -263,10 +289,12 @@ void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad, RUs
     ZpetnyPruchod(useky, polohy);
     DoprednyPruchod(useky, polohy);
     CasovyPruchod(useky, paJizdniRad, casovane);
-    if (paUseky) *paUseky = std::move(useky);
+    if (paUseky)
+        *paUseky = std::move(useky);
 }
 
-double TVypocet::PolohaZastaveniDopravny(const TDopravna* paDopravna, std::int32_t paKolej, bool paSmerL) const {
+double TVypocet::PolohaZastaveniDopravny(const TDopravna* paDopravna, std::int32_t paKolej,
+                                         bool paSmerL) const {
     const bool zastavuje = Zastavuje(paDopravna->Nazev);
     const bool osobni = S().Osobni;
     if (dynamic_cast<const TSRozvetvenim*>(paDopravna)) {
@@ -276,29 +304,39 @@ double TVypocet::PolohaZastaveniDopravny(const TDopravna* paDopravna, std::int32
             return paSmerL ? k->NavestidloL->Poloha : k->NavestidloS->Poloha;
         }
         const auto* s = dynamic_cast<const TStanice*>(paDopravna);
-        if (!s) ZrusitNeznamyDruh();
-        if (!s->ExistujeKolej(paKolej)) throw EChyba(FormatZpravy("Kolej %i neexistuje!", paKolej));
+        if (!s)
+            ZrusitNeznamyDruh();
+        if (!s->ExistujeKolej(paKolej))
+            throw EChyba(FormatZpravy("Kolej %i neexistuje!", paKolej));
         const TStanicniKolej& t = *s->Koleje[static_cast<size_t>(paKolej)];
         const double konec = paSmerL ? t.UkonceniL->Poloha : t.UkonceniS->Poloha;
-        if (!zastavuje) return konec;
+        if (!zastavuje)
+            return konec;
         if (osobni && t.Nastupiste)
-            return paSmerL ? std::min(konec, t.Nastupiste->Konec) - 0.01 : std::max(konec, t.Nastupiste->Zacatek) + 0.01;
+            return paSmerL ? std::min(konec, t.Nastupiste->Konec) - 0.01
+                           : std::max(konec, t.Nastupiste->Zacatek) + 0.01;
         return paSmerL ? konec - 0.01 : konec + 0.01;
     }
     const auto* b = dynamic_cast<const TBezRozvetveni*>(paDopravna);
-    if (!b) ZrusitNeznamyDruh();
+    if (!b)
+        ZrusitNeznamyDruh();
     const TTratovaKolejArray& strana = paSmerL ? b->KolejeL : b->KolejeS;
     const TTratovaKolej* k = strana[KolejNaStrane(strana, paKolej)];
     if (osobni && zastavuje) {
-        if (const TNastupiste* n = b->Nastupiste[paKolej]) return paSmerL ? n->Konec - 0.01 : n->Zacatek + 0.01;
+        if (const TNastupiste* n = b->Nastupiste[paKolej])
+            return paSmerL ? n->Konec - 0.01 : n->Zacatek + 0.01;
     }
     return paSmerL ? k->NavestidloL->Poloha : k->NavestidloS->Poloha;
 }
 
-double TVypocet::PolohaZastaveniZastavky(const TZastavka* paZastavka, std::int32_t paKolej, bool paSmerL) const {
-    if (!(S().Osobni && Zastavuje(paZastavka->Nazev))) return -1;
+double TVypocet::PolohaZastaveniZastavky(const TZastavka* paZastavka, std::int32_t paKolej,
+                                         bool paSmerL) const {
+    if (!(S().Osobni && Zastavuje(paZastavka->Nazev)))
+        return -1;
     const TNastupiste* n = paZastavka->Nastupiste[paKolej];
-    if (!n) throw EChyba(FormatZpravy("Zastávka %s nemá nástupiště u koleje %i!", paZastavka->Nazev.c_str(), paKolej));
+    if (!n)
+        throw EChyba(
+            FormatZpravy("Zastávka %s nemá nástupiště u koleje %i!", paZastavka->Nazev.c_str(), paKolej));
     return paSmerL ? n->Konec - 0.01 : n->Zacatek + 0.01;
 }
 
@@ -325,14 +363,16 @@ void TVypocet::VlozitRychlostnik(RUsekArray& paUseky, const TRychlostnik& paRych
     const int n = static_cast<int>(paUseky.size());
     int b = 0;
     for (int i = n - 1; i >= 0; --i)
-        if (paSmerL ? paUseky[static_cast<size_t>(i)].Zacatek < p : paUseky[static_cast<size_t>(i)].Zacatek > p) {
+        if (paSmerL ? paUseky[static_cast<size_t>(i)].Zacatek < p
+                    : paUseky[static_cast<size_t>(i)].Zacatek > p) {
             b = i;
             break;
         }
     // A higher limit counts only once the whole train has passed the board; the reason says so.
     RDuvodOmezeni duvod;
     duvod.Rychlost = static_cast<std::int32_t>(r2);
-    if (paRychlostnik.Rychlost < S().StanovenaRychlost) duvod.Druh = EDuvodOmezeni::Rychlostnik;
+    if (paRychlostnik.Rychlost < S().StanovenaRychlost)
+        duvod.Druh = EDuvodOmezeni::Rychlostnik;
     duvod.Poloha = p;
     duvod.Platnost = p;
     if (!(paUseky[static_cast<size_t>(b)].NejvyssiRychlost > r2) && S().DelkaVlaku != 0) {
@@ -350,7 +390,8 @@ void TVypocet::VlozitRychlostnik(RUsekArray& paUseky, const TRychlostnik& paRych
         kopie.NejvyssiRychlost = r2;
         kopie.Duvod = duvod;
         kopie.VstupniRychlost = kopie.VstupniRychlost == stara ? r2 : std::min(kopie.VstupniRychlost, r);
-        if (c + 1 < paUseky.size()) kopie.VystupniRychlost = paUseky[c + 1].VstupniRychlost;
+        if (c + 1 < paUseky.size())
+            kopie.VystupniRychlost = paUseky[c + 1].VstupniRychlost;
     }
 
     RUsek& pred = paUseky[static_cast<size_t>(b)];
@@ -434,8 +475,10 @@ void TVypocet::OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, doub
             odKonce = true;
         }
     for (long long k = 0; k < n && i < 0; ++k)
-        if (u(k).Zacatek == paOd) i = k;
-    if (i < 0) throw EChyba("Nepodařilo se najít odpovídající úsek!");
+        if (u(k).Zacatek == paOd)
+            i = k;
+    if (i < 0)
+        throw EChyba("Nepodařilo se najít odpovídající úsek!");
 
     // Pieces kept apart by timed points inside the stretch; their boundaries are joined at the end.
     long long kusu = 0;
@@ -553,7 +596,8 @@ void TVypocet::VlozitSklonovnik(RUsekArray& paUseky, const TSklonovnik& paSklono
     const int n = static_cast<int>(paUseky.size());
     int b = 0;
     for (int i = n - 1; i >= 0; --i)
-        if (paSmerL ? x > paUseky[static_cast<size_t>(i)].Zacatek : x < paUseky[static_cast<size_t>(i)].Zacatek) {
+        if (paSmerL ? x > paUseky[static_cast<size_t>(i)].Zacatek
+                    : x < paUseky[static_cast<size_t>(i)].Zacatek) {
             b = i;
             break;
         }
@@ -581,18 +625,21 @@ RUsekArray TVypocet::RozdelitCestu(RJizdniRad& paJizdniRad, std::vector<bool>& p
     const TPrvniZaznamy radky(paJizdniRad, [](const RZaznamCasu& z) { return z.Poloha; });
     const auto casovat = [&](double paPoloha, double paPolohaZastaveni) -> size_t {
         const int r = radky.Najit(paPoloha);
-        if (r == -1) throw EChyba("Index nenalezen.");
+        if (r == -1)
+            throw EChyba("Index nenalezen.");
         paCasovane[static_cast<size_t>(r)] = true;
         paJizdniRad[static_cast<size_t>(r)].PolohaZastaveni = paPolohaZastaveni;
         return static_cast<size_t>(r);
     };
 
     RUsekArray useky(1);
-    if (!dynamic_cast<const TStanice*>(P.front().Dopravna)) throw EChyba("Chybně zadaná počáteční dopravna!");
+    if (!dynamic_cast<const TStanice*>(P.front().Dopravna))
+        throw EChyba("Chybně zadaná počáteční dopravna!");
     useky[0].Zacatek = Konecna(PolohaZastaveniDopravny(P.front().Dopravna, P.front().Kolej, smerL));
     paJizdniRad[casovat(P.front().Dopravna->Poloha, useky[0].Zacatek)].Odjezd = 0;
 
-    if (!dynamic_cast<const TStanice*>(P.back().Dopravna)) throw EChyba("Chybně zadaná koncová dopravna!");
+    if (!dynamic_cast<const TStanice*>(P.back().Dopravna))
+        throw EChyba("Chybně zadaná koncová dopravna!");
     useky[0].Konec = Konecna(PolohaZastaveniDopravny(P.back().Dopravna, P.back().Kolej, smerL));
     casovat(P.back().Dopravna->Poloha, useky[0].Konec);
 
@@ -625,20 +672,24 @@ RUsekArray TVypocet::RozdelitCestu(RJizdniRad& paJizdniRad, std::vector<bool>& p
             const bool s = Zastavuje(d->Nazev);
             RozdelitUsek(useky, f, s, x);
             RZaznamCasu& radek = paJizdniRad[casovat(d->Poloha, x)];
-            if (s) radek.Odjezd = dynamic_cast<const TStanice*>(d) ? S().PobytStanice : S().PobytZastavka;
+            if (s)
+                radek.Odjezd = dynamic_cast<const TStanice*>(d) ? S().PobytStanice : S().PobytZastavka;
             ++f;
         }
         const TTratovyUsek* usek = U[g].Usek;
         if (S().Osobni && !usek->Zastavky.JePrazdny()) {
             std::vector<TZastavka*> zastavky = usek->Zastavky.Prvky();
-            if (!smerL) std::reverse(zastavky.begin(), zastavky.end());
+            if (!smerL)
+                std::reverse(zastavky.begin(), zastavky.end());
             for (const TZastavka* z : zastavky) {
-                if (!Zastavuje(z->Nazev)) continue;
+                if (!Zastavuje(z->Nazev))
+                    continue;
                 const double x = Konecna(PolohaZastaveniZastavky(z, U[g].Kolej, smerL));
                 RozdelitUsek(useky, f, true, x);
                 const size_t r = casovat(z->Poloha, x);
                 // A halt on the first or the last row is timed as a point passed.
-                if (r > 0 && r + 1 < paJizdniRad.size()) paJizdniRad[r].Odjezd = S().PobytZastavka;
+                if (r > 0 && r + 1 < paJizdniRad.size())
+                    paJizdniRad[r].Odjezd = S().PobytZastavka;
                 ++f;
             }
         }
@@ -668,20 +719,24 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
         const TTratovyUsek& usek = *ru.Usek;
         for (const TUrcujiciVlastnostiTrati* m : NavestiVeSmeru(KolejUseku(ru), smerL)) {
             const auto* rychlostnik = dynamic_cast<const TRychlostnik*>(m);
-            if (!rychlostnik) continue;
+            if (!rychlostnik)
+                continue;
             Konecna(rychlostnik->Poloha);
             const bool uvnitr = smerL ? rychlostnik->Poloha > usek.PocatecniDopravna->Poloha
                                       : rychlostnik->Poloha < usek.KoncovaDopravna->Poloha;
-            if (uvnitr) rychlostniky.push_back(rychlostnik);
+            if (uvnitr)
+                rychlostniky.push_back(rychlostnik);
         }
     }
     if (ZacatkyVeSmeru(paUseky, smerL)) {
         std::vector<RVkladanyRychlostnik> r;
         r.reserve(rychlostniky.size());
-        for (const TRychlostnik* m : rychlostniky) r.push_back({m->Poloha, m->Rychlost});
+        for (const TRychlostnik* m : rychlostniky)
+            r.push_back({m->Poloha, m->Rychlost});
         VlozitRychlostnikyNaraz(paUseky, r, smerL, S().StanovenaRychlost, S().DelkaVlaku);
     } else {
-        for (const TRychlostnik* m : rychlostniky) VlozitRychlostnik(paUseky, *m, smerL);
+        for (const TRychlostnik* m : rychlostniky)
+            VlozitRychlostnik(paUseky, *m, smerL);
     }
 
     // Restrictions through junctions and stations; 0 (not set) and 160 and more impose nothing.
@@ -689,7 +744,8 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
     for (size_t g = 0; g <= n; ++g) {
         const TDopravna* d = P[g].Dopravna;
         if (const auto* o = dynamic_cast<const TOdbocka*>(d)) {
-            if (g == 0 || g == n) continue;
+            if (g == 0 || g == n)
+                continue;
             const TTratovaKolej* prichozi = &KolejUseku(U[g - 1]);
             const TTratovaKolej* odchozi = &KolejUseku(U[g]);
             const long long nL = static_cast<long long>(o->KolejeL.size());
@@ -701,11 +757,11 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
                 if (omezuje(r)) {
                     const TKryjiciDopravnu* navestidlo = Prvek(o->KolejeL, m)->NavestidloL.get();
                     const double vyhybka = Prvek(Prvek(o->Vyhybky, m), v);
-                    OmezitRychlostDopravny(
-                        paUseky,
-                        {o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka + delka), navestidlo, vyhybka,
-                         ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka},
-                        smerL, paPolohy);
+                    OmezitRychlostDopravny(paUseky,
+                                           {o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka + delka),
+                                            navestidlo, vyhybka, ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej,
+                                            U[g].Kolej, delka},
+                                           smerL, paPolohy);
                 }
             } else {
                 const int m = o->NajitKolej(o->KolejeS, prichozi);
@@ -714,11 +770,11 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
                 if (omezuje(r)) {
                     const TKryjiciDopravnu* navestidlo = Prvek(o->KolejeS, m)->NavestidloS.get();
                     const double vyhybka = Prvek(Prvek(o->Vyhybky, nL + m), nS + v);
-                    OmezitRychlostDopravny(
-                        paUseky,
-                        {o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka - delka), navestidlo, vyhybka,
-                         ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka},
-                        smerL, paPolohy);
+                    OmezitRychlostDopravny(paUseky,
+                                           {o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka - delka),
+                                            navestidlo, vyhybka, ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej,
+                                            U[g].Kolej, delka},
+                                           smerL, paPolohy);
                 }
             }
         } else if (const auto* s = dynamic_cast<const TStanice*>(d)) {
@@ -729,7 +785,8 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
                 const TTratovaKolejArray& strana = smerL ? s->KolejeL : s->KolejeS;
                 const int m = s->NajitKolej(strana, prichozi);
                 const std::int32_t r = Prvek(Prvek(smerL ? s->RychlostiL : s->RychlostiS, K), m);
-                const TKryjiciDopravnu& navestidlo = smerL ? *Prvek(strana, m)->NavestidloL : *Prvek(strana, m)->NavestidloS;
+                const TKryjiciDopravnu& navestidlo =
+                    smerL ? *Prvek(strana, m)->NavestidloL : *Prvek(strana, m)->NavestidloS;
                 if (omezuje(r))
                     OmezitRychlostDopravny(paUseky,
                                            {s, r, Konecna(navestidlo.Poloha), z, &navestidlo, std::nullopt,
@@ -743,11 +800,10 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
                 const std::int32_t r = Prvek(Prvek(smerL ? s->RychlostiS : s->RychlostiL, K), m);
                 if (omezuje(r)) {
                     const double vyhybka = Prvek(Prvek(smerL ? s->VyhybkyS : s->VyhybkyL, K), m);
-                    OmezitRychlostDopravny(
-                        paUseky,
-                        {s, r, z, Konecna(smerL ? vyhybka + delka : vyhybka - delka), nullptr, vyhybka,
-                         ESmerOmezeni::Odjezd, K, U[g].Kolej, 0, delka},
-                        smerL, paPolohy);
+                    OmezitRychlostDopravny(paUseky,
+                                           {s, r, z, Konecna(smerL ? vyhybka + delka : vyhybka - delka),
+                                            nullptr, vyhybka, ESmerOmezeni::Odjezd, K, U[g].Kolej, 0, delka},
+                                           smerL, paPolohy);
                 }
             }
         }
@@ -758,7 +814,8 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
     for (const RUsekCesty& ru : U) {
         for (const TUrcujiciVlastnostiTrati* m : NavestiVeSmeru(KolejUseku(ru), smerL)) {
             const auto* sklonovnik = dynamic_cast<const TSklonovnik*>(m);
-            if (!sklonovnik) continue;
+            if (!sklonovnik)
+                continue;
             Konecna(sklonovnik->Poloha);
             if (smerL ? sklonovnik->Poloha >= zacatek : sklonovnik->Poloha <= zacatek)
                 sklonovniky.push_back(sklonovnik);
@@ -767,10 +824,12 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
     if (ZacatkyVeSmeru(paUseky, smerL)) {
         std::vector<RVkladanySklonovnik> k;
         k.reserve(sklonovniky.size());
-        for (const TSklonovnik* m : sklonovniky) k.push_back({m->Poloha, m->Sklon});
+        for (const TSklonovnik* m : sklonovniky)
+            k.push_back({m->Poloha, m->Sklon});
         VlozitSklonovnikyNaraz(paUseky, k, smerL, S().DelkaVlaku);
     } else {
-        for (const TSklonovnik* m : sklonovniky) VlozitSklonovnik(paUseky, *m, smerL);
+        for (const TSklonovnik* m : sklonovniky)
+            VlozitSklonovnik(paUseky, *m, smerL);
     }
 }
 
@@ -778,10 +837,12 @@ void TVypocet::NormativniPruchod(RUsekArray& paUseky) const {
     bool omezen = false;
     for (size_t g = 0; g < paUseky.size(); ++g) {
         RUsek& u = paUseky[g];
-        if (g > 0 && omezen) u.VstupniRychlost = paUseky[g - 1].VystupniRychlost;
+        if (g > 0 && omezen)
+            u.VstupniRychlost = paUseky[g - 1].VystupniRychlost;
         const double v = MaximalniRychlost(u.Sklon, S().Vaha);
         omezen = v < u.NejvyssiRychlost;
-        if (!omezen) continue;
+        if (!omezen)
+            continue;
         u.Duvod = DuvodNormativu(u.Sklon, static_cast<std::int32_t>(v));
         u.VystupniRychlost = std::min(u.VystupniRychlost, v);
         if (u.VstupniRychlost == u.VystupniRychlost && u.VstupniRychlost > 0)
@@ -814,7 +875,8 @@ void TVypocet::ZpetnyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPoloh
         }
         u.NejvyssiRychlost = DosazenaRychlost(u.VystupniRychlost, d, Delka(u));
         u.VstupniRychlost = std::min(u.VstupniRychlost, u.NejvyssiRychlost);
-        if (g == 0) break;
+        if (g == 0)
+            break;
         RUsek& p = paUseky[static_cast<size_t>(g) - 1];
         const double a = S().Zrychleni - p.Sklon / 100.0;
         if (Delka(p) < DrahaZrychleni(p.VstupniRychlost, p.NejvyssiRychlost, a) &&
@@ -857,7 +919,8 @@ void TVypocet::DoprednyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPol
         }
         u.NejvyssiRychlost = DosazenaRychlost(u.VstupniRychlost, a, Delka(u));
         u.VystupniRychlost = std::min(u.VystupniRychlost, u.NejvyssiRychlost);
-        if (j >= pocet) break;
+        if (j >= pocet)
+            break;
         RUsek& n = paUseky[j];
         const double d = S().Zpomaleni + n.Sklon / 100.0;
         if (Delka(n) < DrahaBrzdeni(n.VstupniRychlost, n.NejvyssiRychlost, d) &&
@@ -877,7 +940,8 @@ void TVypocet::DoprednyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPol
 
 void TVypocet::CasovyPruchod(const RUsekArray& paUseky, RJizdniRad& paJizdniRad,
                              const std::vector<bool>& paCasovane) const {
-    if (paUseky.empty() || paJizdniRad.empty()) return;
+    if (paUseky.empty() || paJizdniRad.empty())
+        return;
     const bool smerL = SmerL();
     const size_t posledni = paJizdniRad.size() - 1;
     // Only the rows this run times take part: the others keep PolohaZastaveni 0 and must not be
@@ -893,23 +957,30 @@ void TVypocet::CasovyPruchod(const RUsekArray& paUseky, RJizdniRad& paJizdniRad,
     double s0 = paUseky.front().Zacatek;
     for (size_t g = 0; g < paUseky.size(); ++g) {
         const RUsek& u = paUseky[g];
-        if (casovane.Najit(u.Zacatek) != -1) s0 = u.Zacatek;
+        if (casovane.Najit(u.Zacatek) != -1)
+            s0 = u.Zacatek;
         T = Secist(T, DobaJizdyUseku(u));
         const int ri = casovane.Najit(u.Konec);
-        if (ri == -1) continue;
+        if (ri == -1)
+            continue;
         const size_t r = static_cast<size_t>(ri);
-        if ((smerL && r == 0) || (!smerL && r == posledni)) continue;
+        if ((smerL && r == 0) || (!smerL && r == posledni))
+            continue;
         const int r0 = casovane.Najit(s0);
-        if (r0 == -1) throw EChyba("Index nenalezen.");
+        if (r0 == -1)
+            throw EChyba("Index nenalezen.");
         // A stretch that ends where it began arrives nowhere new: a rising speed board whose cut
         // the train length moves exactly onto a timed point leaves a segment of no length there,
         // and timing that point again would add its departure to itself.
-        if (static_cast<size_t>(r0) == r) continue;
+        if (static_cast<size_t>(r0) == r)
+            continue;
         RZaznamCasu& radek = paJizdniRad[r];
-        radek.Prijezd = Secist(paJizdniRad[static_cast<size_t>(r0)].Odjezd, ZaokrouhlitCas(static_cast<std::int32_t>(T)));
+        radek.Prijezd =
+            Secist(paJizdniRad[static_cast<size_t>(r0)].Odjezd, ZaokrouhlitCas(static_cast<std::int32_t>(T)));
         const bool konec =
             g + 1 == paUseky.size() || ri == radekKonce || (smerL && r == posledni) || (!smerL && r == 0);
-        if (!konec) radek.Odjezd = radek.Odjezd == -1 ? radek.Prijezd : Secist(radek.Odjezd, radek.Prijezd);
+        if (!konec)
+            radek.Odjezd = radek.Odjezd == -1 ? radek.Prijezd : Secist(radek.Odjezd, radek.Prijezd);
         T = 0;
     }
 }

@@ -54,7 +54,7 @@ struct ROmezeniDopravny {
     std::int32_t Kolej = 0;
     std::int32_t TratovaKolej = 0;
     std::int32_t TratovaKolej2 = 0;
-    double DelkaVlaku = 0;  // km added behind the last switch
+    double DelkaVlaku = 0; // km added behind the last switch
 };
 
 class TVypocet {
@@ -77,7 +77,8 @@ public:
     // own. A restriction running past the end of the run ends with it.
     // paDuvod tags the segments whose limit it lowers (none given: a restriction of the speed alone).
     static void OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo,
-                               const RPolohyCasovani& paCasovane = {}, const RDuvodOmezeni* paDuvod = nullptr);
+                               const RPolohyCasovani& paCasovane = {},
+                               const RDuvodOmezeni* paDuvod = nullptr);
     // OmezitRychlost for a station's or junction's restriction. Refuses, naming the point and what is
     // wrong, one whose signal or last switch is not given (0) or that ends before it begins.
     static void OmezitRychlostDopravny(RUsekArray& paUseky, const ROmezeniDopravny& paOmezeni, bool paSmerL,
@@ -94,7 +95,8 @@ public:
     void NormativniPruchod(RUsekArray& paUseky) const;
     void ZpetnyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy = {}) const;
     void DoprednyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy = {}) const;
-    void CasovyPruchod(const RUsekArray& paUseky, RJizdniRad& paJizdniRad, const std::vector<bool>& paCasovane) const;
+    void CasovyPruchod(const RUsekArray& paUseky, RJizdniRad& paJizdniRad,
+                       const std::vector<bool>& paCasovane) const;
 
     // Uniform motion; speeds in km/h, accelerations in m/s², distances in m, times in s.
     static double DobaBrzdeni(double paRychlost1, double paRychlost2, double paZpomaleni);

@@ -1,27 +1,27 @@
 #pragma once
 // The final segments of a run explained: what set each segment's limit and what the train does
 // on it, as codes a program reads and Czech phrases a person reads. Reads the segments only.
+#include "computation/clVypocet.h"
+
 #include <string>
 #include <vector>
 
-#include "computation/clVypocet.h"
-
 // What the train does on a segment.
 enum class EPrubehUseku {
-    Zrychluje,        // accelerates, then runs at the limit
-    JedeNaMezi,       // runs at the limit all the way
-    Brzdi,            // runs at the limit, then brakes to a lower speed
-    BrzdiKZastaveni,  // runs at the limit, then brakes to the stop
-    ZrychlujeABrzdi,  // accelerates, runs at the limit, brakes
-    NedosahneMeze,    // accelerates and brakes (or only accelerates) without reaching the limit
+    Zrychluje,       // accelerates, then runs at the limit
+    JedeNaMezi,      // runs at the limit all the way
+    Brzdi,           // runs at the limit, then brakes to a lower speed
+    BrzdiKZastaveni, // runs at the limit, then brakes to the stop
+    ZrychlujeABrzdi, // accelerates, runs at the limit, brakes
+    NedosahneMeze,   // accelerates and brakes (or only accelerates) without reaching the limit
 };
 
 struct RVysvetleniUseku {
     double Zacatek = 0, Konec = 0;
     double VstupniRychlost = 0, VystupniRychlost = 0;
-    double Mez = 0;  // the limit the line and the train allow, km/h
+    double Mez = 0; // the limit the line and the train allow, km/h
     std::int32_t Sklon = 0;
-    std::int32_t Doba = 0;  // s
+    std::int32_t Doba = 0; // s
     EPrubehUseku Prubeh = EPrubehUseku::JedeNaMezi;
     std::string KodDuvodu;   // e.g. "rychlostnik", "dopravna+rychlostnik" for merged parts
     std::string TextDuvodu;  // Czech

@@ -1,9 +1,9 @@
 #include "dialogs/NastupisteKoleji.h"
 
-#include "platform/clHlaseni.h"
 #include "dialogs/Pomocne.h"
 #include "dialogs/fNastupiste.h"
 #include "model/clNastupiste.h"
+#include "platform/clHlaseni.h"
 #include "storage/Cisla.h"
 
 #include <memory>

@@ -1,11 +1,11 @@
 #include "dialogs/fOdbocka.h"
 
-#include "platform/clHlaseni.h"
 #include "dialogs/Matice.h"
 #include "dialogs/Pomocne.h"
 #include "dialogs/fKrytiDopravny.h"
 #include "dialogs/fVyhybky.h"
 #include "model/clOdbocka.h"
+#include "platform/clHlaseni.h"
 #include "storage/Cisla.h"
 
 using namespace dialogy;

@@ -1,6 +1,5 @@
 #include "dialogs/fStanice.h"
 
-#include "platform/clHlaseni.h"
 #include "dialogs/Pomocne.h"
 #include "dialogs/fKrytiDopravny.h"
 #include "dialogs/fNastupiste.h"
@@ -10,6 +9,7 @@
 #include "dialogs/fVyhybky.h"
 #include "model/clChyba.h"
 #include "model/clStanice.h"
+#include "platform/clHlaseni.h"
 #include "storage/Cisla.h"
 
 #include <memory>

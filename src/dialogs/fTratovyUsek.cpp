@@ -1,6 +1,5 @@
 #include "dialogs/fTratovyUsek.h"
 
-#include "platform/clHlaseni.h"
 #include "dialogs/Pomocne.h"
 #include "dialogs/Znaky.h"
 #include "dialogs/fKrytiDopravny.h"
@@ -13,6 +12,7 @@
 #include "model/clSklonovnik.h"
 #include "model/clTratovyUsek.h"
 #include "model/clZastavka.h"
+#include "platform/clHlaseni.h"
 
 #include <cmath>
 #include <memory>

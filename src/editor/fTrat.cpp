@@ -1,13 +1,12 @@
 #include "editor/fTrat.h"
 
-#include "platform/clHlaseni.h"
 #include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"
+#include "dialogs/Pomocne.h"
 #include "dialogs/fHlaska.h"
 #include "dialogs/fHradlo.h"
 #include "dialogs/fKrytiDopravny.h"
 #include "dialogs/fOdbocka.h"
-#include "dialogs/Pomocne.h"
 #include "dialogs/fStanice.h"
 #include "dialogs/fTratovyUsek.h"
 #include "model/clChyba.h"
@@ -17,6 +16,7 @@
 #include "model/clOdbocka.h"
 #include "model/clStanice.h"
 #include "model/clTrat.h"
+#include "platform/clHlaseni.h"
 
 #include <algorithm>
 #include <cstring>

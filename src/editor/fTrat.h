@@ -133,7 +133,7 @@ public:
     TTrat* Trat = nullptr; // not owned
     TObrazyDopraven ObrazyDopraven;
     TObrazyUseku ObrazyUseku;
-    RCesta Cesta;                 // the route being picked
+    RCesta Cesta; // the route being picked
     // Told before a point (paDopravna, with its sections paUseky) or sections alone (paDopravna
     // null) leave the line, so that whoever holds a route over them lets it go.
     std::function<void(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky)> PriOdebraniPrvku;

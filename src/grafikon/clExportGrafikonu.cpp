@@ -17,8 +17,10 @@ double VelikostPisma(QSizeF paVelikost) {
     return std::clamp(std::min(paVelikost.width() / 50, paVelikost.height() / 25), 6.0, 12.0);
 }
 
-void Kreslit(QPainter& paMalir, const RPopisGrafikonu& paPopis, const RPohledGrafikonu& paPohled, QSizeF paVelikost) {
-    const TRozvrzeniGrafikonu r(paPopis, paPohled, QRectF(QPointF(0, 0), paVelikost), VelikostPisma(paVelikost));
+void Kreslit(QPainter& paMalir, const RPopisGrafikonu& paPopis, const RPohledGrafikonu& paPohled,
+             QSizeF paVelikost) {
+    const TRozvrzeniGrafikonu r(paPopis, paPohled, QRectF(QPointF(0, 0), paVelikost),
+                                VelikostPisma(paVelikost));
     KresliGrafikon(paMalir, paPopis, r);
 }
 
@@ -77,7 +79,8 @@ QByteArray GrafikonPdf(const RPopisGrafikonu& paPopis, const RPohledGrafikonu& p
         pdf.setCreator(QStringLiteral("Jízdoměr"));
         // One unit a point: the page is paStrana units as the picture of the same size is pixels.
         pdf.setResolution(72);
-        pdf.setPageLayout(QPageLayout(QPageSize(paStrana, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(paStrana, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
         QPainter malir(&pdf);
         Kreslit(malir, paPopis, paPohled, paStrana);
     }

@@ -2,12 +2,12 @@
 // The diagram as file contents: PNG of any size and pixel density, SVG (vector, the same bytes for
 // the same diagram), PDF (vector, fonts embedded). The caller writes them through the safe write.
 // Needs a QGuiApplication (fonts).
+#include "grafikon/clKresleniGrafikonu.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
-
-#include "grafikon/clKresleniGrafikonu.h"
 
 // paVelikost in logical pixels; paMeritko > 1 renders that many device pixels per logical one
 // (2 for a sharp picture on a 2× screen or in print).

@@ -1,14 +1,14 @@
 #include "grafikon/clKresleniGrafikonu.h"
 
+#include "grafikon/clRozmisteniPopisku.h"
+#include "storage/Cisla.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-
-#include "grafikon/clRozmisteniPopisku.h"
-#include "storage/Cisla.h"
 
 namespace {
 
@@ -48,14 +48,15 @@ double PrvniNasobek(double paOd, double paKrok) {
 // The time of day as H:MM, after midnight again from 0.
 QString CasDne(double paCas) {
     const auto s = static_cast<long long>(std::llround(paCas));
-    const long long vDni = ((s % static_cast<long long>(Den)) + static_cast<long long>(Den)) % static_cast<long long>(Den);
+    const long long vDni =
+        ((s % static_cast<long long>(Den)) + static_cast<long long>(Den)) % static_cast<long long>(Den);
     return QStringLiteral("%1:%2").arg(vDni / 3600).arg(vDni / 60 % 60, 2, 10, QLatin1Char('0'));
 }
 
 QPen Pero(QColor paBarva, double paSirka, bool paCarkovane = false) {
     QPen p(paBarva, paSirka, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (paCarkovane)
-        p.setDashPattern({18, 6});  // as the picture's dashes: 18 on, 6 off
+        p.setDashPattern({18, 6}); // as the picture's dashes: 18 on, 6 off
     return p;
 }
 
@@ -98,11 +99,12 @@ TRozvrzeniGrafikonu::TRozvrzeniGrafikonu(const RPopisGrafikonu& paPopis, const R
     for (const RRadekGrafikonu& r : paPopis.Radky)
         sirkaJmen = std::max(sirkaJmen, mp.horizontalAdvance(QString::fromStdString(r.Popisek)));
     sirkaJmen = std::min(sirkaJmen, paPlocha.width() / 3);
-    const double odkaz = 16 * u;  // room for leader lines
+    const double odkaz = 16 * u; // room for leader lines
     const double vlevo = 6 * u + sirkaJmen + odkaz;
     const double vpravo = mo.horizontalAdvance(QStringLiteral("000,0")) + 10 * u;
     const double nahore = mo.height() + 8 * u, dole = mo.height() + 8 * u;
-    Pole = QRectF(paPlocha.left() + vlevo, paPlocha.top() + nahore, std::max(1.0, paPlocha.width() - vlevo - vpravo),
+    Pole = QRectF(paPlocha.left() + vlevo, paPlocha.top() + nahore,
+                  std::max(1.0, paPlocha.width() - vlevo - vpravo),
                   std::max(1.0, paPlocha.height() - nahore - dole));
     Odsazeni_ = std::min(8 * u, Pole.height() / 4);
     if (!(Pohled.DoCasu > Pohled.OdCasu))
@@ -146,7 +148,8 @@ double TRozvrzeniGrafikonu::X(double paCas) const {
 
 double TRozvrzeniGrafikonu::Y(double paPoloha) const {
     const double vyska = Pole.height() - 2 * Odsazeni_;
-    return Pole.top() + Odsazeni_ + (paPoloha - Pohled.OdPolohy) / (Pohled.DoPolohy - Pohled.OdPolohy) * vyska;
+    return Pole.top() + Odsazeni_ +
+           (paPoloha - Pohled.OdPolohy) / (Pohled.DoPolohy - Pohled.OdPolohy) * vyska;
 }
 
 double TRozvrzeniGrafikonu::Cas(double paX) const {
@@ -199,7 +202,8 @@ void KresliCasovouOsu(QPainter& paMalir, const TRozvrzeniGrafikonu& paR) {
 
     // Times of day above and below the plot: hours in bold, ten minutes where they fit.
     const QFontMetricsF mh(paR.PismoHodin), mo(paR.PismoOsy);
-    auto napis = [&](double paT, const QString& paText, const QFont& paPismo, const QFontMetricsF& paMetriky) {
+    auto napis = [&](double paT, const QString& paText, const QFont& paPismo,
+                     const QFontMetricsF& paMetriky) {
         const double x = paR.X(paT);
         const double sirka = paMetriky.horizontalAdvance(paText);
         paMalir.setFont(paPismo);
@@ -244,7 +248,9 @@ void KresliOsuKm(QPainter& paMalir, const TRozvrzeniGrafikonu& paR) {
     }
     // At the far right, clear of the last time of day centred on the plot's edge.
     const QString km = QStringLiteral("km");
-    paMalir.drawText(QPointF(paR.Plocha.right() - 2 * u - mo.horizontalAdvance(km), pole.top() - 4 * u - mo.descent()), km);
+    paMalir.drawText(
+        QPointF(paR.Plocha.right() - 2 * u - mo.horizontalAdvance(km), pole.top() - 4 * u - mo.descent()),
+        km);
 }
 
 void KresliRadky(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvrzeniGrafikonu& paR) {
@@ -266,16 +272,16 @@ void KresliRadky(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvr
     paMalir.setFont(paR.PismoPopisku);
     const QFontMetricsF mp(paR.PismoPopisku);
     for (const TRozvrzeniGrafikonu::RPopisek& p : paR.Popisky) {
-        const QString text =
-            mp.elidedText(QString::fromStdString(paPopis.Radky[p.Radek].Popisek), Qt::ElideRight, p.Obdelnik.width() + 1);
+        const QString text = mp.elidedText(QString::fromStdString(paPopis.Radky[p.Radek].Popisek),
+                                           Qt::ElideRight, p.Obdelnik.width() + 1);
         paMalir.setPen(Barva(BarvaPopisku));
         paMalir.drawText(QPointF(p.Obdelnik.left(), p.Obdelnik.top() + mp.ascent()), text);
         const double yTextu = p.Obdelnik.center().y();
         paMalir.setPen(Pero(Barva(BarvaSite), 0.75 * u));
         if (p.Posunut)
-            paMalir.drawPolyline(QPolygonF{QPointF(p.Obdelnik.right() + 2 * u, yTextu),
-                                           QPointF(p.Obdelnik.right() + 6 * u, yTextu),
-                                           QPointF(pole.left() - 2 * u, p.YRadku), QPointF(pole.left(), p.YRadku)});
+            paMalir.drawPolyline(QPolygonF{
+                QPointF(p.Obdelnik.right() + 2 * u, yTextu), QPointF(p.Obdelnik.right() + 6 * u, yTextu),
+                QPointF(pole.left() - 2 * u, p.YRadku), QPointF(pole.left(), p.YRadku)});
     }
 }
 
@@ -334,7 +340,8 @@ void KresliJizdy(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvr
 
 } // namespace
 
-void KresliGrafikon(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvrzeniGrafikonu& paRozvrzeni) {
+void KresliGrafikon(QPainter& paMalir, const RPopisGrafikonu& paPopis,
+                    const TRozvrzeniGrafikonu& paRozvrzeni) {
     paMalir.save();
     paMalir.fillRect(paRozvrzeni.Plocha, Qt::white);
     KresliCasovouOsu(paMalir, paRozvrzeni);

@@ -3,6 +3,8 @@
 // paper): a time axis of times of day (hours, ten minutes), the km axis to scale, the rows of the
 // line with names laid out so that none overlaps another (moved ones get a leader line), the runs
 // with their minute figures, all in the colours of the main window's picture. Qt Gui only.
+#include "grafikon/clPopisGrafikonu.h"
+
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -10,8 +12,6 @@
 #include <QFont>
 #include <QPointF>
 #include <QRectF>
-
-#include "grafikon/clPopisGrafikonu.h"
 
 class QPainter;
 
@@ -29,8 +29,8 @@ RPohledGrafikonu CelyPohled(const RPopisGrafikonu& paPopis);
 // paVelikostPisma is the names' pixel size; lines and figures follow it.
 class TRozvrzeniGrafikonu {
 public:
-    TRozvrzeniGrafikonu(const RPopisGrafikonu& paPopis, const RPohledGrafikonu& paPohled, const QRectF& paPlocha,
-                        double paVelikostPisma = 12);
+    TRozvrzeniGrafikonu(const RPopisGrafikonu& paPopis, const RPohledGrafikonu& paPohled,
+                        const QRectF& paPlocha, double paVelikostPisma = 12);
 
     double X(double paCas) const;
     double Y(double paPoloha) const;
@@ -45,18 +45,19 @@ public:
     };
 
     RPohledGrafikonu Pohled;
-    QRectF Plocha;  // all of it
-    QRectF Pole;    // inside the axes
+    QRectF Plocha; // all of it
+    QRectF Pole;   // inside the axes
     std::vector<RPopisek> Popisky;
     QFont PismoPopisku, PismoMinut, PismoOsy, PismoHodin;
-    double Jednotka = 1;  // pen width of thin lines
+    double Jednotka = 1; // pen width of thin lines
 
 private:
-    double Odsazeni_ = 0;  // from the plot's edge to the first and last km
+    double Odsazeni_ = 0; // from the plot's edge to the first and last km
 };
 
 // Draws paPopis laid out by paRozvrzeni (made for the same description).
-void KresliGrafikon(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvrzeniGrafikonu& paRozvrzeni);
+void KresliGrafikon(QPainter& paMalir, const RPopisGrafikonu& paPopis,
+                    const TRozvrzeniGrafikonu& paRozvrzeni);
 
 // The timed point of a run nearest to paBod within paPolomer (device units): its arrival or its
 // departure.

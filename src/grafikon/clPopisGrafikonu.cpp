@@ -1,12 +1,12 @@
 #include "grafikon/clPopisGrafikonu.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "model/clDopravna.h"
 #include "model/clTrat.h"
 #include "model/clTratovyUsek.h"
 #include "model/clZastavka.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -114,12 +114,13 @@ RPopisGrafikonu PopsatSit(const TTrat& paTrat, const RJizdniRad& paJizdniRad) {
     }
     for (const TTratovyUsek* u : paTrat.Useky.Prvky())
         for (const TZastavka* z : u->Zastavky.Prvky())
-            p.Radky.push_back({z->Nazev, z->Nazev + Pripona(EDruhBodu::Zastavka), EDruhBodu::Zastavka, z->Poloha,
-                               ECaraRadku::Carkovana});
+            p.Radky.push_back({z->Nazev, z->Nazev + Pripona(EDruhBodu::Zastavka), EDruhBodu::Zastavka,
+                               z->Poloha, ECaraRadku::Carkovana});
     return p;
 }
 
-RPopisGrafikonu PopsatGrafikon(const TTrat& paTrat, const RJizdniRad& paJizdniRad, const TSituace& paSituace) {
+RPopisGrafikonu PopsatGrafikon(const TTrat& paTrat, const RJizdniRad& paJizdniRad,
+                               const TSituace& paSituace) {
     RPopisGrafikonu p = PopsatSit(paTrat, paJizdniRad);
     RJizdaGrafikonu j;
     const RCesta& cesta = paSituace.Cesta;
@@ -133,7 +134,8 @@ RPopisGrafikonu PopsatGrafikon(const TTrat& paTrat, const RJizdniRad& paJizdniRa
         if (z.Prijezd >= 0) {
             j.Kroky.push_back({EKrokJizdy::CaraDo, z.Prijezd, z.Poloha});
             if (z.Prijezd != z.Odjezd)
-                j.Kroky.push_back({EKrokJizdy::Minuta, z.Prijezd, z.Poloha, MinutaGrafikonu(z.Prijezd), true, j.Dolu});
+                j.Kroky.push_back(
+                    {EKrokJizdy::Minuta, z.Prijezd, z.Poloha, MinutaGrafikonu(z.Prijezd), true, j.Dolu});
         }
         if (z.Odjezd >= 0) {
             if (z.Prijezd <= z.Odjezd)

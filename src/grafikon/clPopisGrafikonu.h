@@ -4,11 +4,11 @@
 // (seconds, km) with its minute figures and its timed points. Renderers turn it into pixels (the
 // main window's canvas) or into QPainter paths (windows, images, SVG, PDF, paper); neither computes
 // anything of its own, so every output shows the same diagram. Standard library only.
+#include "computation/clSituace.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "computation/clSituace.h"
 
 class TTrat;
 
@@ -17,8 +17,8 @@ struct RBarva {
     bool operator==(const RBarva&) const = default;
 };
 
-inline constexpr RBarva BarvaSite{128, 0, 0};        // frames, time lines, rows of the line
-inline constexpr RBarva BarvaPopisku{0, 0, 0};       // names
+inline constexpr RBarva BarvaSite{128, 0, 0};  // frames, time lines, rows of the line
+inline constexpr RBarva BarvaPopisku{0, 0, 0}; // names
 inline constexpr RBarva BarvaOsobnihoVlaku{0, 0, 0};
 inline constexpr RBarva BarvaNakladnihoVlaku{0, 0, 255};
 
@@ -33,9 +33,9 @@ enum class ECaraRadku { Zadna, Plna, Silna, Carkovana };
 
 struct RRadekGrafikonu {
     std::string Nazev;
-    std::string Popisek;  // the name with " odb", " Hr", " Hl" or " z"
+    std::string Popisek; // the name with " odb", " Hr", " Hl" or " z"
     EDruhBodu Druh = EDruhBodu::Dopravna;
-    double Poloha = 0;  // km
+    double Poloha = 0; // km
     ECaraRadku Cara = ECaraRadku::Plna;
 };
 
@@ -45,11 +45,11 @@ struct RRadekGrafikonu {
 enum class EKrokJizdy { CaraDo, PresunNa, Minuta };
 struct RKrokJizdy {
     EKrokJizdy Druh = EKrokJizdy::CaraDo;
-    std::int32_t Cas = 0;  // s from the run's time 0
-    double Poloha = 0;     // km
-    double Hodnota = 0;    // Minuta: last digit of the minutes, seconds as the fraction
-    bool Prijezd = false;  // Minuta: an arrival's figure (left of the point)
-    bool Nad = false;      // Minuta: above the row's line
+    std::int32_t Cas = 0; // s from the run's time 0
+    double Poloha = 0;    // km
+    double Hodnota = 0;   // Minuta: last digit of the minutes, seconds as the fraction
+    bool Prijezd = false; // Minuta: an arrival's figure (left of the point)
+    bool Nad = false;     // Minuta: above the row's line
     bool operator==(const RKrokJizdy&) const = default;
 };
 
@@ -58,7 +58,7 @@ struct RBodJizdy {
     std::string Nazev;
     EDruhBodu Druh = EDruhBodu::Dopravna;
     double Poloha = 0;
-    std::int32_t Prijezd = -1;  // s, -1 = none
+    std::int32_t Prijezd = -1; // s, -1 = none
     std::int32_t Odjezd = -1;
     // Seconds between arrival and departure, 0 when the point is passed or has only one time.
     std::int32_t Pobyt() const { return Prijezd >= 0 && Odjezd > Prijezd ? Odjezd - Prijezd : 0; }
@@ -66,18 +66,18 @@ struct RBodJizdy {
 
 struct RJizdaGrafikonu {
     RBarva Barva = BarvaOsobnihoVlaku;
-    bool Dolu = true;  // towards larger positions
+    bool Dolu = true; // towards larger positions
     // The time of day of the run's time 0, s after midnight. Scalable renderers place the run by
     // it; the main window's picture counts from 0 as it always has.
     std::int32_t Pocatek = 0;
     std::vector<RKrokJizdy> Kroky;
-    std::vector<RBodJizdy> Body;  // in running order
+    std::vector<RBodJizdy> Body; // in running order
     std::int32_t Konec() const;  // the largest time the run holds, 0 when none
 };
 
 struct RPopisGrafikonu {
-    double PrvniPoloha = 0, PosledniPoloha = 0;  // the km scale: first and last timetable row
-    std::int32_t PocetHodin = 0;                 // frames for hours 0 … PocetHodin
+    double PrvniPoloha = 0, PosledniPoloha = 0; // the km scale: first and last timetable row
+    std::int32_t PocetHodin = 0;                // frames for hours 0 … PocetHodin
     // Traffic points in the line's order, then the halts section by section: the order in which
     // they are drawn, so that a later label covers an earlier one as it always did.
     std::vector<RRadekGrafikonu> Radky;

@@ -23,7 +23,9 @@ QFont Pismo(double paVelikost) {
     return f;
 }
 
-QString Cesky(double paHodnota, int paMist) { return QString::fromStdString(CisloCesky(paHodnota, paMist)); }
+QString Cesky(double paHodnota, int paMist) {
+    return QString::fromStdString(CisloCesky(paHodnota, paMist));
+}
 
 const QColor BarvaMeze(200, 30, 30);
 const QColor BarvaRychlosti(20, 70, 190);
@@ -41,24 +43,30 @@ double Krok(double paRozsah, double paKolik) {
     const double hruby = std::max(paRozsah / paKolik, 1e-6);
     const double rad = std::pow(10, std::floor(std::log10(hruby)));
     for (double k : {1.0, 2.0, 5.0})
-        if (k * rad >= hruby) return k * rad;
+        if (k * rad >= hruby)
+            return k * rad;
     return 10 * rad;
 }
 
-double PismoPro(const QRectF& paPlocha) { return std::clamp(std::min(paPlocha.width() / 70, paPlocha.height() / 30), 7.0, 12.0); }
+double PismoPro(const QRectF& paPlocha) {
+    return std::clamp(std::min(paPlocha.width() / 70, paPlocha.height() / 30), 7.0, 12.0);
+}
 
 } // namespace
 
-RPopisProfilu PopsatProfil(const TSituace& paSituace, const RUsekArray& paUseky, const RJizdniRad& paJizdniRad) {
+RPopisProfilu PopsatProfil(const TSituace& paSituace, const RUsekArray& paUseky,
+                           const RJizdniRad& paJizdniRad) {
     RPopisProfilu p;
-    if (paUseky.empty()) return p;
+    if (paUseky.empty())
+        return p;
     TVypocet v;
     v.Situace = &paSituace;
     const std::vector<RVysvetleniUseku> e = VysvetlitUseky(v, paUseky);
     double vmax = 0;
     for (size_t i = 0; i < paUseky.size(); ++i) {
         RUsekProfilu u{e[i], FazeUseku(v, paUseky[i])};
-        vmax = std::max({vmax, u.Vysvetleni.Mez, u.Vysvetleni.VstupniRychlost, u.Vysvetleni.VystupniRychlost});
+        vmax =
+            std::max({vmax, u.Vysvetleni.Mez, u.Vysvetleni.VstupniRychlost, u.Vysvetleni.VystupniRychlost});
         p.Useky.push_back(std::move(u));
     }
     p.Zacatek = paUseky.front().Zacatek;
@@ -68,8 +76,10 @@ RPopisProfilu PopsatProfil(const TSituace& paSituace, const RUsekArray& paUseky,
     const double od = std::min(p.Zacatek, p.Konec), po = std::max(p.Zacatek, p.Konec);
     const StringArray& zastaveni = paSituace.Zastaveni;
     for (const RZaznamCasu& z : paJizdniRad) {
-        if (z.Prijezd == -1 && z.Odjezd == -1) continue;
-        if (z.PolohaZastaveni < od - 1e-9 || z.PolohaZastaveni > po + 1e-9) continue;
+        if (z.Prijezd == -1 && z.Odjezd == -1)
+            continue;
+        if (z.PolohaZastaveni < od - 1e-9 || z.PolohaZastaveni > po + 1e-9)
+            continue;
         const bool zastavuje = std::find(zastaveni.begin(), zastaveni.end(), z.Nazev) != zastaveni.end();
         p.Body.push_back({z.PolohaZastaveni, QString::fromStdString(z.Nazev), zastavuje});
     }
@@ -84,7 +94,8 @@ TRozvrzeniProfilu::TRozvrzeniProfilu(const RPopisProfilu& paPopis, const QRectF&
     : Popis(&paPopis), Plocha(paPlocha) {
     const double f = PismoPro(paPlocha);
     const double vlevo = 4.5 * f, vpravo = 1.5 * f, nahore = 1.2 * f, pas = 2.4 * f, osa = 1.8 * f;
-    Pole = QRectF(paPlocha.left() + vlevo, paPlocha.top() + nahore, std::max(1.0, paPlocha.width() - vlevo - vpravo),
+    Pole = QRectF(paPlocha.left() + vlevo, paPlocha.top() + nahore,
+                  std::max(1.0, paPlocha.width() - vlevo - vpravo),
                   std::max(1.0, paPlocha.height() - nahore - osa - pas - 0.5 * f));
     Sklony = QRectF(Pole.left(), Pole.bottom() + osa, Pole.width(), pas);
 }
@@ -102,7 +113,8 @@ double TRozvrzeniProfilu::Poloha(double paX) const {
     return Popis->Zacatek + (paX - Pole.left()) / Pole.width() * (Popis->Konec - Popis->Zacatek);
 }
 
-void KresliProfil(QPainter& paMalir, const RPopisProfilu& paPopis, const QRectF& paPlocha, std::optional<size_t> paVybrany) {
+void KresliProfil(QPainter& paMalir, const RPopisProfilu& paPopis, const QRectF& paPlocha,
+                  std::optional<size_t> paVybrany) {
     const TRozvrzeniProfilu r(paPopis, paPlocha);
     const double f = PismoPro(paPlocha);
     const double u = std::max(1.0, f / 10);
@@ -115,7 +127,9 @@ void KresliProfil(QPainter& paMalir, const RPopisProfilu& paPopis, const QRectF&
     if (paVybrany && *paVybrany < paPopis.Useky.size()) {
         const RVysvetleniUseku& e = paPopis.Useky[*paVybrany].Vysvetleni;
         const double a = r.X(e.Zacatek), b = r.X(e.Konec);
-        paMalir.fillRect(QRectF(QPointF(std::min(a, b), r.Pole.top()), QPointF(std::max(a, b), r.Sklony.bottom())), BarvaVyberu);
+        paMalir.fillRect(
+            QRectF(QPointF(std::min(a, b), r.Pole.top()), QPointF(std::max(a, b), r.Sklony.bottom())),
+            BarvaVyberu);
     }
 
     // Speed axis and its grid.
@@ -125,11 +139,13 @@ void KresliProfil(QPainter& paMalir, const RPopisProfilu& paPopis, const QRectF&
         paMalir.setPen(QPen(BarvaSite, 0.5 * u));
         paMalir.drawLine(QPointF(r.Pole.left(), r.Y(v)), QPointF(r.Pole.right(), r.Y(v)));
         paMalir.setPen(BarvaTextu);
-        paMalir.drawText(QRectF(paPlocha.left(), r.Y(v) - f, r.Pole.left() - paPlocha.left() - 0.4 * f, 2 * f),
-                         Qt::AlignRight | Qt::AlignVCenter, Cesky(v, 0));
+        paMalir.drawText(
+            QRectF(paPlocha.left(), r.Y(v) - f, r.Pole.left() - paPlocha.left() - 0.4 * f, 2 * f),
+            Qt::AlignRight | Qt::AlignVCenter, Cesky(v, 0));
     }
     paMalir.setFont(male);
-    paMalir.drawText(QRectF(paPlocha.left(), paPlocha.top(), r.Pole.left() - paPlocha.left(), r.Pole.top() - paPlocha.top()),
+    paMalir.drawText(QRectF(paPlocha.left(), paPlocha.top(), r.Pole.left() - paPlocha.left(),
+                            r.Pole.top() - paPlocha.top()),
                      Qt::AlignLeft | Qt::AlignTop, QStringLiteral("km/h"));
 
     // Km axis: marks at round km in the run's direction.
@@ -141,8 +157,8 @@ void KresliProfil(QPainter& paMalir, const RPopisProfilu& paPopis, const QRectF&
         paMalir.setPen(QPen(BarvaSite, 0.5 * u));
         paMalir.drawLine(QPointF(x, r.Pole.top()), QPointF(x, r.Pole.bottom() + 0.3 * f));
         paMalir.setPen(BarvaTextu);
-        paMalir.drawText(QRectF(x - 3 * f, r.Pole.bottom() + 0.3 * f, 6 * f, 1.3 * f), Qt::AlignHCenter | Qt::AlignTop,
-                         Cesky(km, 3));
+        paMalir.drawText(QRectF(x - 3 * f, r.Pole.bottom() + 0.3 * f, 6 * f, 1.3 * f),
+                         Qt::AlignHCenter | Qt::AlignTop, Cesky(km, 3));
     }
 
     // Route points: a line, the name upright along it, a mark on the axis (filled where it stops).
@@ -174,8 +190,10 @@ void KresliProfil(QPainter& paMalir, const RPopisProfilu& paPopis, const QRectF&
             for (int k = 0; k <= n; ++k) {
                 const double x = fz.Od + (fz.Do - fz.Od) * k / n;
                 const QPointF bod(r.X(x), r.Y(fz.Rychlost(x)));
-                if (prvni) jizda.moveTo(bod);
-                else jizda.lineTo(bod);
+                if (prvni)
+                    jizda.moveTo(bod);
+                else
+                    jizda.lineTo(bod);
                 prvni = false;
             }
         }
@@ -187,13 +205,14 @@ void KresliProfil(QPainter& paMalir, const RPopisProfilu& paPopis, const QRectF&
     for (size_t i = 0; i < paPopis.Useky.size(); ++i) {
         const RVysvetleniUseku& e = paPopis.Useky[i].Vysvetleni;
         const QPointF a(r.X(e.Zacatek), r.Y(e.Mez)), b(r.X(e.Konec), r.Y(e.Mez));
-        if (i == 0) mez.moveTo(a);
-        else mez.lineTo(a);
+        if (i == 0)
+            mez.moveTo(a);
+        else
+            mez.lineTo(a);
         mez.lineTo(b);
     }
     paMalir.setPen(QPen(BarvaMeze, 1.5 * u, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
     paMalir.drawPath(mez);
-
 
     paMalir.setPen(QPen(BarvaTextu, u));
     paMalir.drawRect(r.Pole);
@@ -205,9 +224,11 @@ void KresliProfil(QPainter& paMalir, const RPopisProfilu& paPopis, const QRectF&
     for (size_t i = 0; i < paPopis.Useky.size();) {
         const RVysvetleniUseku& e = paPopis.Useky[i].Vysvetleni;
         size_t j = i + 1;
-        while (j < paPopis.Useky.size() && paPopis.Useky[j].Vysvetleni.Sklon == e.Sklon) ++j;
+        while (j < paPopis.Useky.size() && paPopis.Useky[j].Vysvetleni.Sklon == e.Sklon)
+            ++j;
         const double x1 = r.X(e.Zacatek), x2 = r.X(paPopis.Useky[j - 1].Vysvetleni.Konec);
-        const QRectF pas(QPointF(std::min(x1, x2), r.Sklony.top()), QPointF(std::max(x1, x2), r.Sklony.bottom()));
+        const QRectF pas(QPointF(std::min(x1, x2), r.Sklony.top()),
+                         QPointF(std::max(x1, x2), r.Sklony.bottom()));
         paMalir.fillRect(pas, e.Sklon > 0 ? BarvaStoupani : e.Sklon < 0 ? BarvaKlesani : BarvaRoviny);
         const QString t = QString::number(e.Sklon);
         if (mm.horizontalAdvance(t) + 0.4 * f < pas.width()) {
@@ -221,20 +242,23 @@ void KresliProfil(QPainter& paMalir, const RPopisProfilu& paPopis, const QRectF&
     paMalir.setPen(QPen(BarvaTextu, u));
     paMalir.drawRect(r.Sklony);
     paMalir.setPen(BarvaTextu);
-    paMalir.drawText(QRectF(paPlocha.left(), r.Sklony.top(), r.Pole.left() - paPlocha.left() - 0.4 * f, r.Sklony.height()),
-                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("‰"));
+    paMalir.drawText(
+        QRectF(paPlocha.left(), r.Sklony.top(), r.Pole.left() - paPlocha.left() - 0.4 * f, r.Sklony.height()),
+        Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("‰"));
     (void)m;
     paMalir.restore();
 }
 
 std::optional<size_t> NajitUsekProfilu(const RPopisProfilu& paPopis, const QRectF& paPlocha, QPointF paBod) {
     const TRozvrzeniProfilu r(paPopis, paPlocha);
-    if (paBod.y() < r.Pole.top() || paBod.y() > r.Sklony.bottom() || paBod.x() < r.Pole.left() || paBod.x() > r.Pole.right())
+    if (paBod.y() < r.Pole.top() || paBod.y() > r.Sklony.bottom() || paBod.x() < r.Pole.left() ||
+        paBod.x() > r.Pole.right())
         return std::nullopt;
     const double x = r.Poloha(paBod.x());
     for (size_t i = 0; i < paPopis.Useky.size(); ++i) {
         const RVysvetleniUseku& e = paPopis.Useky[i].Vysvetleni;
-        if (x >= std::min(e.Zacatek, e.Konec) && x <= std::max(e.Zacatek, e.Konec) && e.Zacatek != e.Konec) return i;
+        if (x >= std::min(e.Zacatek, e.Konec) && x <= std::max(e.Zacatek, e.Konec) && e.Zacatek != e.Konec)
+            return i;
     }
     return std::nullopt;
 }
@@ -242,8 +266,9 @@ std::optional<size_t> NajitUsekProfilu(const RPopisProfilu& paPopis, const QRect
 QString TextUsekuProfilu(const RUsekProfilu& paUsek) {
     const RVysvetleniUseku& e = paUsek.Vysvetleni;
     return QStringLiteral("km %1–%2: %3 → %4 km/h, %5 s\nRychlost omezuje: %6\nVlak %7")
-        .arg(Cesky(e.Zacatek, 3), Cesky(e.Konec, 3), Cesky(e.VstupniRychlost, 1), Cesky(e.VystupniRychlost, 1),
-             QString::number(e.Doba), QString::fromStdString(e.TextDuvodu), QString::fromStdString(e.TextPrubehu));
+        .arg(Cesky(e.Zacatek, 3), Cesky(e.Konec, 3), Cesky(e.VstupniRychlost, 1),
+             Cesky(e.VystupniRychlost, 1), QString::number(e.Doba), QString::fromStdString(e.TextDuvodu),
+             QString::fromStdString(e.TextPrubehu));
 }
 
 QByteArray ProfilPng(const RPopisProfilu& paPopis, QSize paVelikost, double paMeritko) {
@@ -291,7 +316,8 @@ QByteArray ProfilPdf(const RPopisProfilu& paPopis, QSizeF paStrana, const QStrin
         pdf.setTitle(paNadpis);
         pdf.setCreator(QStringLiteral("Jízdoměr"));
         pdf.setResolution(72);
-        pdf.setPageLayout(QPageLayout(QPageSize(paStrana, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(paStrana, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
         QPainter malir(&pdf);
         KresliProfil(malir, paPopis, QRectF(QPointF(0, 0), paStrana));
     }

@@ -3,6 +3,10 @@
 // curves of the computation's own formulas, the stops and route points with their names and the
 // gradient as a band below. Drawn with a QPainter on any paint device (window, image, SVG, PDF,
 // paper). Qt Gui and the core only.
+#include "computation/clFazeJizdy.h"
+#include "computation/clJizdniRad.h"
+#include "computation/clVysvetleniUseku.h"
+
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -14,14 +18,10 @@
 #include <QSizeF>
 #include <QString>
 
-#include "computation/clFazeJizdy.h"
-#include "computation/clJizdniRad.h"
-#include "computation/clVysvetleniUseku.h"
-
 class QPainter;
 
 struct RBodProfilu {
-    double Poloha = 0;  // km where the run times it
+    double Poloha = 0; // km where the run times it
     QString Nazev;
     bool Zastavuje = false;
 };
@@ -32,14 +32,15 @@ struct RUsekProfilu {
 };
 
 struct RPopisProfilu {
-    std::vector<RUsekProfilu> Useky;  // in running order
-    std::vector<RBodProfilu> Body;    // in running order
-    double Zacatek = 0, Konec = 1;    // km where the run starts and ends
-    double NejvyssiRychlost = 20;     // top of the speed axis, km/h
+    std::vector<RUsekProfilu> Useky; // in running order
+    std::vector<RBodProfilu> Body;   // in running order
+    double Zacatek = 0, Konec = 1;   // km where the run starts and ends
+    double NejvyssiRychlost = 20;    // top of the speed axis, km/h
 };
 
 // From the final segments of a computed run and its rows. paSituace is the run's.
-RPopisProfilu PopsatProfil(const TSituace& paSituace, const RUsekArray& paUseky, const RJizdniRad& paJizdniRad);
+RPopisProfilu PopsatProfil(const TSituace& paSituace, const RUsekArray& paUseky,
+                           const RJizdniRad& paJizdniRad);
 
 // Where the parts go inside paPlocha.
 struct TRozvrzeniProfilu {
@@ -48,7 +49,7 @@ struct TRozvrzeniProfilu {
     double Y(double paRychlost) const;
     double Poloha(double paX) const;
     const RPopisProfilu* Popis;
-    QRectF Plocha, Pole, Sklony;  // all, the speed plot, the gradient band
+    QRectF Plocha, Pole, Sklony; // all, the speed plot, the gradient band
 };
 
 // paVybrany: the segment drawn highlighted.

@@ -7,16 +7,16 @@
 namespace {
 
 struct RSkupina {
-    size_t Od = 0, Pocet = 0;  // into the sorted visible labels
-    double Vyska = 0;          // of all its labels
-    double SoucetPosunu = 0;   // sum of (wanted top of the group) over its labels
+    size_t Od = 0, Pocet = 0; // into the sorted visible labels
+    double Vyska = 0;         // of all its labels
+    double SoucetPosunu = 0;  // sum of (wanted top of the group) over its labels
     double Horni = 0;
 };
 
 } // namespace
 
-std::vector<RUmisteniPopisku> RozmistitPopisky(const std::vector<RPopisekKRozmisteni>& paPopisky, double paHorni,
-                                               double paDolni) {
+std::vector<RUmisteniPopisku> RozmistitPopisky(const std::vector<RPopisekKRozmisteni>& paPopisky,
+                                               double paHorni, double paDolni) {
     std::vector<RUmisteniPopisku> vysledek(paPopisky.size());
     const double mista = paDolni - paHorni;
     if (!(mista > 0))

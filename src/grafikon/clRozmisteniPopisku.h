@@ -5,17 +5,17 @@
 #include <vector>
 
 struct RPopisekKRozmisteni {
-    double Y = 0;       // the row it belongs to (the wanted centre)
-    double Vyska = 0;   // > 0
-    int Priorita = 0;   // a larger number is left out later
+    double Y = 0;     // the row it belongs to (the wanted centre)
+    double Vyska = 0; // > 0
+    int Priorita = 0; // a larger number is left out later
 };
 
 struct RUmisteniPopisku {
     bool Viditelny = false;
-    double Y = 0;  // the centre it got
+    double Y = 0; // the centre it got
 };
 
 // Centres within [paHorni, paDolni] such that no two visible labels overlap (labels of equal
 // position keep their order). One result per label, in the order given.
-std::vector<RUmisteniPopisku> RozmistitPopisky(const std::vector<RPopisekKRozmisteni>& paPopisky, double paHorni,
-                                               double paDolni);
+std::vector<RUmisteniPopisku> RozmistitPopisky(const std::vector<RPopisekKRozmisteni>& paPopisky,
+                                               double paHorni, double paDolni);

@@ -1,12 +1,11 @@
 #include "grafikon/clTabulkaJizdy.h"
 
-#include <cstdlib>
-
 #include "model/clDopravna.h"
 #include "model/clTrat.h"
 #include "storage/Cisla.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -68,9 +67,10 @@ std::vector<RRadekTabulky> RadkyTabulky(const RJizdaGrafikonu& paJizda, char paO
     std::vector<RRadekTabulky> radky;
     for (const RBodJizdy& b : paJizda.Body) {
         const std::int32_t pobyt = b.Pobyt();
-        radky.push_back({b.Nazev, NazevDruhu(b.Druh), RealNaText(b.Poloha, paOddelovac), CasNeboNic(b.Prijezd),
-                         CasNeboNic(b.Odjezd), pobyt > 0 ? CasJizdy(pobyt) : std::string(),
-                         DenniCasNeboNic(paJizda.Pocatek, b.Prijezd), DenniCasNeboNic(paJizda.Pocatek, b.Odjezd)});
+        radky.push_back(
+            {b.Nazev, NazevDruhu(b.Druh), RealNaText(b.Poloha, paOddelovac), CasNeboNic(b.Prijezd),
+             CasNeboNic(b.Odjezd), pobyt > 0 ? CasJizdy(pobyt) : std::string(),
+             DenniCasNeboNic(paJizda.Pocatek, b.Prijezd), DenniCasNeboNic(paJizda.Pocatek, b.Odjezd)});
     }
     return radky;
 }
@@ -102,7 +102,8 @@ std::string TextBodu(const RJizdaGrafikonu& paJizda, size_t paBod, char paOddelo
     std::string out = b.Nazev + " (" + NazevDruhu(b.Druh) + ")\nkm " + RealNaText(b.Poloha, paOddelovac);
     auto cas = [&](const char* paCo, std::int32_t paCas) {
         if (paCas >= 0)
-            out += std::string("\n") + paCo + " " + CasJizdy(paCas) + " (" + DenniCas(paJizda.Pocatek, paCas) + ")";
+            out += std::string("\n") + paCo + " " + CasJizdy(paCas) + " (" +
+                   DenniCas(paJizda.Pocatek, paCas) + ")";
     };
     cas("Příjezd", b.Prijezd);
     cas("Odjezd", b.Odjezd);

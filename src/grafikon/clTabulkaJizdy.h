@@ -2,11 +2,11 @@
 // The timetable of a run as a table: every point the run holds a time for, with its kind, km,
 // arrival, departure and dwell as H:MM:SS from the run's start and as times of day from its
 // departure; as tab-separated text for the clipboard and as a CSV file. Standard library only.
+#include "grafikon/clPopisGrafikonu.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "grafikon/clPopisGrafikonu.h"
 
 class TTrat;
 

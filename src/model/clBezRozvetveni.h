@@ -13,10 +13,12 @@ public:
 
     void PridatUsek(TTratovyUsek* paUsek, bool paStranaL);
     void OdebratUsek(bool paStranaL);
-    bool PridatNastupiste(TNastupiste* paNastupiste, int paKolej) { return Nastupiste.Pridat(paNastupiste, paKolej); }
+    bool PridatNastupiste(TNastupiste* paNastupiste, int paKolej) {
+        return Nastupiste.Pridat(paNastupiste, paKolej);
+    }
     void OdebratNastupiste(int paKolej) { Nastupiste.Odebrat(paKolej); }
 
-    TTratovaKolejArray KolejeL;  // tracks of the section ending here; entry n-1 = track n
-    TTratovaKolejArray KolejeS;  // tracks of the section starting here
-    TNastupisteKoleji Nastupiste;  // [1], [2]
+    TTratovaKolejArray KolejeL;   // tracks of the section ending here; entry n-1 = track n
+    TTratovaKolejArray KolejeS;   // tracks of the section starting here
+    TNastupisteKoleji Nastupiste; // [1], [2]
 };

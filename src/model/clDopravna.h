@@ -1,8 +1,8 @@
 #pragma once
 // Any traffic point of a line: station, junction or block post.
-#include <string>
-
 #include "model/clObjekt.h"
+
+#include <string>
 
 class TDopravna : public TObjekt {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // Signal at the end of a line track that covers the traffic point beyond it.
-#include <string>
-
 #include "model/clNavestidlo.h"
+
+#include <string>
 
 class TKryjiciDopravnu : public TNavestidlo {
 public:

@@ -12,11 +12,15 @@ void TMain::NovaTrat() {
     Trat = std::make_unique<TTrat>();
 }
 
-void TMain::ZrusitTrat() { Trat.reset(); }
+void TMain::ZrusitTrat() {
+    Trat.reset();
+}
 
 void TMain::NovyNormativ() {
     Normativ.reset();
     Normativ = std::make_unique<TNormativ>();
 }
 
-void TMain::ZrusitNormativ() { Normativ.reset(); }
+void TMain::ZrusitNormativ() {
+    Normativ.reset();
+}

@@ -1,9 +1,9 @@
 #pragma once
 // Application data: the current line (and the current normative table).
-#include <memory>
-
 #include "model/clTrat.h"
 #include "normative/clNormativ.h"
+
+#include <memory>
 
 class TMain {
 public:

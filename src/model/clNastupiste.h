@@ -1,15 +1,15 @@
 #pragma once
-#include <array>
-
 #include "model/clObjekt.h"
+
+#include <array>
 
 class TNastupiste : public TObjekt {
 public:
     const char* NazevTridy() const override { return "TNastupiste"; }
     const char* NazevRodice() const override { return "TObjekt"; }
 
-    double Zacatek = 0;  // lower end, km
-    double Konec = 0;    // higher end, km
+    double Zacatek = 0; // lower end, km
+    double Konec = 0;   // higher end, km
 };
 
 // The platforms at line track 1 and 2 of a halt or block post, indexed 1..2. Both entries may
@@ -32,5 +32,5 @@ public:
 
 private:
     TNastupiste* Entry(int paKolej) const;
-    std::array<TNastupiste*, 3> p_{};  // [0] unused: tracks are numbered from 1
+    std::array<TNastupiste*, 3> p_{}; // [0] unused: tracks are numbered from 1
 };

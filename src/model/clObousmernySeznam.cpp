@@ -3,25 +3,29 @@
 #include "model/clChyba.h"
 
 bool TIteratorSeznamu::Dalsi(TObjekt*& paData) {
-    if (!Prvek) return false;
+    if (!Prvek)
+        return false;
     paData = Prvek->Data;
     Prvek = Prvek->Dalsi;
     return true;
 }
 
 bool TIteratorSeznamu::Predchozi(TObjekt*& paData) {
-    if (!Prvek) return false;
+    if (!Prvek)
+        return false;
     paData = Prvek->Data;
     Prvek = Prvek->Predchozi;
     return true;
 }
 
 TObousmernySeznam::~TObousmernySeznam() {
-    while (!JePrazdny()) delete OdebratPrvni();
+    while (!JePrazdny())
+        delete OdebratPrvni();
 }
 
 void TObousmernySeznam::KontrolaNeprazdny() const {
-    if (Pocet == 0) throw EChyba("Seznam je prázdný!");
+    if (Pocet == 0)
+        throw EChyba("Seznam je prázdný!");
 }
 
 void TObousmernySeznam::Najit(const TObjekt* paData) {
@@ -39,10 +43,14 @@ TObjekt* TObousmernySeznam::OdebratAktualni() {
     KontrolaNeprazdny();
     TPrvekSeznamu* p = AktualniPrvek;
     TObjekt* data = p->Data;
-    if (p->Predchozi) p->Predchozi->Dalsi = p->Dalsi;
-    else PrvniPrvek = p->Dalsi;
-    if (p->Dalsi) p->Dalsi->Predchozi = p->Predchozi;
-    else PosledniPrvek_ = p->Predchozi;
+    if (p->Predchozi)
+        p->Predchozi->Dalsi = p->Dalsi;
+    else
+        PrvniPrvek = p->Dalsi;
+    if (p->Dalsi)
+        p->Dalsi->Predchozi = p->Predchozi;
+    else
+        PosledniPrvek_ = p->Predchozi;
     AktualniPrvek = p->Dalsi ? p->Dalsi : p->Predchozi;
     delete p;
     --Pocet;
@@ -57,8 +65,10 @@ TObjekt* TObousmernySeznam::OdebratPrvni() {
 
 void TObousmernySeznam::VlozitNaZacatek(TObjekt* paData) {
     auto* p = new TPrvekSeznamu{PrvniPrvek, nullptr, paData};
-    if (PrvniPrvek) PrvniPrvek->Predchozi = p;
-    else PosledniPrvek_ = p;
+    if (PrvniPrvek)
+        PrvniPrvek->Predchozi = p;
+    else
+        PosledniPrvek_ = p;
     PrvniPrvek = p;
     AktualniPrvek = p;
     ++Pocet;
@@ -70,8 +80,10 @@ void TObousmernySeznam::VlozitZaAktualni(TObjekt* paData) {
         return;
     }
     auto* p = new TPrvekSeznamu{AktualniPrvek->Dalsi, AktualniPrvek, paData};
-    if (AktualniPrvek->Dalsi) AktualniPrvek->Dalsi->Predchozi = p;
-    else PosledniPrvek_ = p;
+    if (AktualniPrvek->Dalsi)
+        AktualniPrvek->Dalsi->Predchozi = p;
+    else
+        PosledniPrvek_ = p;
     AktualniPrvek->Dalsi = p;
     AktualniPrvek = p;
     ++Pocet;
@@ -114,7 +126,8 @@ TObjekt* TObousmernySeznam::Posledni() {
 
 TObjekt* TObousmernySeznam::Dalsi() {
     KontrolaNeprazdny();
-    if (!AktualniPrvek->Dalsi) throw EChyba("Prvek nemá následníka!");
+    if (!AktualniPrvek->Dalsi)
+        throw EChyba("Prvek nemá následníka!");
     AktualniPrvek = AktualniPrvek->Dalsi;
     return AktualniPrvek->Data;
 }

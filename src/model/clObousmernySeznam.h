@@ -1,10 +1,10 @@
 #pragma once
 // Doubly linked list with a cursor of its own; owns the objects it stores.
+#include "model/clObjekt.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "model/clObjekt.h"
 
 struct TPrvekSeznamu {
     TPrvekSeznamu* Dalsi = nullptr;
@@ -22,13 +22,15 @@ public:
     // Typed convenience over Dalsi/Predchozi; the caller knows what the list stores.
     template <class T> bool Dalsi(T*& paData) {
         TObjekt* o = nullptr;
-        if (!Dalsi(o)) return false;
+        if (!Dalsi(o))
+            return false;
         paData = static_cast<T*>(o);
         return true;
     }
     template <class T> bool Predchozi(T*& paData) {
         TObjekt* o = nullptr;
-        if (!Predchozi(o)) return false;
+        if (!Predchozi(o))
+            return false;
         paData = static_cast<T*>(o);
         return true;
     }
@@ -75,7 +77,8 @@ namespace seznam {
 template <class T> std::vector<T*> Prvky(const TObousmernySeznam& paSeznam) {
     std::vector<T*> out;
     out.reserve(static_cast<size_t>(paSeznam.Pocet));
-    for (TPrvekSeznamu* p = paSeznam.PrvniPrvek; p; p = p->Dalsi) out.push_back(static_cast<T*>(p->Data));
+    for (TPrvekSeznamu* p = paSeznam.PrvniPrvek; p; p = p->Dalsi)
+        out.push_back(static_cast<T*>(p->Data));
     return out;
 }
 
@@ -90,7 +93,8 @@ template <class T> void VlozitSerazene(TObousmernySeznam& paSeznam, T* paData) {
         return;
     }
     T* aktualni = static_cast<T*>(paSeznam.Prvni());
-    while (!(aktualni->Poloha >= paData->Poloha)) aktualni = static_cast<T*>(paSeznam.Dalsi());
+    while (!(aktualni->Poloha >= paData->Poloha))
+        aktualni = static_cast<T*>(paSeznam.Dalsi());
     paSeznam.VlozitPredAktualni(paData);
 }
 
@@ -99,8 +103,9 @@ template <class T> T* NajitPodleNazvu(const TObousmernySeznam& paSeznam, const s
     auto it = paSeznam.Iterator(true);
     T* data = nullptr;
     while (it->Dalsi(data))
-        if (data->Nazev == paNazev) return data;
+        if (data->Nazev == paNazev)
+            return data;
     return nullptr;
 }
 
-}  // namespace seznam
+} // namespace seznam

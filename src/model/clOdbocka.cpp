@@ -1,8 +1,8 @@
 #include "model/clOdbocka.h"
 
-#include <algorithm>
-
 #include "model/clTratovyUsek.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -15,20 +15,23 @@ void VlozitRadkySloupce(std::vector<std::vector<T>>& m, size_t paRadek, size_t p
     for (auto& radek : m)
         radek.insert(radek.begin() + static_cast<Index>(std::min(paSloupec, radek.size())), paPocet, T{});
     const size_t sirka = m.empty() ? paPocet : m.front().size();
-    m.insert(m.begin() + static_cast<Index>(std::min(paRadek, m.size())), paPocet, std::vector<T>(sirka, T{}));
+    m.insert(m.begin() + static_cast<Index>(std::min(paRadek, m.size())), paPocet,
+             std::vector<T>(sirka, T{}));
 }
 
 template <class T>
 void VyjmoutRadkySloupce(std::vector<std::vector<T>>& m, size_t paRadek, size_t paSloupec, size_t paPocet) {
     const auto vyjmout = [paPocet](auto& v, size_t od) {
         od = std::min(od, v.size());
-        v.erase(v.begin() + static_cast<Index>(od), v.begin() + static_cast<Index>(std::min(od + paPocet, v.size())));
+        v.erase(v.begin() + static_cast<Index>(od),
+                v.begin() + static_cast<Index>(std::min(od + paPocet, v.size())));
     };
     vyjmout(m, paRadek);
-    for (auto& radek : m) vyjmout(radek, paSloupec);
+    for (auto& radek : m)
+        vyjmout(radek, paSloupec);
 }
 
-}  // namespace
+} // namespace
 
 void TOdbocka::PridatUsek(TTratovyUsek* paUsek, bool paStranaL) {
     const size_t nL = KolejeL.size(), nS = KolejeS.size();

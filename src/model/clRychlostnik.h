@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
-
 #include "model/clUrcujiciVlastnostiTrati.h"
+
+#include <cstdint>
 
 // Speed board: the line speed limit (km/h) from its position on.
 class TRychlostnik : public TUrcujiciVlastnostiTrati {

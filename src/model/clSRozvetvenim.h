@@ -1,10 +1,10 @@
 #pragma once
 // Traffic point with branching (station or junction): any number of sections on each side.
-#include <cstdint>
-#include <vector>
-
 #include "model/clDopravna.h"
 #include "model/clTratovaKolej.h"
+
+#include <cstdint>
+#include <vector>
 
 class TTratovyUsek;
 
@@ -23,8 +23,8 @@ public:
     // Index of paKolej in paKoleje; "Kolej nebyla nalezena!" when it is not there.
     virtual int NajitKolej(const TTratovaKolejArray& paKoleje, const TTratovaKolej* paKolej) const;
 
-    TTratovaKolejArray KolejeL;  // tracks of the sections ending here, in attach order
-    TTratovaKolejArray KolejeS;  // tracks of the sections starting here
+    TTratovaKolejArray KolejeL; // tracks of the sections ending here, in attach order
+    TTratovaKolejArray KolejeS; // tracks of the sections starting here
 
 protected:
     // Appends the section's tracks to a side; returns the index of its first track.

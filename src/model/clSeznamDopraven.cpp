@@ -3,7 +3,9 @@
 #include "model/clChyba.h"
 #include "model/clDopravna.h"
 
-void TSeznamDopraven::Vlozit(TDopravna* paDopravna) { Seznam.VlozitNaKonec(paDopravna); }
+void TSeznamDopraven::Vlozit(TDopravna* paDopravna) {
+    Seznam.VlozitNaKonec(paDopravna);
+}
 
 void TSeznamDopraven::Odebrat(TDopravna* paDopravna) {
     Seznam.Najit(paDopravna);
@@ -11,8 +13,11 @@ void TSeznamDopraven::Odebrat(TDopravna* paDopravna) {
 }
 
 TDopravna* TSeznamDopraven::Najit(const std::string& paNazev) const {
-    if (TDopravna* d = seznam::NajitPodleNazvu<TDopravna>(Seznam, paNazev)) return d;
+    if (TDopravna* d = seznam::NajitPodleNazvu<TDopravna>(Seznam, paNazev))
+        return d;
     throw EChyba(FormatZpravy("Dopravna %s nebyla nalezena!", paNazev.c_str()));
 }
 
-std::vector<TDopravna*> TSeznamDopraven::Prvky() const { return seznam::Prvky<TDopravna>(Seznam); }
+std::vector<TDopravna*> TSeznamDopraven::Prvky() const {
+    return seznam::Prvky<TDopravna>(Seznam);
+}

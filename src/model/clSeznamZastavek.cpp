@@ -3,7 +3,9 @@
 #include "model/clChyba.h"
 #include "model/clZastavka.h"
 
-void TSeznamZastavek::Vlozit(TZastavka* paZastavka) { seznam::VlozitSerazene(Seznam, paZastavka); }
+void TSeznamZastavek::Vlozit(TZastavka* paZastavka) {
+    seznam::VlozitSerazene(Seznam, paZastavka);
+}
 
 void TSeznamZastavek::Odebrat(TZastavka* paZastavka) {
     Seznam.Najit(paZastavka);
@@ -11,8 +13,11 @@ void TSeznamZastavek::Odebrat(TZastavka* paZastavka) {
 }
 
 TZastavka* TSeznamZastavek::Najit(const std::string& paNazev) const {
-    if (TZastavka* z = seznam::NajitPodleNazvu<TZastavka>(Seznam, paNazev)) return z;
+    if (TZastavka* z = seznam::NajitPodleNazvu<TZastavka>(Seznam, paNazev))
+        return z;
     throw EChyba(FormatZpravy("Zastávka %s nebyla nalezena!", paNazev.c_str()));
 }
 
-std::vector<TZastavka*> TSeznamZastavek::Prvky() const { return seznam::Prvky<TZastavka>(Seznam); }
+std::vector<TZastavka*> TSeznamZastavek::Prvky() const {
+    return seznam::Prvky<TZastavka>(Seznam);
+}

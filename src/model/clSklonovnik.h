@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
-
 #include "model/clUrcujiciVlastnostiTrati.h"
+
+#include <cstdint>
 
 // Gradient post: the gradient (per mille, signed) from its position on.
 class TSklonovnik : public TUrcujiciVlastnostiTrati {

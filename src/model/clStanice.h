@@ -1,10 +1,10 @@
 #pragma once
 // Station: numbered station tracks, platforms, and per side a speed and a last-switch matrix
 // indexed [station track number][line track index on that side].
-#include <memory>
-
 #include "model/clSRozvetvenim.h"
 #include "model/clStanicniKolej.h"
+
+#include <memory>
 
 class TStanice : public TSRozvetvenim {
 public:

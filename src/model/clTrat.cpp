@@ -8,18 +8,23 @@
 namespace {
 
 void PridatUsekDopravne(TDopravna* paDopravna, TTratovyUsek* paUsek, bool paStranaL) {
-    if (auto* s = dynamic_cast<TSRozvetvenim*>(paDopravna)) s->PridatUsek(paUsek, paStranaL);
-    else if (auto* b = dynamic_cast<TBezRozvetveni*>(paDopravna)) b->PridatUsek(paUsek, paStranaL);
+    if (auto* s = dynamic_cast<TSRozvetvenim*>(paDopravna))
+        s->PridatUsek(paUsek, paStranaL);
+    else if (auto* b = dynamic_cast<TBezRozvetveni*>(paDopravna))
+        b->PridatUsek(paUsek, paStranaL);
 }
 
 void OdebratUsekDopravne(TDopravna* paDopravna, TTratovyUsek* paUsek, bool paStranaL) {
-    if (auto* s = dynamic_cast<TSRozvetvenim*>(paDopravna)) s->OdebratUsek(paUsek, paStranaL);
-    else if (auto* b = dynamic_cast<TBezRozvetveni*>(paDopravna)) b->OdebratUsek(paStranaL);
+    if (auto* s = dynamic_cast<TSRozvetvenim*>(paDopravna))
+        s->OdebratUsek(paUsek, paStranaL);
+    else if (auto* b = dynamic_cast<TBezRozvetveni*>(paDopravna))
+        b->OdebratUsek(paStranaL);
 }
 
 // A block post takes one section per side, and its two sections must agree in track count.
 void KontrolaBezRozvetveni(const TTrat& paTrat, TDopravna* paDopravna, bool paJeZacatek, int paPocetKoleji) {
-    if (!dynamic_cast<TBezRozvetveni*>(paDopravna)) return;
+    if (!dynamic_cast<TBezRozvetveni*>(paDopravna))
+        return;
     auto najit = [&](bool zacinajici, TTratovyUsekArray& useky) {
         try {
             paTrat.Useky.NajitUseky(paDopravna->Nazev, zacinajici, useky);
@@ -30,17 +35,20 @@ void KontrolaBezRozvetveni(const TTrat& paTrat, TDopravna* paDopravna, bool paJe
     TTratovyUsekArray stejnaStrana, druhaStrana;
     najit(paJeZacatek, stejnaStrana);
     if (!stejnaStrana.empty())
-        throw EChyba("Tato dopravna neumožňuje rozvětvení! Z tohoto směru již do dopravny jeden úsek vstupuje!");
+        throw EChyba(
+            "Tato dopravna neumožňuje rozvětvení! Z tohoto směru již do dopravny jeden úsek vstupuje!");
     najit(!paJeZacatek, druhaStrana);
     if (!druhaStrana.empty() && druhaStrana.front()->PocetKoleji() != paPocetKoleji)
         throw EChyba("Tato dopravna neumožňuje rozvětvení! Vstupující úseky musí mít stejný počet kolejí!");
 }
 
-}  // namespace
+} // namespace
 
 TTrat::~TTrat() {
-    while (!Dopravny.JePrazdny()) delete Dopravny.Seznam.OdebratPrvni();
-    while (!Useky.JePrazdny()) delete Useky.Seznam.OdebratPrvni();
+    while (!Dopravny.JePrazdny())
+        delete Dopravny.Seznam.OdebratPrvni();
+    while (!Useky.JePrazdny())
+        delete Useky.Seznam.OdebratPrvni();
 }
 
 TDopravna* TTrat::VlozitDopravnu(std::unique_ptr<TDopravna> paDopravna) {
@@ -85,20 +93,28 @@ void TTrat::OdebratDopravnu(TDopravna* paDopravna) {
     // By identity: a point sharing its name with another must not take the other's sections.
     if (!Useky.JePrazdny()) {
         for (TTratovyUsek* u : Useky.Prvky())
-            if (u->PocatecniDopravna == paDopravna) OdebratUsek(u);
+            if (u->PocatecniDopravna == paDopravna)
+                OdebratUsek(u);
     }
     if (!Useky.JePrazdny()) {
         for (TTratovyUsek* u : Useky.Prvky())
-            if (u->KoncovaDopravna == paDopravna) OdebratUsek(u);
+            if (u->KoncovaDopravna == paDopravna)
+                OdebratUsek(u);
     }
     Dopravny.Odebrat(paDopravna);
 }
 
-bool TTrat::Nacist(const std::string& paSoubor) { return TratDM.Nacist(*this, paSoubor); }
+bool TTrat::Nacist(const std::string& paSoubor) {
+    return TratDM.Nacist(*this, paSoubor);
+}
 
-bool TTrat::Ulozit(const std::string& paSoubor) { return TratDM.Ulozit(*this, paSoubor); }
+bool TTrat::Ulozit(const std::string& paSoubor) {
+    return TratDM.Ulozit(*this, paSoubor);
+}
 
-RVysledekSouboru TTrat::NacistSDuvodem(const std::string& paSoubor) { return TratDM.NacistSDuvodem(*this, paSoubor); }
+RVysledekSouboru TTrat::NacistSDuvodem(const std::string& paSoubor) {
+    return TratDM.NacistSDuvodem(*this, paSoubor);
+}
 
 RVysledekSouboru TTrat::UlozitSDuvodem(const std::string& paSoubor) const {
     return TratDM.UlozitSDuvodem(*this, paSoubor);

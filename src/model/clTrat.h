@@ -1,14 +1,14 @@
 #pragma once
 // A railway line: its traffic points and the sections between them. The only place where
 // sections are attached to and detached from traffic points, so both stay consistent.
-#include <memory>
-#include <string>
-
 #include "model/clChyba.h"
 #include "model/clDopravna.h"
 #include "model/clSeznamDopraven.h"
 #include "model/clSeznamTratovychUseku.h"
 #include "model/clTratovyUsek.h"
+
+#include <memory>
+#include <string>
 
 class TTrat {
 public:

@@ -1,12 +1,12 @@
 #pragma once
 // A line section between two traffic points on one or two line tracks, with its halts.
-#include <array>
-#include <memory>
-
 #include "model/clKryjiciDopravnu.h"
 #include "model/clObjekt.h"
 #include "model/clSeznamZastavek.h"
 #include "model/clTratovaKolej.h"
+
+#include <array>
+#include <memory>
 
 class TDopravna;
 class TZastavka;
@@ -28,15 +28,18 @@ public:
     const char* NazevRodice() const override { return "TObjekt"; }
 
     int PocetKoleji() const { return Koleje[2] ? 2 : 1; }
-    bool ExistujeKolej(int paKolej) const { return (paKolej == 1 || paKolej == 2) && Koleje[static_cast<size_t>(paKolej)]; }
+    bool ExistujeKolej(int paKolej) const {
+        return (paKolej == 1 || paKolej == 2) && Koleje[static_cast<size_t>(paKolej)];
+    }
     void VlozitNavesti(int paKolej, bool paSmerL, TUrcujiciVlastnostiTrati* paNavesti);  // takes ownership
-    void OdebratNavesti(int paKolej, bool paSmerL, TUrcujiciVlastnostiTrati* paNavesti);  // frees it
-    void VlozitZastavku(TZastavka* paZastavka);  // takes ownership
-    void OdebratZastavku(TZastavka* paZastavka);  // frees it
+    void OdebratNavesti(int paKolej, bool paSmerL, TUrcujiciVlastnostiTrati* paNavesti); // frees it
+    void VlozitZastavku(TZastavka* paZastavka);                                          // takes ownership
+    void OdebratZastavku(TZastavka* paZastavka);                                         // frees it
 
-    std::array<std::unique_ptr<TTratovaKolej>, 3> Koleje;  // [1] always, [2] on a two-track section; [0] unused
-    TDopravna* PocatecniDopravna;  // lower position; the section sits on its S side
-    TDopravna* KoncovaDopravna;    // higher position; the section sits on its L side
+    std::array<std::unique_ptr<TTratovaKolej>, 3>
+        Koleje;                   // [1] always, [2] on a two-track section; [0] unused
+    TDopravna* PocatecniDopravna; // lower position; the section sits on its S side
+    TDopravna* KoncovaDopravna;   // higher position; the section sits on its L side
     TSeznamZastavek Zastavky;
 
 private:

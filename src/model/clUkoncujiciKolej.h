@@ -1,8 +1,8 @@
 #pragma once
 // Signal at one end of a station track.
-#include <string>
-
 #include "model/clNavestidlo.h"
+
+#include <string>
 
 class TUkoncujiciKolej : public TNavestidlo {
 public:

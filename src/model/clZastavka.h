@@ -1,9 +1,9 @@
 #pragma once
 // A halt on a line section, with a platform at each line track or one shared by both.
-#include <string>
-
 #include "model/clNastupiste.h"
 #include "model/clObjekt.h"
+
+#include <string>
 
 class TZastavka : public TObjekt {
 public:
@@ -11,10 +11,12 @@ public:
     const char* NazevRodice() const override { return "TObjekt"; }
 
     // Takes ownership when entry paKolej is empty (true); otherwise nothing changes (false).
-    bool PridatNastupiste(TNastupiste* paNastupiste, int paKolej) { return Nastupiste.Pridat(paNastupiste, paKolej); }
+    bool PridatNastupiste(TNastupiste* paNastupiste, int paKolej) {
+        return Nastupiste.Pridat(paNastupiste, paKolej);
+    }
     void OdebratNastupiste(int paKolej) { Nastupiste.Odebrat(paKolej); }
 
     std::string Nazev;
     double Poloha = 0;
-    TNastupisteKoleji Nastupiste;  // [1], [2]
+    TNastupisteKoleji Nastupiste; // [1], [2]
 };

@@ -1,11 +1,11 @@
 #pragma once
 // The traction normative: the highest speed a train can hold, by gradient class and train weight.
+#include "model/clChyba.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "model/clChyba.h"
 
 // Row 0: train weights in tonnes, the column headings (expected ascending, not checked).
 // Rows 1..16: gradient classes I..XVI; the cell in row r, column c is the highest speed in km/h of a

@@ -1,9 +1,9 @@
 #pragma once
 // Reader and writer of normative files: 17 lines, one per table row, of ";"-separated integers.
+#include "model/clChyba.h"
+
 #include <cstddef>
 #include <string>
-
-#include "model/clChyba.h"
 
 class TNormativ;
 
@@ -19,8 +19,8 @@ public:
     RVysledekSouboru NacistSDuvodem(TNormativ& paNormativ, const std::string& paSoubor);
     RVysledekSouboru UlozitSDuvodem(TNormativ& paNormativ, const std::string& paSoubor);
 
-    static constexpr std::size_t NejvicSloupcu = 255;          // what a byte field number reaches
-    static constexpr std::size_t NejdelsiRadek = 64 * 1024;    // far beyond 255 numbers; bounds memory
+    static constexpr std::size_t NejvicSloupcu = 255;       // what a byte field number reaches
+    static constexpr std::size_t NejdelsiRadek = 64 * 1024; // far beyond 255 numbers; bounds memory
 
     // The normative being written; set only while Ulozit runs.
     TNormativ* Normativ = nullptr;

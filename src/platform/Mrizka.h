@@ -3,12 +3,12 @@
 // While a cell is being edited, PriUpraveBunky runs at every change the user makes to its text
 // (each keystroke), with the cell's column, row and the new text; the owner stores it at once.
 // Messages it shows wait until the keystroke is over (TOdkladZprav); it asks no questions.
+#include "platform/Ovladace.h"
+
 #include <functional>
 
 #include <QLineEdit>
 #include <QPointer>
-
-#include "platform/Ovladace.h"
 
 class TUpravitelnaMrizka : public TMrizka {
 public:

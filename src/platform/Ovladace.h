@@ -1,7 +1,7 @@
 #pragma once
 // The controls the windows are built of. Each event handler runs inside the guard (Strazce.h).
-#include "platno/Platno.h"
 #include "platform/Rozhrani.h"
+#include "platno/Platno.h"
 
 #include <functional>
 #include <memory>

@@ -4,11 +4,11 @@
 #include "platform/Formular.h"
 #include "platform/Strazce.h"
 
+#include <deque>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-
-#include <deque>
 
 namespace {
 

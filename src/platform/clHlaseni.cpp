@@ -1,8 +1,8 @@
 #include "platform/clHlaseni.h"
 
+#include "platform/Rozhrani.h"
 #include "platform/fDotaz.h"
 #include "platform/fUlozitZmeny.h"
-#include "platform/Rozhrani.h"
 
 #include <memory>
 

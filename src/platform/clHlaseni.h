@@ -1,9 +1,9 @@
 #pragma once
 // The message service: a message with one OK button, a yes/no question, and the question whether
 // to save changes.
-#include <string>
-
 #include "platform/Rozhrani.h"
+
+#include <string>
 
 #include <QString>
 

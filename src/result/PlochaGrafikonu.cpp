@@ -1,5 +1,8 @@
 #include "result/PlochaGrafikonu.h"
 
+#include "grafikon/clTabulkaJizdy.h"
+#include "storage/Cisla.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,9 +11,6 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QWheelEvent>
-
-#include "grafikon/clTabulkaJizdy.h"
-#include "storage/Cisla.h"
 
 namespace {
 
@@ -157,9 +157,9 @@ bool TPlochaGrafikonu::event(QEvent* paUdalost) {
         auto* napoveda = static_cast<QHelpEvent*>(paUdalost);
         const std::optional<RZasahBodu> zasah = NajitBod(Popis_, Rozvrzeni(), napoveda->pos(), 7);
         if (zasah)
-            QToolTip::showText(napoveda->globalPos(),
-                               QString::fromStdString(TextBodu(Popis_.Jizdy[zasah->Jizda], zasah->Bod, Oddelovac())),
-                               this);
+            QToolTip::showText(
+                napoveda->globalPos(),
+                QString::fromStdString(TextBodu(Popis_.Jizdy[zasah->Jizda], zasah->Bod, Oddelovac())), this);
         else
             QToolTip::hideText();
         return true;

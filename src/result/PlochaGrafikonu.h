@@ -2,19 +2,19 @@
 // The diagram as a widget: drawn to fill it, zoomed with Ctrl+wheel and the +/− keys around the
 // pointer, moved by dragging (or the wheel: up and down, with Shift left and right), a tooltip
 // on every timed point of a run.
-#include <QWidget>
-
 #include "grafikon/clKresleniGrafikonu.h"
+
+#include <QWidget>
 
 class TPlochaGrafikonu : public QWidget {
 public:
     explicit TPlochaGrafikonu(QWidget* paRodic = nullptr);
 
-    void NastavitPopis(const RPopisGrafikonu& paPopis);  // shows it whole
+    void NastavitPopis(const RPopisGrafikonu& paPopis); // shows it whole
     const RPopisGrafikonu& Popis() const { return Popis_; }
     const RPohledGrafikonu& Pohled() const { return Pohled_; }
     void NastavitPohled(const RPohledGrafikonu& paPohled);
-    void Prizpusobit();  // every run whole
+    void Prizpusobit(); // every run whole
     // paKrat > 1 brings closer; the world point under paStred stays where it is.
     void Priblizit(double paKrat, QPointF paStred);
     void Posunout(QPointF paOPixely);

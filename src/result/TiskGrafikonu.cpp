@@ -1,5 +1,8 @@
 #include "result/TiskGrafikonu.h"
 
+#include "grafikon/clTabulkaJizdy.h"
+#include "storage/Cisla.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,13 +11,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include "grafikon/clTabulkaJizdy.h"
-#include "storage/Cisla.h"
-
 namespace {
 
-constexpr double VelikostPisma = 8;  // points
-constexpr double NaMinutu = 3;       // points a minute at least
+constexpr double VelikostPisma = 8; // points
+constexpr double NaMinutu = 3;      // points a minute at least
 
 QFont Pismo(double paVelikost, bool paTucne = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -36,7 +36,8 @@ double KresliHlavicku(QPainter& paMalir, const QRectF& paStrana, const RHlavicka
     paMalir.setFont(tucne);
     const QString nadpis = QStringLiteral("Grafikon jízdy – ") +
                            (paH.SouborTrate.isEmpty() ? QStringLiteral("trať bez souboru") : paH.SouborTrate);
-    paMalir.drawText(QPointF(paStrana.left(), y), mt.elidedText(nadpis, Qt::ElideMiddle, paStrana.width() * 0.8));
+    paMalir.drawText(QPointF(paStrana.left(), y),
+                     mt.elidedText(nadpis, Qt::ElideMiddle, paStrana.width() * 0.8));
     paMalir.setFont(obycejne);
     const QString strana = QStringLiteral("strana %1 / %2").arg(paStrana1).arg(paStran);
     paMalir.drawText(QPointF(paStrana.right() - mo.horizontalAdvance(strana), y), strana);
@@ -51,8 +52,8 @@ double KresliHlavicku(QPainter& paMalir, const QRectF& paStrana, const RHlavicka
 }
 
 // The timetable's pages; returns how many there were. Headings repeat on every page.
-void KresliTabulku(QPainter& paMalir, QPagedPaintDevice& paZarizeni, const QRectF& paStrana, const RPopisGrafikonu& paPopis,
-                   const RHlavickaTisku& paH, int& paStrana1, int paStran) {
+void KresliTabulku(QPainter& paMalir, QPagedPaintDevice& paZarizeni, const QRectF& paStrana,
+                   const RPopisGrafikonu& paPopis, const RHlavickaTisku& paH, int& paStrana1, int paStran) {
     const QFont obycejne = Pismo(VelikostPisma), tucne = Pismo(VelikostPisma, true);
     const QFontMetricsF mo(obycejne);
     const double radek = mo.height() + 3;
@@ -68,23 +69,26 @@ void KresliTabulku(QPainter& paMalir, QPagedPaintDevice& paZarizeni, const QRect
         do {
             if (paStrana1 > 1)
                 paZarizeni.newPage();
-            double y = paStrana.top() + KresliHlavicku(paMalir, paStrana, paH, paStrana1++, paStran) + mo.ascent();
+            double y =
+                paStrana.top() + KresliHlavicku(paMalir, paStrana, paH, paStrana1++, paStran) + mo.ascent();
             paMalir.setPen(Qt::black);
             paMalir.setFont(tucne);
             paMalir.drawText(QPointF(paStrana.left(), y), QStringLiteral("Jízdní řád"));
             y += radek * 1.5;
             for (size_t s = 0; s < zahlavi.size(); ++s)
-                paMalir.drawText(QPointF(x[s], y),
-                                 QFontMetricsF(tucne).elidedText(QString::fromStdString(zahlavi[s]), Qt::ElideRight,
-                                                                 (s == 0 ? x[1] - x[0] : kratky) - 4));
+                paMalir.drawText(QPointF(x[s], y), QFontMetricsF(tucne).elidedText(
+                                                       QString::fromStdString(zahlavi[s]), Qt::ElideRight,
+                                                       (s == 0 ? x[1] - x[0] : kratky) - 4));
             y += radek;
             paMalir.setFont(obycejne);
             for (; i < radky.size() && y + radek <= paStrana.bottom(); ++i, y += radek) {
                 const RRadekTabulky& r = radky[i];
-                const std::string pole[] = {r.Nazev, r.Druh, r.Km, r.Prijezd, r.Odjezd, r.Pobyt, r.PrijezdDne, r.OdjezdDne};
+                const std::string pole[] = {r.Nazev,  r.Druh,  r.Km,         r.Prijezd,
+                                            r.Odjezd, r.Pobyt, r.PrijezdDne, r.OdjezdDne};
                 for (size_t s = 0; s < 8; ++s)
-                    paMalir.drawText(QPointF(x[s], y), mo.elidedText(QString::fromStdString(pole[s]), Qt::ElideRight,
-                                                                     (s == 0 ? x[1] - x[0] : kratky) - 4));
+                    paMalir.drawText(QPointF(x[s], y),
+                                     mo.elidedText(QString::fromStdString(pole[s]), Qt::ElideRight,
+                                                   (s == 0 ? x[1] - x[0] : kratky) - 4));
             }
         } while (i < radky.size());
     }
@@ -95,13 +99,15 @@ int StranTabulky(const RPopisGrafikonu& paPopis, double paVyska) {
     const int naStranu = std::max(1, static_cast<int>((paVyska - 60) / radek) - 3);
     int stran = 0;
     for (const RJizdaGrafikonu& j : paPopis.Jizdy)
-        stran += std::max(1, static_cast<int>((j.Body.size() + static_cast<size_t>(naStranu) - 1) / static_cast<size_t>(naStranu)));
+        stran += std::max(1, static_cast<int>((j.Body.size() + static_cast<size_t>(naStranu) - 1) /
+                                              static_cast<size_t>(naStranu)));
     return stran;
 }
 
 } // namespace
 
-RRozdeleniTisku RozdelitTisk(const RPopisGrafikonu& paPopis, const RPohledGrafikonu& paCasy, double paSirkaBodu) {
+RRozdeleniTisku RozdelitTisk(const RPopisGrafikonu& paPopis, const RPohledGrafikonu& paCasy,
+                             double paSirkaBodu) {
     const TRozvrzeniGrafikonu r(paPopis, paCasy, QRectF(0, 0, paSirkaBodu, 500), VelikostPisma);
     const double minut = std::max(10.0, std::floor(r.Pole.width() / NaMinutu / 10) * 10);
     const double delka = std::max(60.0, paCasy.DoCasu - paCasy.OdCasu);
@@ -111,8 +117,8 @@ RRozdeleniTisku RozdelitTisk(const RPopisGrafikonu& paPopis, const RPohledGrafik
     return d;
 }
 
-int TisknoutGrafikon(QPagedPaintDevice& paZarizeni, const RPopisGrafikonu& paPopis, const RPohledGrafikonu& paCasy,
-                     const RHlavickaTisku& paHlavicka) {
+int TisknoutGrafikon(QPagedPaintDevice& paZarizeni, const RPopisGrafikonu& paPopis,
+                     const RPohledGrafikonu& paCasy, const RHlavickaTisku& paHlavicka) {
     QPainter malir(&paZarizeni);
     if (!malir.isActive())
         return 0;

@@ -1,5 +1,13 @@
 #include "result/fGrafikon.h"
 
+#include "grafikon/clExportGrafikonu.h"
+#include "grafikon/clTabulkaJizdy.h"
+#include "grafikon/clZapisExportu.h"
+#include "platform/DialogSouboru.h"
+#include "platform/clHlaseni.h"
+#include "result/PlochaGrafikonu.h"
+#include "storage/Cisla.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -22,14 +30,6 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QToolBar>
-
-#include "grafikon/clExportGrafikonu.h"
-#include "grafikon/clTabulkaJizdy.h"
-#include "grafikon/clZapisExportu.h"
-#include "platform/DialogSouboru.h"
-#include "platform/clHlaseni.h"
-#include "result/PlochaGrafikonu.h"
-#include "storage/Cisla.h"
 
 namespace {
 
@@ -79,17 +79,20 @@ TGrafikonForm::TGrafikonForm(QWidget* paRodic) : QMainWindow(paRodic) {
         connect(a, &QAction::triggered, this, paObsluha);
         return a;
     };
-    acPrizpusobit = akce("acPrizpusobit", QStringLiteral("Přizpůsobit &oknu"), QKeySequence(Qt::CTRL | Qt::Key_0),
-                         &TGrafikonForm::Prizpusobit);
+    acPrizpusobit = akce("acPrizpusobit", QStringLiteral("Přizpůsobit &oknu"),
+                         QKeySequence(Qt::CTRL | Qt::Key_0), &TGrafikonForm::Prizpusobit);
     acPriblizit = new QAction(QStringLiteral("Přiblížit"), this);
     acPriblizit->setObjectName(QStringLiteral("acPriblizit"));
     acPriblizit->setShortcut(QKeySequence::ZoomIn);
-    connect(acPriblizit, &QAction::triggered, this, [this] { Plocha->Priblizit(1.25, QRectF(Plocha->rect()).center()); });
+    connect(acPriblizit, &QAction::triggered, this,
+            [this] { Plocha->Priblizit(1.25, QRectF(Plocha->rect()).center()); });
     acOddalit = new QAction(QStringLiteral("Oddálit"), this);
     acOddalit->setObjectName(QStringLiteral("acOddalit"));
     acOddalit->setShortcut(QKeySequence::ZoomOut);
-    connect(acOddalit, &QAction::triggered, this, [this] { Plocha->Priblizit(1 / 1.25, QRectF(Plocha->rect()).center()); });
-    acCasoveOkno = akce("acCasoveOkno", QStringLiteral("Zobrazit časy"), {}, &TGrafikonForm::ZobrazitCasoveOkno);
+    connect(acOddalit, &QAction::triggered, this,
+            [this] { Plocha->Priblizit(1 / 1.25, QRectF(Plocha->rect()).center()); });
+    acCasoveOkno =
+        akce("acCasoveOkno", QStringLiteral("Zobrazit časy"), {}, &TGrafikonForm::ZobrazitCasoveOkno);
     acTisk = akce("acTisk", QStringLiteral("&Tisk…"), QKeySequence::Print, &TGrafikonForm::Tisknout);
     acPng = akce("acPng", QStringLiteral("Uložit jako &PNG…"), {}, &TGrafikonForm::ExportovatPng);
     acSvg = akce("acSvg", QStringLiteral("Uložit jako &SVG…"), {}, &TGrafikonForm::ExportovatSvg);
@@ -206,7 +209,8 @@ void TGrafikonForm::ObnovitTabulku() {
     tblJizdniRad->setHorizontalHeaderLabels(nadpisy);
     for (int r = 0; r < static_cast<int>(radky.size()); ++r) {
         const RRadekTabulky& z = radky[static_cast<size_t>(r)];
-        const std::string pole[] = {z.Nazev, z.Druh, z.Km, z.Prijezd, z.Odjezd, z.Pobyt, z.PrijezdDne, z.OdjezdDne};
+        const std::string pole[] = {z.Nazev,  z.Druh,  z.Km,         z.Prijezd,
+                                    z.Odjezd, z.Pobyt, z.PrijezdDne, z.OdjezdDne};
         for (int s = 0; s < 8; ++s) {
             auto* bunka = new QTableWidgetItem(QString::fromStdString(pole[s]));
             if (s >= 2)
@@ -225,7 +229,7 @@ void TGrafikonForm::Prizpusobit() {
 void TGrafikonForm::ZobrazitCasoveOkno() {
     double od = SekundyDne(tedOd->time()), doCasu = SekundyDne(tedDo->time());
     if (doCasu <= od)
-        doCasu += Den;  // over midnight
+        doCasu += Den; // over midnight
     // A window after midnight belongs to the day the run reaches, when it reaches it.
     if (!Vysledek_.Popis.Jizdy.empty()) {
         const RJizdaGrafikonu& j = Vysledek_.Popis.Jizdy.front();
@@ -265,7 +269,8 @@ QString TGrafikonForm::VybratSoubor(const QString& paFiltr, const QString& paPri
     dialog.Filtr = paFiltr;
     dialog.Nadpis = QStringLiteral("Uložit");
     const QFileInfo trat(QString::fromStdString(Vysledek_.SouborTrate));
-    dialog.Soubor = (trat.fileName().isEmpty() ? QStringLiteral("grafikon") : trat.completeBaseName()) + paPripona;
+    dialog.Soubor =
+        (trat.fileName().isEmpty() ? QStringLiteral("grafikon") : trat.completeBaseName()) + paPripona;
     if (!dialog.Vykonat())
         return {};
     QString soubor = dialog.Soubor;
@@ -277,21 +282,22 @@ QString TGrafikonForm::VybratSoubor(const QString& paFiltr, const QString& paPri
 void TGrafikonForm::Zapsat(const QString& paSoubor, const QByteArray& paObsah) {
     const RZapisExportu v = ZapsatExport(paSoubor, paObsah);
     if (!v.Uspech)
-        Hlaseni.Zprava(QString::fromStdString(v.Duvod));  // names the file and the reason
+        Hlaseni.Zprava(QString::fromStdString(v.Duvod)); // names the file and the reason
 }
 
 void TGrafikonForm::ExportovatPng() {
     const QString soubor = VybratSoubor(QStringLiteral("Obrázek PNG (*.png)|*.png"), QStringLiteral(".png"));
     if (!soubor.isEmpty())
-        Zapsat(soubor, GrafikonPng(Vysledek_.Popis, Plocha->Pohled(), QSize(sbSirka->value(), sbVyska->value()),
-                                   cbMeritko->currentIndex() + 1));
+        Zapsat(soubor, GrafikonPng(Vysledek_.Popis, Plocha->Pohled(),
+                                   QSize(sbSirka->value(), sbVyska->value()), cbMeritko->currentIndex() + 1));
 }
 
 void TGrafikonForm::ExportovatSvg() {
-    const QString soubor = VybratSoubor(QStringLiteral("Vektorový obrázek SVG (*.svg)|*.svg"), QStringLiteral(".svg"));
+    const QString soubor =
+        VybratSoubor(QStringLiteral("Vektorový obrázek SVG (*.svg)|*.svg"), QStringLiteral(".svg"));
     if (!soubor.isEmpty())
-        Zapsat(soubor, GrafikonSvg(Vysledek_.Popis, Plocha->Pohled(), QSize(sbSirka->value(), sbVyska->value()),
-                                   windowTitle()));
+        Zapsat(soubor, GrafikonSvg(Vysledek_.Popis, Plocha->Pohled(),
+                                   QSize(sbSirka->value(), sbVyska->value()), windowTitle()));
 }
 
 void TGrafikonForm::ExportovatPdf() {
@@ -314,7 +320,8 @@ void TGrafikonForm::ExportovatPdf() {
 }
 
 void TGrafikonForm::ExportovatCsv() {
-    const QString soubor = VybratSoubor(QStringLiteral("Jízdní řád CSV (*.csv)|*.csv"), QStringLiteral(".csv"));
+    const QString soubor =
+        VybratSoubor(QStringLiteral("Jízdní řád CSV (*.csv)|*.csv"), QStringLiteral(".csv"));
     if (!soubor.isEmpty() && !Vysledek_.Popis.Jizdy.empty())
         Zapsat(soubor, QByteArray::fromStdString(TabulkaCsv(Vysledek_.Popis.Jizdy.front(), Oddelovac())));
 }
@@ -326,9 +333,11 @@ QPageLayout TGrafikonForm::RozvrzeniStrany() const {
 }
 
 RHlavickaTisku TGrafikonForm::Hlavicka() const {
-    return {QFileInfo(QString::fromStdString(Vysledek_.SouborTrate)).fileName(), QString::fromStdString(Vysledek_.Vlak),
-            Datum.isEmpty() ? QLocale(QLocale::Czech).toString(QDate::currentDate(), QStringLiteral("d. M. yyyy"))
-                            : Datum};
+    return {QFileInfo(QString::fromStdString(Vysledek_.SouborTrate)).fileName(),
+            QString::fromStdString(Vysledek_.Vlak),
+            Datum.isEmpty()
+                ? QLocale(QLocale::Czech).toString(QDate::currentDate(), QStringLiteral("d. M. yyyy"))
+                : Datum};
 }
 
 int TGrafikonForm::VykreslitTisk(QPagedPaintDevice& paZarizeni) const {
@@ -341,7 +350,8 @@ QPrintPreviewDialog* TGrafikonForm::VytvoritNahled(QPrinter* paTiskarna) {
     auto* nahled = new QPrintPreviewDialog(paTiskarna, this);
     nahled->setObjectName(QStringLiteral("dlgNahledTisku"));
     nahled->setWindowTitle(QStringLiteral("Náhled tisku"));
-    connect(nahled, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* paT) { VykreslitTisk(*paT); });
+    connect(nahled, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* paT) { VykreslitTisk(*paT); });
     return nahled;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The diagram window: the computed run large, zoomable and movable, with its timetable table;
 // print with a preview, export as PNG, SVG, PDF and the table as CSV or to the clipboard.
+#include "grafikon/clPopisGrafikonu.h"
+#include "result/TiskGrafikonu.h"
+
 #include <string>
 
 #include <QMainWindow>
 #include <QPageLayout>
-
-#include "grafikon/clPopisGrafikonu.h"
-#include "result/TiskGrafikonu.h"
 
 class QAction;
 class QComboBox;
@@ -23,8 +23,8 @@ class TPlochaGrafikonu;
 // line or a train that has changed since.
 struct RVysledekJizdy {
     RPopisGrafikonu Popis;
-    std::string SouborTrate;  // path of the line file, empty for a line never saved
-    std::string Vlak;         // the train's data in one line
+    std::string SouborTrate; // path of the line file, empty for a line never saved
+    std::string Vlak;        // the train's data in one line
 };
 
 class TGrafikonForm : public QMainWindow {
@@ -36,13 +36,13 @@ public:
 
     // Commands of the window.
     void Prizpusobit();
-    void ZobrazitCasoveOkno();  // the time window of tedOd … tedDo
-    void KopirovatTabulku();    // the selected rows, or all, as tab-separated text
+    void ZobrazitCasoveOkno(); // the time window of tedOd … tedDo
+    void KopirovatTabulku();   // the selected rows, or all, as tab-separated text
     void ExportovatPng();
     void ExportovatSvg();
     void ExportovatPdf();
     void ExportovatCsv();
-    void Tisknout();            // the preview dialog, from which the user prints
+    void Tisknout(); // the preview dialog, from which the user prints
 
     // The printed pages of the current time window on paZarizeni (a printer, a PDF writer).
     int VykreslitTisk(QPagedPaintDevice& paZarizeni) const;

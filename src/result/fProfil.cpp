@@ -1,5 +1,9 @@
 #include "result/fProfil.h"
 
+#include "grafikon/clZapisExportu.h"
+#include "platform/DialogSouboru.h"
+#include "platform/clHlaseni.h"
+
 #include <memory>
 
 #include <QAction>
@@ -15,10 +19,6 @@
 #include <QToolBar>
 #include <QToolTip>
 #include <QVBoxLayout>
-
-#include "grafikon/clZapisExportu.h"
-#include "platform/DialogSouboru.h"
-#include "platform/clHlaseni.h"
 
 TPlochaProfilu::TPlochaProfilu(QWidget* paRodic) : QWidget(paRodic) {
     setObjectName(QStringLiteral("PlochaProfilu"));
@@ -42,25 +42,31 @@ void TPlochaProfilu::mouseMoveEvent(QMouseEvent* paUdalost) {
     const std::optional<size_t> u = NajitUsekProfilu(Popis_, QRectF(rect()), paUdalost->position());
     if (u != PodUkazatelem) {
         PodUkazatelem = u;
-        if (PriNajeti) PriNajeti(u);
+        if (PriNajeti)
+            PriNajeti(u);
     }
 }
 
 void TPlochaProfilu::mousePressEvent(QMouseEvent* paUdalost) {
-    if (paUdalost->button() != Qt::LeftButton) return;
+    if (paUdalost->button() != Qt::LeftButton)
+        return;
     const std::optional<size_t> u = NajitUsekProfilu(Popis_, QRectF(rect()), paUdalost->position());
-    if (!u) return;
+    if (!u)
+        return;
     Vybrany = u;
     update();
-    if (PriVyberu) PriVyberu(*u);
+    if (PriVyberu)
+        PriVyberu(*u);
 }
 
 bool TPlochaProfilu::event(QEvent* paUdalost) {
     if (paUdalost->type() == QEvent::ToolTip) {
         auto* h = static_cast<QHelpEvent*>(paUdalost);
         const std::optional<size_t> u = NajitUsekProfilu(Popis_, QRectF(rect()), h->pos());
-        if (u) QToolTip::showText(h->globalPos(), TextUsekuProfilu(Popis_.Useky[*u]), this);
-        else QToolTip::hideText();
+        if (u)
+            QToolTip::showText(h->globalPos(), TextUsekuProfilu(Popis_.Useky[*u]), this);
+        else
+            QToolTip::hideText();
         return true;
     }
     return QWidget::event(paUdalost);
@@ -116,7 +122,8 @@ void TProfilForm::NastavitProfil(const RPopisProfilu& paPopis, const std::string
 }
 
 void TProfilForm::Vybrat(std::optional<size_t> paUsek) {
-    if (paUsek && *paUsek >= Plocha->Popis().Useky.size()) paUsek.reset();
+    if (paUsek && *paUsek >= Plocha->Popis().Useky.size())
+        paUsek.reset();
     Plocha->Vybrany = paUsek;
     Plocha->update();
     Ukazat(paUsek);
@@ -130,7 +137,8 @@ void TProfilForm::Ukazat(std::optional<size_t> paUsek) {
     if (paUsek && *paUsek < Plocha->Popis().Useky.size())
         lblVysvetleni->setText(TextUsekuProfilu(Plocha->Popis().Useky[*paUsek]));
     else
-        lblVysvetleni->setText(QStringLiteral("Ukažte na úsek jízdy: zde se vypíše, co v něm omezuje rychlost a co vlak dělá."));
+        lblVysvetleni->setText(
+            QStringLiteral("Ukažte na úsek jízdy: zde se vypíše, co v něm omezuje rychlost a co vlak dělá."));
 }
 
 QString TProfilForm::VybratSoubor(const QString& paFiltr, const QString& paPripona) {
@@ -138,38 +146,48 @@ QString TProfilForm::VybratSoubor(const QString& paFiltr, const QString& paPripo
     dialog.Filtr = paFiltr;
     dialog.Nadpis = QStringLiteral("Uložit");
     const QFileInfo trat(QString::fromStdString(SouborTrate_));
-    dialog.Soubor = (trat.fileName().isEmpty() ? QStringLiteral("profil") : trat.completeBaseName() + QStringLiteral("_profil")) + paPripona;
-    if (!dialog.Vykonat()) return {};
+    dialog.Soubor = (trat.fileName().isEmpty() ? QStringLiteral("profil")
+                                               : trat.completeBaseName() + QStringLiteral("_profil")) +
+                    paPripona;
+    if (!dialog.Vykonat())
+        return {};
     QString soubor = dialog.Soubor;
-    if (QFileInfo(soubor).suffix().isEmpty()) soubor += paPripona;
+    if (QFileInfo(soubor).suffix().isEmpty())
+        soubor += paPripona;
     return soubor;
 }
 
 void TProfilForm::Zapsat(const QString& paSoubor, const QByteArray& paObsah) {
     const RZapisExportu v = ZapsatExport(paSoubor, paObsah);
     if (!v.Uspech)
-        Hlaseni.Zprava(QStringLiteral("Soubor %1 se nepodařilo uložit: %2.").arg(paSoubor, QString::fromStdString(v.Duvod)));
+        Hlaseni.Zprava(QStringLiteral("Soubor %1 se nepodařilo uložit: %2.")
+                           .arg(paSoubor, QString::fromStdString(v.Duvod)));
 }
 
 void TProfilForm::ExportovatPng() {
     const QString soubor = VybratSoubor(QStringLiteral("Obrázek PNG (*.png)|*.png"), QStringLiteral(".png"));
-    if (!soubor.isEmpty()) Zapsat(soubor, ProfilPng(Plocha->Popis(), Plocha->size(), 2));
+    if (!soubor.isEmpty())
+        Zapsat(soubor, ProfilPng(Plocha->Popis(), Plocha->size(), 2));
 }
 
 void TProfilForm::ExportovatSvg() {
-    const QString soubor = VybratSoubor(QStringLiteral("Vektorový obrázek SVG (*.svg)|*.svg"), QStringLiteral(".svg"));
-    if (!soubor.isEmpty()) Zapsat(soubor, ProfilSvg(Plocha->Popis(), Plocha->size(), windowTitle()));
+    const QString soubor =
+        VybratSoubor(QStringLiteral("Vektorový obrázek SVG (*.svg)|*.svg"), QStringLiteral(".svg"));
+    if (!soubor.isEmpty())
+        Zapsat(soubor, ProfilSvg(Plocha->Popis(), Plocha->size(), windowTitle()));
 }
 
 void TProfilForm::ExportovatPdf() {
     const QString soubor = VybratSoubor(QStringLiteral("Dokument PDF (*.pdf)|*.pdf"), QStringLiteral(".pdf"));
     // A landscape A4 page in points.
-    if (!soubor.isEmpty()) Zapsat(soubor, ProfilPdf(Plocha->Popis(), QSizeF(842, 595), windowTitle()));
+    if (!soubor.isEmpty())
+        Zapsat(soubor, ProfilPdf(Plocha->Popis(), QSizeF(842, 595), windowTitle()));
 }
 
 int TProfilForm::VykreslitTisk(QPagedPaintDevice& paZarizeni) const {
     QPainter malir(&paZarizeni);
-    if (!malir.isActive()) return 0;
+    if (!malir.isActive())
+        return 0;
     const QRect strana = malir.viewport();
     // Laid out as on a screen of 1000 pixels across, then scaled onto the page.
     const double meritko = strana.width() / 1000.0;
@@ -184,7 +202,8 @@ QPrintPreviewDialog* TProfilForm::VytvoritNahled(QPrinter* paTiskarna) {
     auto* nahled = new QPrintPreviewDialog(paTiskarna, this);
     nahled->setObjectName(QStringLiteral("dlgNahledTisku"));
     nahled->setWindowTitle(QStringLiteral("Náhled tisku"));
-    connect(nahled, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* paT) { VykreslitTisk(*paT); });
+    connect(nahled, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* paT) { VykreslitTisk(*paT); });
     return nahled;
 }
 

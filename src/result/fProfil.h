@@ -2,14 +2,14 @@
 // The speed profile window: the run's speed over km with the allowed limit, the stops and the
 // gradient; pointing at a segment tells why the train runs there as it does, clicking selects it
 // (and tells the diagram window). Print with a preview, export as PNG, SVG and PDF.
+#include "grafikon/clProfilRychlosti.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 
 #include <QMainWindow>
 #include <QWidget>
-
-#include "grafikon/clProfilRychlosti.h"
 
 class QAction;
 class QLabel;
@@ -24,7 +24,7 @@ public:
     const RPopisProfilu& Popis() const { return Popis_; }
     std::optional<size_t> Vybrany;
     std::optional<size_t> PodUkazatelem;
-    std::function<void(std::optional<size_t>)> PriNajeti;  // the pointer came over another segment
+    std::function<void(std::optional<size_t>)> PriNajeti; // the pointer came over another segment
     std::function<void(size_t)> PriVyberu;
 
 protected:
@@ -43,7 +43,7 @@ public:
 
     // paSouborTrate names the exported files.
     void NastavitProfil(const RPopisProfilu& paPopis, const std::string& paSouborTrate);
-    void Vybrat(std::optional<size_t> paUsek);  // as a click on it
+    void Vybrat(std::optional<size_t> paUsek); // as a click on it
     // Told the segment's km stretch when the user selects one.
     std::function<void(double paOd, double paDo)> PriVyberuUseku;
 

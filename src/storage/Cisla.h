@@ -21,14 +21,14 @@ char Oddelovac();
 void NastavitOddelovac(char paOddelovac);
 
 std::string RealNaText(double paHodnota, char paOddelovac);
-std::string RealNaText(double paHodnota);  // with Oddelovac()
+std::string RealNaText(double paHodnota); // with Oddelovac()
 
 // Accepts an optional sign, digits with at most one paOddelovac, and an optional exponent
 // (E or e, optional sign, digits). Rejects anything else: spaces, the other separator, thousands
 // separators, "inf"/"nan", and values beyond the range of a double (over- and underflow).
 // On failure paVysledek is unchanged.
 bool TextNaReal(const std::string& paText, char paOddelovac, double& paVysledek);
-bool TextNaReal(const std::string& paText, double& paVysledek);  // with Oddelovac()
+bool TextNaReal(const std::string& paText, double& paVysledek); // with Oddelovac()
 
 std::string CeleNaText(std::int32_t paHodnota);
 // Accepts an optional "-" and decimal digits (leading zeros allowed) within the range of a 32-bit

@@ -13,21 +13,25 @@ bool NacistBezRozvetveni(TBezRozvetveni& paDopravna, TVstupniSoubor& paVstup) {
     });
 }
 
-bool UlozitBezRozvetveni(const TBezRozvetveni& paDopravna, const std::string& paKdo, TVystupniSoubor& paVystup) {
+bool UlozitBezRozvetveni(const TBezRozvetveni& paDopravna, const std::string& paKdo,
+                         TVystupniSoubor& paVystup) {
     return Zaznam(paVystup, [&] {
         KontrolaTextu(paDopravna.Nazev, "Název dopravny");
         const int n = PocetNastupistKoleji(paDopravna.Nastupiste, paKdo);
         paVystup.PsatRadek(paDopravna.Nazev + ";" + TextReal(paDopravna.Poloha, paKdo) + ";" + TextCele(n));
-        paVystup.Vnoreny(Zaznam(paVystup, [&] {
-                             UlozitNastupisteKoleji(paDopravna.Nastupiste, n, paVystup);
-                             return true;
-                         }),
+        paVystup.Vnoreny(Zaznam(paVystup,
+                                [&] {
+                                    UlozitNastupisteKoleji(paDopravna.Nastupiste, n, paVystup);
+                                    return true;
+                                }),
                          paKdo);
         return true;
     });
 }
 
-bool THradloDM::Nacist(THradlo& paHradlo, TVstupniSoubor& paVstup) { return NacistBezRozvetveni(paHradlo, paVstup); }
+bool THradloDM::Nacist(THradlo& paHradlo, TVstupniSoubor& paVstup) {
+    return NacistBezRozvetveni(paHradlo, paVstup);
+}
 
 bool THradloDM::Ulozit(const THradlo& paHradlo, TVystupniSoubor& paVystup) {
     return UlozitBezRozvetveni(paHradlo, "Hradlo „" + paHradlo.Nazev + "“", paVystup);

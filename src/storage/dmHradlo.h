@@ -16,4 +16,5 @@ extern THradloDM HradloDM;
 
 // The record of either kind of block post; paKdo names it in a refusal ("Hradlo „H1“").
 bool NacistBezRozvetveni(TBezRozvetveni& paDopravna, TVstupniSoubor& paVstup);
-bool UlozitBezRozvetveni(const TBezRozvetveni& paDopravna, const std::string& paKdo, TVystupniSoubor& paVystup);
+bool UlozitBezRozvetveni(const TBezRozvetveni& paDopravna, const std::string& paKdo,
+                         TVystupniSoubor& paVystup);

@@ -1,43 +1,47 @@
 #include "storage/dmJizdniRad.h"
 
+#include "storage/Cisla.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
-
-#include "storage/Cisla.h"
 
 namespace {
 
 // Width on a terminal: code points, not bytes (names are UTF-8 Czech).
 size_t SirkaTextu(const std::string& paText) {
-    return static_cast<size_t>(std::count_if(paText.begin(), paText.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<size_t>(std::count_if(
+        paText.begin(), paText.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string Doplnit(const std::string& paText, size_t paSirka, bool paVpravo) {
     const size_t sirka = SirkaTextu(paText);
-    if (sirka >= paSirka) return paText;
+    if (sirka >= paSirka)
+        return paText;
     const std::string mezery(paSirka - sirka, ' ');
     return paVpravo ? mezery + paText : paText + mezery;
 }
 
-std::string CasNeboNic(std::int32_t paCas) { return paCas == -1 ? std::string() : CasNaText(paCas); }
+std::string CasNeboNic(std::int32_t paCas) {
+    return paCas == -1 ? std::string() : CasNaText(paCas);
+}
 
-}  // namespace
+} // namespace
 
 void VypsatUseky(std::ostream& paVystup, const std::vector<RVysvetleniUseku>& paUseky, char paOddelovac) {
     const auto text = [](const std::string& paText) {
         std::string t = "\"";
-        for (char c : paText) t += c == '"' ? std::string("\"\"") : std::string(1, c);
+        for (char c : paText)
+            t += c == '"' ? std::string("\"\"") : std::string(1, c);
         return t + "\"";
     };
     paVystup << "Zacatek;Konec;Vstup;Vystup;Mez;Sklon;Doba;KodDuvodu;Duvod;KodPrubehu;Prubeh\n";
     for (const RVysvetleniUseku& u : paUseky)
         paVystup << RealNaText(u.Zacatek, paOddelovac) << ';' << RealNaText(u.Konec, paOddelovac) << ';'
-                 << RealNaText(u.VstupniRychlost, paOddelovac) << ';' << RealNaText(u.VystupniRychlost, paOddelovac)
-                 << ';' << RealNaText(u.Mez, paOddelovac) << ';' << u.Sklon << ';' << u.Doba << ';' << u.KodDuvodu
-                 << ';' << text(u.TextDuvodu) << ';' << KodPrubehu(u.Prubeh) << ';' << text(u.TextPrubehu) << '\n';
+                 << RealNaText(u.VstupniRychlost, paOddelovac) << ';'
+                 << RealNaText(u.VystupniRychlost, paOddelovac) << ';' << RealNaText(u.Mez, paOddelovac)
+                 << ';' << u.Sklon << ';' << u.Doba << ';' << u.KodDuvodu << ';' << text(u.TextDuvodu) << ';'
+                 << KodPrubehu(u.Prubeh) << ';' << text(u.TextPrubehu) << '\n';
 }
 
 std::string CasNaText(std::int32_t paSekundy) {
@@ -66,8 +70,10 @@ void VypsatText(std::ostream& paVystup, const RJizdniRad& paJizdniRad, char paOd
     };
     std::vector<RRadek> radky{{"Dopravna / zastávka", "km", "Příjezd", "Odjezd"}};
     for (const RZaznamCasu& z : paJizdniRad) {
-        if (z.Prijezd == -1 && z.Odjezd == -1) continue;  // not on the route, or not timed
-        radky.push_back({z.Nazev, RealNaText(z.Poloha, paOddelovac), CasNeboNic(z.Prijezd), CasNeboNic(z.Odjezd)});
+        if (z.Prijezd == -1 && z.Odjezd == -1)
+            continue; // not on the route, or not timed
+        radky.push_back(
+            {z.Nazev, RealNaText(z.Poloha, paOddelovac), CasNeboNic(z.Prijezd), CasNeboNic(z.Odjezd)});
     }
     size_t sNazev = 0, sPoloha = 0, sPrijezd = 0, sOdjezd = 0;
     for (const RRadek& r : radky) {
@@ -83,4 +89,3 @@ void VypsatText(std::ostream& paVystup, const RJizdniRad& paJizdniRad, char paOd
         paVystup << radek << '\n';
     }
 }
-

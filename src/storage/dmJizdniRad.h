@@ -1,12 +1,12 @@
 #pragma once
 // The timetable rows as text: every row as CSV, and a readable table of the rows that hold a time
 // (jizdomer-cli prints them; the fuzz targets and the diagram window's tests use them too).
+#include "computation/clSituace.h"
+#include "computation/clVysvetleniUseku.h"
+
 #include <cstdint>
 #include <ostream>
 #include <string>
-
-#include "computation/clSituace.h"
-#include "computation/clVysvetleniUseku.h"
 
 // Header "Nazev;Poloha;PolohaZastaveni;Prijezd;Odjezd", then every row in the order given; reals
 // with paOddelovac as the decimal separator, times in seconds, -1 for none.
@@ -23,4 +23,3 @@ void VypsatUseky(std::ostream& paVystup, const std::vector<RVysvetleniUseku>& pa
 
 // Seconds as H:MM:SS (hours not limited to a day); a negative time gets a leading "-".
 std::string CasNaText(std::int32_t paSekundy);
-

@@ -1,8 +1,8 @@
 #include "storage/dmNastupiste.h"
 
-#include <memory>
-
 #include "model/clChyba.h"
+
+#include <memory>
 
 TNastupisteDM NastupisteDM;
 
@@ -17,7 +17,8 @@ bool TNastupisteDM::Nacist(TNastupiste& paNastupiste, TVstupniSoubor& paVstup) {
 
 bool TNastupisteDM::Ulozit(const TNastupiste& paNastupiste, TVystupniSoubor& paVystup) {
     return Zaznam(paVystup, [&] {
-        paVystup.PsatRadek("TNastupiste;" + TextReal(paNastupiste.Zacatek) + ";" + TextReal(paNastupiste.Konec));
+        paVystup.PsatRadek("TNastupiste;" + TextReal(paNastupiste.Zacatek) + ";" +
+                           TextReal(paNastupiste.Konec));
         return true;
     });
 }
@@ -25,7 +26,9 @@ bool TNastupisteDM::Ulozit(const TNastupiste& paNastupiste, TVystupniSoubor& paV
 int PocetNastupistKoleji(const TNastupisteKoleji& paNastupiste, const std::string& paKdo) {
     if (paNastupiste[2]) {
         if (!paNastupiste[1])
-            throw EChyba(paKdo + " má nástupiště u koleje 2, ale ne u koleje 1; takové nástupiště nelze do souboru zapsat.");
+            throw EChyba(
+                paKdo +
+                " má nástupiště u koleje 2, ale ne u koleje 1; takové nástupiště nelze do souboru zapsat.");
         return 2;
     }
     return paNastupiste[1] ? 1 : 0;
@@ -33,11 +36,13 @@ int PocetNastupistKoleji(const TNastupisteKoleji& paNastupiste, const std::strin
 
 void UlozitNastupisteKoleji(const TNastupisteKoleji& paNastupiste, int paPocet, TVystupniSoubor& paVystup) {
     for (int k = 1; k <= paPocet; ++k)
-        paVystup.Vnoreny(NastupisteDM.Ulozit(*paNastupiste[k], paVystup), FormatZpravy("nástupiště u koleje %i", k));
+        paVystup.Vnoreny(NastupisteDM.Ulozit(*paNastupiste[k], paVystup),
+                         FormatZpravy("nástupiště u koleje %i", k));
 }
 
 bool NacistNastupisteKoleji(TNastupisteKoleji& paNastupiste, std::int32_t paPocet, TVstupniSoubor& paVstup) {
-    if (paPocet > 2) throw EChyba(FormatZpravy("Počet nástupišť %i je větší než 2.", paPocet));
+    if (paPocet > 2)
+        throw EChyba(FormatZpravy("Počet nástupišť %i je větší než 2.", paPocet));
     bool uspech = true;
     for (int k = 1; k <= paPocet; ++k) {
         auto nastupiste = std::make_unique<TNastupiste>();
@@ -46,7 +51,8 @@ bool NacistNastupisteKoleji(TNastupisteKoleji& paNastupiste, std::int32_t paPoce
             continue;
         }
         // A fresh element has both entries free, so this always takes ownership.
-        if (paNastupiste.Pridat(nastupiste.get(), k)) nastupiste.release();
+        if (paNastupiste.Pridat(nastupiste.get(), k))
+            nastupiste.release();
     }
     return uspech;
 }

@@ -16,7 +16,8 @@ bool TOdbockaDM::Nacist(TOdbocka& paOdbocka, TVstupniSoubor& paVstup) {
 bool TOdbockaDM::Ulozit(const TOdbocka& paOdbocka, TVystupniSoubor& paVystup) {
     return Zaznam(paVystup, [&] {
         KontrolaTextu(paOdbocka.Nazev, "Název dopravny");
-        paVystup.PsatRadek(paOdbocka.Nazev + ";" + TextReal(paOdbocka.Poloha, "Odbočka „" + paOdbocka.Nazev + "“"));
+        paVystup.PsatRadek(paOdbocka.Nazev + ";" +
+                           TextReal(paOdbocka.Poloha, "Odbočka „" + paOdbocka.Nazev + "“"));
         return true;
     });
 }

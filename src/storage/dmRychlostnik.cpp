@@ -2,7 +2,8 @@
 
 TRychlostnikDM RychlostnikDM;
 
-bool TRychlostnikDM::Nacist(TRychlostnik& paRychlostnik, const std::string& paRadek, TVstupniSoubor& paVstup) {
+bool TRychlostnikDM::Nacist(TRychlostnik& paRychlostnik, const std::string& paRadek,
+                            TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
         paRychlostnik.Poloha = RealPole(paRadek, 2);
         paRychlostnik.Rychlost = CelePole(paRadek, 3);
@@ -12,7 +13,8 @@ bool TRychlostnikDM::Nacist(TRychlostnik& paRychlostnik, const std::string& paRa
 
 bool TRychlostnikDM::Ulozit(const TRychlostnik& paRychlostnik, TVystupniSoubor& paVystup) {
     return Zaznam(paVystup, [&] {
-        paVystup.PsatRadek("TRychlostnik;" + TextReal(paRychlostnik.Poloha) + ";" + TextCele(paRychlostnik.Rychlost));
+        paVystup.PsatRadek("TRychlostnik;" + TextReal(paRychlostnik.Poloha) + ";" +
+                           TextCele(paRychlostnik.Rychlost));
         return true;
     });
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Speed board record: "TRychlostnik;Poloha;Rychlost".
-#include <string>
-
 #include "model/clRychlostnik.h"
 #include "storage/dmTextovySoubor.h"
+
+#include <string>
 
 class TRychlostnikDM {
 public:

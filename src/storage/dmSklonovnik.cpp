@@ -12,7 +12,8 @@ bool TSklonovnikDM::Nacist(TSklonovnik& paSklonovnik, const std::string& paRadek
 
 bool TSklonovnikDM::Ulozit(const TSklonovnik& paSklonovnik, TVystupniSoubor& paVystup) {
     return Zaznam(paVystup, [&] {
-        paVystup.PsatRadek("TSklonovnik;" + TextReal(paSklonovnik.Poloha) + ";" + TextCele(paSklonovnik.Sklon));
+        paVystup.PsatRadek("TSklonovnik;" + TextReal(paSklonovnik.Poloha) + ";" +
+                           TextCele(paSklonovnik.Sklon));
         return true;
     });
 }

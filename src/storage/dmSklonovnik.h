@@ -1,9 +1,9 @@
 #pragma once
 // Gradient post record: "TSklonovnik;Poloha;Sklon".
-#include <string>
-
 #include "model/clSklonovnik.h"
 #include "storage/dmTextovySoubor.h"
+
+#include <string>
 
 class TSklonovnikDM {
 public:

@@ -1,12 +1,12 @@
 #include "storage/dmStanice.h"
 
-#include <algorithm>
-#include <memory>
-#include <unordered_map>
-
 #include "model/clChyba.h"
 #include "storage/dmNastupiste.h"
 #include "storage/dmStanicniKolej.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 TStaniceDM StaniceDM;
 
@@ -16,17 +16,19 @@ namespace {
 void PripojitKoleje(TStanice& paStanice, TNastupiste* paNastupiste, const std::string& paRadek) {
     const std::vector<std::string> pole = PoleRadku(paRadek, 255);
     for (unsigned k = 1; k <= 255; ++k) {
-        if (pole[k - 1].empty()) break;
+        if (pole[k - 1].empty())
+            break;
         const std::int32_t cislo = CeleZPole(pole[k - 1], static_cast<std::uint8_t>(k));
-        if (!paStanice.ExistujeKolej(cislo)) throw EChyba(FormatZpravy("Kolej %i neexistuje!", cislo));
+        if (!paStanice.ExistujeKolej(cislo))
+            throw EChyba(FormatZpravy("Kolej %i neexistuje!", cislo));
         paStanice.Koleje[static_cast<std::size_t>(cislo)]->PripojitNastupiste(paNastupiste);
     }
 }
 
 // Row paRadek of a block into row paI of paMatice (or, beyond it, only checked).
 template <class T, class Prevod>
-void NacistRadek(std::vector<std::vector<T>>& paMatice, std::int32_t paI, std::int32_t paC, const std::string& paRadek,
-                 std::optional<std::size_t> paSloupcuNavic, Prevod paPrevod) {
+void NacistRadek(std::vector<std::vector<T>>& paMatice, std::int32_t paI, std::int32_t paC,
+                 const std::string& paRadek, std::optional<std::size_t> paSloupcuNavic, Prevod paPrevod) {
     if (paC > static_cast<std::int32_t>(limity::SloupcuMatice))
         throw EChyba(FormatZpravy("Matice má %i sloupců, víc než 255.", paC));
     const auto i = static_cast<std::size_t>(paI);
@@ -38,35 +40,44 @@ void NacistRadek(std::vector<std::vector<T>>& paMatice, std::int32_t paI, std::i
     } else if (paSloupcuNavic) {
         sloupcu = *paSloupcuNavic;
     } else {
-        throw EChyba(FormatZpravy("Matice v souboru má víc řádků než dopravna (%i).", static_cast<int>(paMatice.size())));
+        throw EChyba(FormatZpravy("Matice v souboru má víc řádků než dopravna (%i).",
+                                  static_cast<int>(paMatice.size())));
     }
     const std::vector<std::string> pole = PoleRadku(paRadek, static_cast<std::size_t>(std::max(paC, 0)));
     for (std::int32_t j = 1; j <= paC; ++j) {
         const auto sloupec = static_cast<std::size_t>(j - 1);
         if (sloupec >= sloupcu)
-            throw EChyba(FormatZpravy("Matice v souboru má víc sloupců než dopravna (%i).", static_cast<int>(sloupcu)));
+            throw EChyba(FormatZpravy("Matice v souboru má víc sloupců než dopravna (%i).",
+                                      static_cast<int>(sloupcu)));
         const T hodnota = paPrevod(pole[sloupec], static_cast<std::uint8_t>(j));
-        if (radek) (*radek)[sloupec] = hodnota;
+        if (radek)
+            (*radek)[sloupec] = hodnota;
     }
 }
 
 template <class T> std::string TextRadku(const std::vector<T>& paRadek, std::string (*paText)(T)) {
     std::string text;
     for (std::size_t j = 0; j < paRadek.size(); ++j) {
-        if (j > 0) text += ';';
+        if (j > 0)
+            text += ';';
         text += paText(paRadek[j]);
     }
     return text;
 }
 
-std::string TextRychlosti(std::int32_t paHodnota) { return TextCele(paHodnota); }
-std::string TextVyhybky(double paHodnota) { return TextReal(paHodnota, "poslední výhybka"); }
+std::string TextRychlosti(std::int32_t paHodnota) {
+    return TextCele(paHodnota);
+}
+std::string TextVyhybky(double paHodnota) {
+    return TextReal(paHodnota, "poslední výhybka");
+}
 
-}  // namespace
+} // namespace
 
 std::size_t PlatnychRadku(const TStanice& paStanice) {
     std::size_t n = paStanice.Koleje.size();
-    while (n > 0 && !paStanice.Koleje[n - 1]) --n;
+    while (n > 0 && !paStanice.Koleje[n - 1])
+        --n;
     return n;
 }
 
@@ -90,15 +101,17 @@ bool TStaniceDM::Nacist(TStanice& paStanice, TVstupniSoubor& paVstup) {
                 const std::int32_t cislo = CelePole(hlavicka, 2);
                 if (cislo >= 0 && static_cast<std::size_t>(cislo) >= paStanice.Koleje.size()) {
                     // The rows the number brings are booked before the station grows by them.
-                    const std::uint64_t radku = static_cast<std::uint64_t>(cislo) + 1 - paStanice.Koleje.size();
-                    paVstup.CerpatPolozky(radku * (limity::PolozekRadku + paStanice.KolejeL.size() +
-                                                   paStanice.KolejeS.size()));
+                    const std::uint64_t radku =
+                        static_cast<std::uint64_t>(cislo) + 1 - paStanice.Koleje.size();
+                    paVstup.CerpatPolozky(
+                        radku * (limity::PolozekRadku + paStanice.KolejeL.size() + paStanice.KolejeS.size()));
                 }
                 paStanice.PridatKolej(kolej, cislo);
             } else {
                 uspech = false;
             }
-            if (zaKoncem) break;
+            if (zaKoncem)
+                break;
         }
 
         for (std::int32_t i = 0; i < nastupist; ++i) {
@@ -114,8 +127,10 @@ bool TStaniceDM::Nacist(TStanice& paStanice, TVstupniSoubor& paVstup) {
                 uspech = false;
             }
             const std::string koleje = paVstup.CistRadek();
-            if (uspech) PripojitKoleje(paStanice, novy, koleje);
-            if (zaKoncem) break;
+            if (uspech)
+                PripojitKoleje(paStanice, novy, koleje);
+            if (zaKoncem)
+                break;
         }
         return uspech;
     });
@@ -128,13 +143,15 @@ bool TStaniceDM::Ulozit(const TStanice& paStanice, TVystupniSoubor& paVystup) {
         const std::string poloha = TextReal(paStanice.Poloha, kdo);
         int nastupist = 0;
         for (const auto& n : paStanice.Nastupiste)
-            if (n) ++nastupist;
-        paVystup.PsatRadek(paStanice.Nazev + ";" + poloha + ";" +
-                           TextCele(paStanice.PocetKoleji()) + ";" + TextCele(nastupist));
+            if (n)
+                ++nastupist;
+        paVystup.PsatRadek(paStanice.Nazev + ";" + poloha + ";" + TextCele(paStanice.PocetKoleji()) + ";" +
+                           TextCele(nastupist));
 
         for (std::size_t c = 0; c < paStanice.Koleje.size(); ++c) {
             const auto& kolej = paStanice.Koleje[c];
-            if (!kolej) continue;
+            if (!kolej)
+                continue;
             paVystup.PsatRadek("TStanicniKolej;" + TextCele(static_cast<std::int64_t>(c)));
             paVystup.Vnoreny(StanicniKolejDM.Ulozit(*kolej, paVystup),
                              kdo + ", kolej " + TextCele(static_cast<std::int64_t>(c)));
@@ -148,16 +165,19 @@ bool TStaniceDM::Ulozit(const TStanice& paStanice, TVystupniSoubor& paVystup) {
         std::unordered_map<const TNastupiste*, RKoleje> kolejeNastupist;
         for (std::size_t c = 0; c < paStanice.Koleje.size(); ++c) {
             const auto& kolej = paStanice.Koleje[c];
-            if (!kolej || !kolej->Nastupiste) continue;
+            if (!kolej || !kolej->Nastupiste)
+                continue;
             RKoleje& k = kolejeNastupist[kolej->Nastupiste];
             k.Radek += TextCele(static_cast<std::int64_t>(c)) + ";";
             ++k.Pocet;
         }
         int poradi = 0;
         for (const auto& nastupiste : paStanice.Nastupiste) {
-            if (!nastupiste) continue;
+            if (!nastupiste)
+                continue;
             ++poradi;
-            paVystup.Vnoreny(NastupisteDM.Ulozit(*nastupiste, paVystup), kdo + ", nástupiště " + TextCele(poradi));
+            paVystup.Vnoreny(NastupisteDM.Ulozit(*nastupiste, paVystup),
+                             kdo + ", nástupiště " + TextCele(poradi));
             const auto k = kolejeNastupist.find(nastupiste.get());
             if (k == kolejeNastupist.end()) {
                 paVystup.PsatRadek("");
@@ -165,7 +185,8 @@ bool TStaniceDM::Ulozit(const TStanice& paStanice, TVystupniSoubor& paVystup) {
             }
             // The reader takes at most 255 numbers from the line.
             if (k->second.Pocet > 255)
-                throw EChyba(kdo + ": nástupiště " + TextCele(poradi) + " slouží víc než 255 kolejím; to soubor neumí zapsat.");
+                throw EChyba(kdo + ": nástupiště " + TextCele(poradi) +
+                             " slouží víc než 255 kolejím; to soubor neumí zapsat.");
             paVystup.PsatRadek(k->second.Radek);
         }
         return true;
@@ -174,8 +195,10 @@ bool TStaniceDM::Ulozit(const TStanice& paStanice, TVystupniSoubor& paVystup) {
 
 bool TStaniceDM::NacistRozvetveni(TStanice& paStanice, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
-        const bool l = NacistMatice(paStanice.RychlostiL, paStanice.VyhybkyL, paVstup, paStanice.KolejeL.size());
-        const bool s = NacistMatice(paStanice.RychlostiS, paStanice.VyhybkyS, paVstup, paStanice.KolejeS.size());
+        const bool l =
+            NacistMatice(paStanice.RychlostiL, paStanice.VyhybkyL, paVstup, paStanice.KolejeL.size());
+        const bool s =
+            NacistMatice(paStanice.RychlostiS, paStanice.VyhybkyS, paVstup, paStanice.KolejeS.size());
         return l && s;
     });
 }
@@ -186,8 +209,10 @@ bool TStaniceDM::UlozitRozvetveni(const TStanice& paStanice, TVystupniSoubor& pa
         // station read back would have no rows for them.
         const std::size_t radku = PlatnychRadku(paStanice);
         const std::string kdo = "Stanice „" + paStanice.Nazev + "“";
-        paVystup.Vnoreny(UlozitMatice(paStanice.RychlostiL, paStanice.VyhybkyL, paVystup, radku), kdo + ", strana L");
-        paVystup.Vnoreny(UlozitMatice(paStanice.RychlostiS, paStanice.VyhybkyS, paVystup, radku), kdo + ", strana S");
+        paVystup.Vnoreny(UlozitMatice(paStanice.RychlostiL, paStanice.VyhybkyL, paVystup, radku),
+                         kdo + ", strana L");
+        paVystup.Vnoreny(UlozitMatice(paStanice.RychlostiS, paStanice.VyhybkyS, paVystup, radku),
+                         kdo + ", strana S");
         return true;
     });
 }
@@ -198,7 +223,8 @@ bool TStaniceDM::NacistMatice(Integer2DArray& paRychlosti, Double2DArray& paVyhy
         const std::string hlavicka = paVstup.CistRadek();
         const std::int32_t r = CelePole(hlavicka, 1);
         const std::int32_t c = CelePole(hlavicka, 2);
-        if (c == 0) return true;
+        if (c == 0)
+            return true;
         bool uspech = true;
         const auto radky = [&](auto& paMatice, auto paPrevod) {
             for (std::int32_t i = 0; i < r; ++i) {
@@ -206,12 +232,14 @@ bool TStaniceDM::NacistMatice(Integer2DArray& paRychlosti, Double2DArray& paVyhy
                 const std::string radek = paVstup.CistRadek();
                 // After a failure the rest of the block is still read, so that the lines after it
                 // are the next header and not taken for one.
-                if (uspech) uspech = Zaznam(paVstup, [&] {
-                    NacistRadek(paMatice, i, c, radek, paSloupcuNavic, paPrevod);
-                    return true;
-                });
+                if (uspech)
+                    uspech = Zaznam(paVstup, [&] {
+                        NacistRadek(paMatice, i, c, radek, paSloupcuNavic, paPrevod);
+                        return true;
+                    });
                 // Past the end every line is empty and every round ends as this one did.
-                if (zaKoncem) break;
+                if (zaKoncem)
+                    break;
             }
         };
         radky(paRychlosti, CeleZPole);
@@ -231,11 +259,16 @@ bool TStaniceDM::UlozitMatice(const Integer2DArray& paRychlosti, const Double2DA
             if (paRychlosti[i].size() != c || paVyhybky[i].size() != c)
                 throw EChyba("Řádky matice rychlostí a posledních výhybek nemají stejnou délku.");
         if (c > limity::SloupcuMatice)
-            throw EChyba(FormatZpravy("Matice má %i sloupců; soubor jich umí zapsat nejvýš 255.", static_cast<int>(c)));
-        paVystup.PsatRadek(TextCele(static_cast<std::int64_t>(r)) + ";" + TextCele(static_cast<std::int64_t>(c)));
-        if (c == 0) return true;
-        for (std::size_t i = 0; i < r; ++i) paVystup.PsatRadek(TextRadku(paRychlosti[i], TextRychlosti));
-        for (std::size_t i = 0; i < r; ++i) paVystup.PsatRadek(TextRadku(paVyhybky[i], TextVyhybky));
+            throw EChyba(FormatZpravy("Matice má %i sloupců; soubor jich umí zapsat nejvýš 255.",
+                                      static_cast<int>(c)));
+        paVystup.PsatRadek(TextCele(static_cast<std::int64_t>(r)) + ";" +
+                           TextCele(static_cast<std::int64_t>(c)));
+        if (c == 0)
+            return true;
+        for (std::size_t i = 0; i < r; ++i)
+            paVystup.PsatRadek(TextRadku(paRychlosti[i], TextRychlosti));
+        for (std::size_t i = 0; i < r; ++i)
+            paVystup.PsatRadek(TextRadku(paVyhybky[i], TextVyhybky));
         return true;
     });
 }

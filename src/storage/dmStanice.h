@@ -1,12 +1,12 @@
 #pragma once
 // Station record and a station's branching record (its L and S matrix blocks); the matrix block
 // is shared with the junctions.
-#include <cstddef>
-#include <optional>
-
 #include "model/clSRozvetvenim.h"
 #include "model/clStanice.h"
 #include "storage/dmTextovySoubor.h"
+
+#include <cstddef>
+#include <optional>
 
 class TStaniceDM {
 public:
@@ -25,8 +25,8 @@ public:
     bool NacistMatice(Integer2DArray& paRychlosti, Double2DArray& paVyhybky, TVstupniSoubor& paVstup,
                       std::optional<std::size_t> paSloupcuNavic = std::nullopt);
     // The first paRadku rows of the matrices (all when not given).
-    bool UlozitMatice(const Integer2DArray& paRychlosti, const Double2DArray& paVyhybky, TVystupniSoubor& paVystup,
-                      std::optional<std::size_t> paRadku = std::nullopt);
+    bool UlozitMatice(const Integer2DArray& paRychlosti, const Double2DArray& paVyhybky,
+                      TVystupniSoubor& paVystup, std::optional<std::size_t> paRadku = std::nullopt);
 };
 
 extern TStaniceDM StaniceDM;

@@ -1,13 +1,13 @@
 #include "storage/dmTextovySoubor.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "model/clChyba.h"
 #include "storage/Cisla.h"
 #include "storage/Kodovani.h"
 #include "storage/dmMain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -15,18 +15,22 @@ namespace {
 // on a character boundary so that the message stays valid UTF-8.
 std::string Zkratit(const std::string& paText) {
     constexpr std::size_t Nejvic = 40;
-    if (paText.size() <= Nejvic) return paText;
+    if (paText.size() <= Nejvic)
+        return paText;
     std::size_t konec = Nejvic;
-    while (konec > 0 && (static_cast<unsigned char>(paText[konec]) & 0xC0) == 0x80) --konec;
+    while (konec > 0 && (static_cast<unsigned char>(paText[konec]) & 0xC0) == 0x80)
+        --konec;
     return paText.substr(0, konec) + "…";
 }
 
-}  // namespace
+} // namespace
 
 std::string DekodovatText(std::string paObsah) {
     // An editor's byte order mark is no part of the first tag.
-    if (paObsah.compare(0, 3, "\xEF\xBB\xBF") == 0) paObsah.erase(0, 3);
-    if (JePlatneUtf8(paObsah)) return paObsah;
+    if (paObsah.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        paObsah.erase(0, 3);
+    if (JePlatneUtf8(paObsah))
+        return paObsah;
     std::string text;
     text.reserve(paObsah.size() + paObsah.size() / 2);
     // A line feed never occurs inside a UTF-8 sequence, so each line can be judged by itself.
@@ -34,8 +38,10 @@ std::string DekodovatText(std::string paObsah) {
         const std::size_t lf = paObsah.find('\n', zacatek);
         const std::size_t konec = lf == std::string::npos ? paObsah.size() : lf + 1;
         const std::string radek = paObsah.substr(zacatek, konec - zacatek);
-        if (JePlatneUtf8(radek)) text += radek;
-        else text += Cp1250NaUtf8(radek);
+        if (JePlatneUtf8(radek))
+            text += radek;
+        else
+            text += Cp1250NaUtf8(radek);
         zacatek = konec;
     }
     return text;
@@ -49,7 +55,8 @@ std::string TVstupniSoubor::CistRadek() {
     const std::size_t lf = Text_.find('\n', Pozice_);
     const std::size_t konec = lf == std::string::npos ? Text_.size() : lf;
     std::size_t delka = konec - Pozice_;
-    if (delka > 0 && Text_[konec - 1] == '\r') --delka;
+    if (delka > 0 && Text_[konec - 1] == '\r')
+        --delka;
     std::string radek = Text_.substr(Pozice_, delka);
     Pozice_ = lf == std::string::npos ? Text_.size() : lf + 1;
     ++Radek_;
@@ -65,9 +72,12 @@ void TVstupniSoubor::CerpatPolozky(std::uint64_t paPocet) {
 }
 
 void TVstupniSoubor::Selhani(const std::string& paPopis) {
-    if (!Chyba_.empty()) return;
-    if (ZaKoncem_) Chyba_ = "Za koncem souboru: " + paPopis;
-    else Chyba_ = FormatZpravy("Řádek %i: ", static_cast<int>(Radek_)) + paPopis;
+    if (!Chyba_.empty())
+        return;
+    if (ZaKoncem_)
+        Chyba_ = "Za koncem souboru: " + paPopis;
+    else
+        Chyba_ = FormatZpravy("Řádek %i: ", static_cast<int>(Radek_)) + paPopis;
 }
 
 void TVystupniSoubor::PsatRadek(const std::string& paRadek) {
@@ -76,11 +86,15 @@ void TVystupniSoubor::PsatRadek(const std::string& paRadek) {
 }
 
 void TVystupniSoubor::Vnoreny(bool paUspech, const std::string& paSouvislost) {
-    if (paUspech) return;
-    throw EChyba(paSouvislost + ": " + (Chyba_.empty() ? std::string("záznam se nepodařilo zapsat.") : Chyba_));
+    if (paUspech)
+        return;
+    throw EChyba(paSouvislost + ": " +
+                 (Chyba_.empty() ? std::string("záznam se nepodařilo zapsat.") : Chyba_));
 }
 
-std::string TextPole(const std::string& paRadek, std::uint8_t paIndex) { return MainDM.Pole(paRadek, paIndex); }
+std::string TextPole(const std::string& paRadek, std::uint8_t paIndex) {
+    return MainDM.Pole(paRadek, paIndex);
+}
 
 std::string NazevPole(const std::string& paRadek, std::uint8_t paIndex, const char* paCo) {
     std::string nazev = MainDM.Pole(paRadek, paIndex);
@@ -132,21 +146,25 @@ std::string TextReal(double paHodnota, const std::string& paKde) {
 
 double PolohaZeSouboru(double paPoloha) {
     double zpet = paPoloha;
-    if (std::isfinite(paPoloha)) TextNaReal(RealNaText(paPoloha), zpet);
+    if (std::isfinite(paPoloha))
+        TextNaReal(RealNaText(paPoloha), zpet);
     return zpet;
 }
 
 std::string TextCele(std::int64_t paHodnota) {
-    if (paHodnota < std::numeric_limits<std::int32_t>::min() || paHodnota > std::numeric_limits<std::int32_t>::max())
+    if (paHodnota < std::numeric_limits<std::int32_t>::min() ||
+        paHodnota > std::numeric_limits<std::int32_t>::max())
         throw EChyba("Číslo je příliš velké pro zápis do souboru.");
     return CeleNaText(static_cast<std::int32_t>(paHodnota));
 }
 
 void KontrolaTextu(const std::string& paText, const char* paCo) {
-    if (!JePlatneUtf8(paText)) throw EChyba(std::string(paCo) + " není platný text v kódování UTF-8.");
+    if (!JePlatneUtf8(paText))
+        throw EChyba(std::string(paCo) + " není platný text v kódování UTF-8.");
     // One pass: find_first_of looks each byte up in the set, which a name of megabytes feels.
     if (std::any_of(paText.begin(), paText.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; }))
         throw EChyba(std::string(paCo) + " „" + paText + "“ obsahuje středník nebo konec řádku.");
     // Not quoted: a NUL would cut the message short wherever it is passed on as a C string.
-    if (paText.find('\0') != std::string::npos) throw EChyba(std::string(paCo) + " obsahuje znak NUL.");
+    if (paText.find('\0') != std::string::npos)
+        throw EChyba(std::string(paCo) + " obsahuje znak NUL.");
 }

@@ -2,6 +2,8 @@
 // The line file as the element readers and writers see it. Reading works on the whole text held
 // in memory, handed out line by line; writing builds the whole text in memory, and only the
 // top-level writer puts it on disk, in one piece, once every record has been written.
+#include "model/clObousmernySeznam.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +11,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "model/clObousmernySeznam.h"
 
 // Limits that keep a hostile file from making the reader allocate or work without bound. The
 // writer refuses a line beyond them, so that whatever it writes reads back.
@@ -26,7 +26,7 @@ inline constexpr std::uint64_t PolozekMatic = std::uint64_t{1} << 22;
 // matrices take some 100 bytes even without entries, as much as nine entries. Counted as one, a
 // single track number of a few million made a tiny file cost half a gigabyte and seconds.
 inline constexpr std::uint64_t PolozekRadku = 9;
-}  // namespace limity
+} // namespace limity
 
 // The text of a line file, decoded line by line: a line that is valid UTF-8 is taken as it is,
 // any other line as Windows-1250, so that one name of an older program does not turn every other
@@ -129,8 +129,10 @@ template <class T> std::vector<T*> PoradiZapisu(std::vector<T*> paPrvky) {
     for (std::size_t i = 0; i < paPrvky.size();) {
         const double poloha = PolohaZeSouboru(paPrvky[i]->Poloha);
         std::size_t j = i + 1;
-        while (j < paPrvky.size() && PolohaZeSouboru(paPrvky[j]->Poloha) == poloha) ++j;
-        std::reverse(paPrvky.begin() + static_cast<std::ptrdiff_t>(i), paPrvky.begin() + static_cast<std::ptrdiff_t>(j));
+        while (j < paPrvky.size() && PolohaZeSouboru(paPrvky[j]->Poloha) == poloha)
+            ++j;
+        std::reverse(paPrvky.begin() + static_cast<std::ptrdiff_t>(i),
+                     paPrvky.begin() + static_cast<std::ptrdiff_t>(j));
         i = j;
     }
     return paPrvky;
@@ -140,7 +142,8 @@ template <class T> std::vector<T*> PoradiZapisu(std::vector<T*> paPrvky) {
 // them one by one would give (ascending; an equal position goes before those filed earlier), but
 // without walking the list from its front for each of them: a file in an unlucky order would
 // otherwise cost time quadratic in its length.
-template <class T> void ZaraditSerazene(TObousmernySeznam& paSeznam, std::vector<std::unique_ptr<T>>& paNove) {
+template <class T>
+void ZaraditSerazene(TObousmernySeznam& paSeznam, std::vector<std::unique_ptr<T>>& paNove) {
     if (!paSeznam.JePrazdny()) {
         for (auto& novy : paNove) {
             seznam::VlozitSerazene(paSeznam, novy.get());
@@ -149,7 +152,8 @@ template <class T> void ZaraditSerazene(TObousmernySeznam& paSeznam, std::vector
     } else {
         // Reversed, a stable sort puts the later of two equal positions first.
         std::reverse(paNove.begin(), paNove.end());
-        std::stable_sort(paNove.begin(), paNove.end(), [](const auto& a, const auto& b) { return a->Poloha < b->Poloha; });
+        std::stable_sort(paNove.begin(), paNove.end(),
+                         [](const auto& a, const auto& b) { return a->Poloha < b->Poloha; });
         for (auto& novy : paNove) {
             paSeznam.VlozitNaKonec(novy.get());
             novy.release();

@@ -1,11 +1,5 @@
 #include "storage/dmTrat.h"
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <unordered_map>
-#include <unordered_set>
-
 #include "model/clChyba.h"
 #include "model/clHlaska.h"
 #include "model/clHradlo.h"
@@ -19,6 +13,12 @@
 #include "storage/dmStanice.h"
 #include "storage/dmTextovySoubor.h"
 #include "storage/dmTratovyUsek.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 TTratDM TratDM;
 
@@ -45,18 +45,26 @@ private:
 };
 
 std::unique_ptr<TDopravna> NovaDopravna(const std::string& paTag) {
-    if (paTag == "TStanice") return std::make_unique<TStanice>();
-    if (paTag == "TOdbocka") return std::make_unique<TOdbocka>();
-    if (paTag == "THradlo") return std::make_unique<THradlo>();
-    if (paTag == "THlaska") return std::make_unique<THlaska>();
+    if (paTag == "TStanice")
+        return std::make_unique<TStanice>();
+    if (paTag == "TOdbocka")
+        return std::make_unique<TOdbocka>();
+    if (paTag == "THradlo")
+        return std::make_unique<THradlo>();
+    if (paTag == "THlaska")
+        return std::make_unique<THlaska>();
     return nullptr;
 }
 
 bool NacistDopravnu(TDopravna& paDopravna, TVstupniSoubor& paVstup) {
-    if (auto* s = dynamic_cast<TStanice*>(&paDopravna)) return StaniceDM.Nacist(*s, paVstup);
-    if (auto* o = dynamic_cast<TOdbocka*>(&paDopravna)) return OdbockaDM.Nacist(*o, paVstup);
-    if (auto* h = dynamic_cast<THradlo*>(&paDopravna)) return HradloDM.Nacist(*h, paVstup);
-    if (auto* h = dynamic_cast<THlaska*>(&paDopravna)) return HlaskaDM.Nacist(*h, paVstup);
+    if (auto* s = dynamic_cast<TStanice*>(&paDopravna))
+        return StaniceDM.Nacist(*s, paVstup);
+    if (auto* o = dynamic_cast<TOdbocka*>(&paDopravna))
+        return OdbockaDM.Nacist(*o, paVstup);
+    if (auto* h = dynamic_cast<THradlo*>(&paDopravna))
+        return HradloDM.Nacist(*h, paVstup);
+    if (auto* h = dynamic_cast<THlaska*>(&paDopravna))
+        return HlaskaDM.Nacist(*h, paVstup);
     return false;
 }
 
@@ -64,7 +72,8 @@ bool NacistDopravnu(TDopravna& paDopravna, TVstupniSoubor& paVstup) {
 class TCteni {
 public:
     TCteni(TTrat& paTrat, TVstupniSoubor& paVstup) : Trat_(paTrat), Vstup_(paVstup) {
-        for (TDopravna* d : Trat_.Dopravny.Prvky()) Nazvy_.emplace(d->Nazev, d);
+        for (TDopravna* d : Trat_.Dopravny.Prvky())
+            Nazvy_.emplace(d->Nazev, d);
     }
 
     bool Cist() {
@@ -74,7 +83,8 @@ public:
                 const std::string radek = Vstup_.CistRadek();
                 const std::string tag = TextPole(radek, 1);
                 auto dopravna = NovaDopravna(tag);
-                if (dopravna || tag == "TTratovyUsek" || tag == "rozvetveni") NaselZaznam_ = true;
+                if (dopravna || tag == "TTratovyUsek" || tag == "rozvetveni")
+                    NaselZaznam_ = true;
                 if (dopravna) {
                     if (NacistDopravnu(*dopravna, Vstup_)) {
                         TDopravna* vlozena = Trat_.VlozitDopravnu(std::move(dopravna));
@@ -96,7 +106,8 @@ public:
                         // Past the end every line is empty and skipped.
                         const bool zaKoncem = Vstup_.JeKonec();
                         uspech = CistRozvetveni(Vstup_.CistRadek()) && uspech;
-                        if (zaKoncem) break;
+                        if (zaKoncem)
+                            break;
                     }
                 }
             }
@@ -116,14 +127,16 @@ private:
     // for every section: a file with many points and sections would otherwise take hours.
     TDopravna* Najit(const std::string& paNazev) const {
         const auto it = Nazvy_.find(paNazev);
-        if (it != Nazvy_.end()) return it->second;
-        return Trat_.Dopravny.Najit(paNazev);  // raises with the list's own message
+        if (it != Nazvy_.end())
+            return it->second;
+        return Trat_.Dopravny.Najit(paNazev); // raises with the list's own message
     }
 
     bool CistUsek() {
         std::unique_ptr<TTratovyUsek> usek;
         std::string zacatek, konec;
-        if (!TratovyUsekDM.Nacist(Vstup_, usek, zacatek, konec)) return false;
+        if (!TratovyUsekDM.Nacist(Vstup_, usek, zacatek, konec))
+            return false;
         usek->PocatecniDopravna = Najit(zacatek);
         usek->KoncovaDopravna = Najit(konec);
         ZauctovatPripojeni(*usek);
@@ -142,7 +155,8 @@ private:
             } else if (auto* o = dynamic_cast<TOdbocka*>(paDopravna)) {
                 const std::uint64_t n = o->KolejeL.size() + o->KolejeS.size() + paJizPridano;
                 if (n + koleji > limity::SloupcuMatice)
-                    throw EChyba(FormatZpravy("Odbočka %s by měla víc než 255 traťových kolejí.", o->Nazev.c_str()));
+                    throw EChyba(
+                        FormatZpravy("Odbočka %s by měla víc než 255 traťových kolejí.", o->Nazev.c_str()));
                 Vstup_.CerpatPolozky((n + koleji) * (n + koleji) - n * n);
             }
         };
@@ -163,11 +177,14 @@ private:
             // A point without a name is written "TStanice;" as well; skipping it would drop its
             // matrices.
             const auto it = Nazvy_.find("");
-            if (it != Nazvy_.end()) dopravna = it->second;
+            if (it != Nazvy_.end())
+                dopravna = it->second;
         }
-        if (!dopravna || !jeHlavicka) return true;
+        if (!dopravna || !jeHlavicka)
+            return true;
         if (druh == "TStanice") {
-            if (auto* s = dynamic_cast<TStanice*>(dopravna)) return StaniceDM.NacistRozvetveni(*s, Vstup_);
+            if (auto* s = dynamic_cast<TStanice*>(dopravna))
+                return StaniceDM.NacistRozvetveni(*s, Vstup_);
         } else if (auto* o = dynamic_cast<TOdbocka*>(dopravna)) {
             return OdbockaDM.NacistRozvetveni(*o, Vstup_);
         }
@@ -186,10 +203,12 @@ private:
 std::string ProcNeniTrat(const std::string& paObsah) {
     // Only line ends, perhaps behind a byte order mark: nothing is lost by reading no line.
     const std::size_t zacatek = paObsah.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    if (paObsah.find_first_not_of("\r\n", zacatek) == std::string::npos) return {};
+    if (paObsah.find_first_not_of("\r\n", zacatek) == std::string::npos)
+        return {};
     if (paObsah.compare(0, 2, "\xFF\xFE") == 0 || paObsah.compare(0, 2, "\xFE\xFF") == 0 ||
         paObsah.find('\0') != std::string::npos)
-        return "Soubor není soubor trati: je zřejmě v kódování UTF-16 (obsahuje nulové bajty); trať se čte jen "
+        return "Soubor není soubor trati: je zřejmě v kódování UTF-16 (obsahuje nulové bajty); trať se čte "
+               "jen "
                "v UTF-8 nebo Windows-1250.";
     if (paObsah.find('\r') != std::string::npos && paObsah.find('\n') == std::string::npos)
         return "Soubor není soubor trati: jeho řádky končí samotným znakem CR; trať má řádky ukončené CR LF "
@@ -205,7 +224,8 @@ void KontrolaTrate(const TTrat& paTrat) {
         // Sections and branching records name their points; a second point of a name would
         // read back as the first.
         if (!nazvy.insert(d->Nazev).second)
-            throw EChyba("Dvě dopravny mají stejný název „" + d->Nazev + "“; v souboru by se nedaly rozlišit.");
+            throw EChyba("Dvě dopravny mají stejný název „" + d->Nazev +
+                         "“; v souboru by se nedaly rozlišit.");
         if (const auto* s = dynamic_cast<const TStanice*>(d)) {
             polozek += PlatnychRadku(*s) * (limity::PolozekRadku + s->KolejeL.size() + s->KolejeS.size());
         } else if (const auto* o = dynamic_cast<const TOdbocka*>(d)) {
@@ -214,9 +234,10 @@ void KontrolaTrate(const TTrat& paTrat) {
         }
     }
     if (polozek > limity::PolozekMatic)
-        throw EChyba(FormatZpravy("Stanice a odbočky trati jsou pro soubor příliš rozsáhlé: mají dohromady přes %i "
-                                  "staničních kolejí a položek matic rychlostí a výhybek.",
-                                  static_cast<int>(limity::PolozekMatic)));
+        throw EChyba(
+            FormatZpravy("Stanice a odbočky trati jsou pro soubor příliš rozsáhlé: mají dohromady přes %i "
+                         "staničních kolejí a položek matic rychlostí a výhybek.",
+                         static_cast<int>(limity::PolozekMatic)));
 }
 
 bool ZapsatDopravnu(const TDopravna& paDopravna, TVystupniSoubor& paVystup) {
@@ -261,18 +282,21 @@ bool ZapsatTrat(const TTrat& paTrat, TVystupniSoubor& paVystup) {
         return false;
     const auto dopravny = paTrat.Dopravny.Prvky();
     for (const TDopravna* d : dopravny)
-        if (!ZapsatDopravnu(*d, paVystup)) return false;
+        if (!ZapsatDopravnu(*d, paVystup))
+            return false;
     for (const TTratovyUsek* u : paTrat.Useky.Prvky()) {
         paVystup.PsatRadek("TTratovyUsek");
-        if (!TratovyUsekDM.Ulozit(*u, paVystup)) return false;
+        if (!TratovyUsekDM.Ulozit(*u, paVystup))
+            return false;
     }
     paVystup.PsatRadek("rozvetveni");
     for (const TDopravna* d : dopravny)
-        if (!ZapsatRozvetveni(*d, paVystup)) return false;
+        if (!ZapsatRozvetveni(*d, paVystup))
+            return false;
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool TTratDM::Nacist(TTrat& paTrat, const std::string& paSoubor) {
     ChybaNacteni_.clear();
@@ -283,7 +307,8 @@ bool TTratDM::Nacist(TTrat& paTrat, const std::string& paSoubor) {
     if (!fs::is_regular_file(cesta, ec))
         throw EChyba(FormatZpravy("Soubor %s nelze otevřít pro čtení.", paSoubor.c_str()));
     std::ifstream soubor(cesta, std::ios::binary);
-    if (!soubor) throw EChyba(FormatZpravy("Soubor %s nelze otevřít pro čtení.", paSoubor.c_str()));
+    if (!soubor)
+        throw EChyba(FormatZpravy("Soubor %s nelze otevřít pro čtení.", paSoubor.c_str()));
 
     // Read in pieces, never trusting a size told beforehand: the file may grow meanwhile.
     std::string obsah;
@@ -292,7 +317,8 @@ bool TTratDM::Nacist(TTrat& paTrat, const std::string& paSoubor) {
         soubor.read(kus, sizeof kus);
         obsah.append(kus, static_cast<std::size_t>(soubor.gcount()));
         if (obsah.size() > limity::VelikostSouboru) {
-            ChybaNacteni_ = FormatZpravy("Soubor %s je větší než 64 MiB; tak velká trať to být nemůže.", paSoubor.c_str());
+            ChybaNacteni_ = FormatZpravy("Soubor %s je větší než 64 MiB; tak velká trať to být nemůže.",
+                                         paSoubor.c_str());
             return false;
         }
     }
@@ -327,7 +353,8 @@ bool TTratDM::NacistText(TTrat& paTrat, std::string paObsah) {
         return neniTrat.empty();
     }
     if (!uspech)
-        ChybaNacteni_ = vstup.Chyba().empty() ? std::string("Soubor se nepodařilo načíst celý.") : vstup.Chyba();
+        ChybaNacteni_ =
+            vstup.Chyba().empty() ? std::string("Soubor se nepodařilo načíst celý.") : vstup.Chyba();
     return uspech;
 }
 
@@ -340,7 +367,8 @@ bool TTratDM::ZapsatText(const TTrat& paTrat, std::string& paObsah) {
     }
     if (vystup.Text().size() > limity::VelikostSouboru) {
         // The reader would refuse it unread.
-        ChybaUlozeni_ = "Trať je pro soubor příliš rozsáhlá: zapsaná by měla přes 64 MiB a nedala by se znovu načíst.";
+        ChybaUlozeni_ =
+            "Trať je pro soubor příliš rozsáhlá: zapsaná by měla přes 64 MiB a nedala by se znovu načíst.";
         return false;
     }
     paObsah = vystup.Text();
@@ -350,11 +378,14 @@ bool TTratDM::ZapsatText(const TTrat& paTrat, std::string& paObsah) {
 bool TTratDM::Ulozit(const TTrat& paTrat, const std::string& paSoubor) {
     const TBehem behem(*this, paTrat, paSoubor);
     std::string text;
-    if (!ZapsatText(paTrat, text)) return false;
+    if (!ZapsatText(paTrat, text))
+        return false;
     const RVysledekZapisu zapis = ZapsatSouborBezpecne(paSoubor, text);
-    if (zapis.Uspech) return true;
+    if (zapis.Uspech)
+        return true;
     // A target refused before anything was written is the file system's error, raised.
-    if (!zapis.ZapisZapocat) throw EChyba(zapis.Duvod);
+    if (!zapis.ZapisZapocat)
+        throw EChyba(zapis.Duvod);
     ChybaUlozeni_ = zapis.Duvod;
     return false;
 }

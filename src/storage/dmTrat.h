@@ -1,9 +1,9 @@
 #pragma once
 // The line file: traffic points, sections, then after "rozvetveni" the branching records of the
 // stations and junctions.
-#include <string>
-
 #include "model/clChyba.h"
+
+#include <string>
 
 class TTrat;
 

@@ -1,13 +1,13 @@
 #include "storage/dmTratovaKolej.h"
 
-#include <memory>
-#include <vector>
-
 #include "model/clChyba.h"
 #include "model/clRychlostnik.h"
 #include "model/clSklonovnik.h"
 #include "storage/dmRychlostnik.h"
 #include "storage/dmSklonovnik.h"
+
+#include <memory>
+#include <vector>
 
 TTratovaKolejDM TratovaKolejDM;
 
@@ -42,14 +42,17 @@ bool TTratovaKolejDM::NacistNavesti(TSeznamNavesti& paSeznam, std::int32_t paPoc
             const std::string tag = TextPole(radek, 1);
             if (tag == "TRychlostnik") {
                 auto r = std::make_unique<TRychlostnik>();
-                if (!RychlostnikDM.Nacist(*r, radek, paVstup)) return false;
+                if (!RychlostnikDM.Nacist(*r, radek, paVstup))
+                    return false;
                 nove.push_back(std::move(r));
             } else if (tag == "TSklonovnik") {
                 auto s = std::make_unique<TSklonovnik>();
-                if (!SklonovnikDM.Nacist(*s, radek, paVstup)) return false;
+                if (!SklonovnikDM.Nacist(*s, radek, paVstup))
+                    return false;
                 nove.push_back(std::move(s));
             }
-            if (zaKoncem) break;
+            if (zaKoncem)
+                break;
         }
         return true;
     });

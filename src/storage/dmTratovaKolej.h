@@ -1,10 +1,10 @@
 #pragma once
 // Line track record: "TTratovaKolej;a;b", then the a markers of NavestiL and the b of NavestiS.
-#include <cstdint>
-
 #include "model/clSeznamNavesti.h"
 #include "model/clTratovaKolej.h"
 #include "storage/dmTextovySoubor.h"
+
+#include <cstdint>
 
 class TTratovaKolejDM {
 public:

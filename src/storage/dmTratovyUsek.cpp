@@ -1,7 +1,5 @@
 #include "storage/dmTratovyUsek.h"
 
-#include <vector>
-
 #include "model/clChyba.h"
 #include "model/clDopravna.h"
 #include "model/clZastavka.h"
@@ -9,10 +7,12 @@
 #include "storage/dmTratovaKolej.h"
 #include "storage/dmZastavka.h"
 
+#include <vector>
+
 TTratovyUsekDM TratovyUsekDM;
 
-bool TTratovyUsekDM::Nacist(TVstupniSoubor& paVstup, std::unique_ptr<TTratovyUsek>& paUsek, std::string& paZacatek,
-                            std::string& paKonec) {
+bool TTratovyUsekDM::Nacist(TVstupniSoubor& paVstup, std::unique_ptr<TTratovyUsek>& paUsek,
+                            std::string& paZacatek, std::string& paKonec) {
     paUsek.reset();
     return Zaznam(paVstup, [&] {
         const std::string radek = paVstup.CistRadek();
@@ -47,13 +47,17 @@ bool TTratovyUsekDM::Nacist(TVstupniSoubor& paVstup, std::unique_ptr<TTratovyUse
             // Past the end a halt cannot be read, nor can any further one: one round stands for all.
             const bool zaKoncem = paVstup.JeKonec();
             auto zastavka = std::make_unique<TZastavka>();
-            if (ZastavkaDM.Nacist(*zastavka, paVstup)) zastavky.push_back(std::move(zastavka));
-            else uspech = false;
-            if (zaKoncem) break;
+            if (ZastavkaDM.Nacist(*zastavka, paVstup))
+                zastavky.push_back(std::move(zastavka));
+            else
+                uspech = false;
+            if (zaKoncem)
+                break;
         }
         ZaraditSerazene(usek->Zastavky.Seznam, zastavky);
 
-        if (!uspech) return false;
+        if (!uspech)
+            return false;
         paUsek = std::move(usek);
         paZacatek = zacatek;
         paKonec = konec;
@@ -63,24 +67,29 @@ bool TTratovyUsekDM::Nacist(TVstupniSoubor& paVstup, std::unique_ptr<TTratovyUse
 
 bool TTratovyUsekDM::Ulozit(const TTratovyUsek& paUsek, TVystupniSoubor& paVystup) {
     return Zaznam(paVystup, [&] {
-        if (!paUsek.PocatecniDopravna || !paUsek.KoncovaDopravna) throw EChyba("Úsek nemá obě dopravny.");
+        if (!paUsek.PocatecniDopravna || !paUsek.KoncovaDopravna)
+            throw EChyba("Úsek nemá obě dopravny.");
         const std::string& zacatek = paUsek.PocatecniDopravna->Nazev;
         const std::string& konec = paUsek.KoncovaDopravna->Nazev;
         KontrolaTextu(zacatek, "Název dopravny");
         KontrolaTextu(konec, "Název dopravny");
         const std::string kdo = "Úsek „" + zacatek + "“ – „" + konec + "“";
         const int koleji = paUsek.PocetKoleji();
-        paVystup.PsatRadek(TextCele(koleji) + ";" + zacatek + ";" + konec + ";" + TextCele(paUsek.Zastavky.Pocet()));
+        paVystup.PsatRadek(TextCele(koleji) + ";" + zacatek + ";" + konec + ";" +
+                           TextCele(paUsek.Zastavky.Pocet()));
         for (int k = 1; k <= koleji; ++k) {
             const TTratovaKolej& kolej = *paUsek.Koleje[static_cast<std::size_t>(k)];
             const std::string cislo = TextCele(k);
-            paVystup.Vnoreny(KryjiciDopravnuDM.Ulozit(*kolej.NavestidloL, paVystup), kdo + ", návěstidlo " + cislo + "L");
-            paVystup.Vnoreny(KryjiciDopravnuDM.Ulozit(*kolej.NavestidloS, paVystup), kdo + ", návěstidlo " + cislo + "S");
+            paVystup.Vnoreny(KryjiciDopravnuDM.Ulozit(*kolej.NavestidloL, paVystup),
+                             kdo + ", návěstidlo " + cislo + "L");
+            paVystup.Vnoreny(KryjiciDopravnuDM.Ulozit(*kolej.NavestidloS, paVystup),
+                             kdo + ", návěstidlo " + cislo + "S");
         }
         for (int k = 1; k <= koleji; ++k)
             paVystup.Vnoreny(TratovaKolejDM.Ulozit(*paUsek.Koleje[static_cast<std::size_t>(k)], paVystup),
                              kdo + ", kolej " + TextCele(k));
-        for (TZastavka* z : PoradiZapisu(paUsek.Zastavky.Prvky())) paVystup.Vnoreny(ZastavkaDM.Ulozit(*z, paVystup), kdo);
+        for (TZastavka* z : PoradiZapisu(paUsek.Zastavky.Prvky()))
+            paVystup.Vnoreny(ZastavkaDM.Ulozit(*z, paVystup), kdo);
         return true;
     });
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Section record: "T;start;end;H", the covering signals of its T tracks (1L, 1S, then 2L, 2S),
 // its line track records, then its H halts.
-#include <memory>
-#include <string>
-
 #include "model/clTratovyUsek.h"
 #include "storage/dmTextovySoubor.h"
+
+#include <memory>
+#include <string>
 
 class TTratovyUsekDM {
 public:

@@ -18,11 +18,13 @@ bool TZastavkaDM::Ulozit(const TZastavka& paZastavka, TVystupniSoubor& paVystup)
         KontrolaTextu(paZastavka.Nazev, "Název zastávky");
         const std::string kdo = "Zastávka „" + paZastavka.Nazev + "“";
         const int n = PocetNastupistKoleji(paZastavka.Nastupiste, kdo);
-        paVystup.PsatRadek("TZastavka;" + paZastavka.Nazev + ";" + TextReal(paZastavka.Poloha, kdo) + ";" + TextCele(n));
-        paVystup.Vnoreny(Zaznam(paVystup, [&] {
-                             UlozitNastupisteKoleji(paZastavka.Nastupiste, n, paVystup);
-                             return true;
-                         }),
+        paVystup.PsatRadek("TZastavka;" + paZastavka.Nazev + ";" + TextReal(paZastavka.Poloha, kdo) + ";" +
+                           TextCele(n));
+        paVystup.Vnoreny(Zaznam(paVystup,
+                                [&] {
+                                    UlozitNastupisteKoleji(paZastavka.Nastupiste, n, paVystup);
+                                    return true;
+                                }),
                          kdo);
         return true;
     });

@@ -1,15 +1,14 @@
 #pragma once
 // Shared bits of the jizdomer-cli tests: running the program in-process, temporary folders, files.
+#include "cli/Prikazy.h"
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
-
-#include "cli/Prikazy.h"
+#include <vector>
 
 namespace test_cli {
 
@@ -32,8 +31,8 @@ inline RBeh Spustit(const std::vector<std::string>& paArgumenty) {
 
 // A computation on the example line from A to B with the comma separator, plus paDalsi.
 inline RBeh VypocetPrikladu(const std::vector<std::string>& paDalsi = {}) {
-    std::vector<std::string> a = {"vypocet", "--trat", Priklad, "--normativ", Normativ,
-                                  "--z", "A", "--do", "B", "--oddelovac", ","};
+    std::vector<std::string> a = {"vypocet", "--trat", Priklad, "--normativ",  Normativ, "--z",
+                                  "A",       "--do",   "B",     "--oddelovac", ","};
     a.insert(a.end(), paDalsi.begin(), paDalsi.end());
     return Spustit(a);
 }
@@ -53,7 +52,8 @@ inline void Zapsat(const std::filesystem::path& paSoubor, const std::string& paO
 inline std::vector<std::string> Radky(const std::string& paText) {
     std::vector<std::string> out;
     std::istringstream s(paText);
-    for (std::string r; std::getline(s, r);) out.push_back(r);
+    for (std::string r; std::getline(s, r);)
+        out.push_back(r);
     return out;
 }
 
@@ -78,4 +78,4 @@ public:
     std::filesystem::path Cesta;
 };
 
-}  // namespace test_cli
+} // namespace test_cli

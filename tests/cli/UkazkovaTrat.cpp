@@ -1,11 +1,5 @@
 #include "UkazkovaTrat.h"
 
-#include <initializer_list>
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "model/clChyba.h"
 #include "model/clHlaska.h"
 #include "model/clHradlo.h"
@@ -15,12 +9,18 @@
 #include "model/clStanice.h"
 #include "model/clZastavka.h"
 
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 struct RKolejStanice {
     int Cislo;
-    double KonecS;  // lower end
-    double KonecL;  // higher end
+    double KonecS; // lower end
+    double KonecL; // higher end
 };
 
 // 'R' a speed board (km/h), 'G' a gradient post (per mille, as seen in the list's direction).
@@ -55,7 +55,8 @@ void PridatNastupisteStanice(TStanice* paStanice, double paZacatek, double paKon
     nastupiste->Konec = paKonec;
     TNastupiste* n = nastupiste.get();
     paStanice->PridatNastupiste(std::move(nastupiste));
-    for (int k : paKoleje) paStanice->Koleje.at(static_cast<size_t>(k))->PripojitNastupiste(n);
+    for (int k : paKoleje)
+        paStanice->Koleje.at(static_cast<size_t>(k))->PripojitNastupiste(n);
 }
 
 template <class T> T* PridatBlokoveStanoviste(TTrat& paTrat, const std::string& paNazev, double paPoloha) {
@@ -74,7 +75,8 @@ std::unique_ptr<TNastupiste> NoveNastupiste(double paZacatek, double paKonec) {
 
 void PridatNastupisteBS(TBezRozvetveni* paDopravna, int paKolej, double paZacatek, double paKonec) {
     auto n = NoveNastupiste(paZacatek, paKonec);
-    if (!paDopravna->PridatNastupiste(n.get(), paKolej)) throw EChyba("obsazené nástupiště");
+    if (!paDopravna->PridatNastupiste(n.get(), paKolej))
+        throw EChyba("obsazené nástupiště");
     n.release();
 }
 
@@ -123,19 +125,20 @@ void PridatZastavku(TTratovyUsek* paUsek, const std::string& paNazev, double paP
     int kolej = 1;
     for (const auto& [zacatek, konec] : paNastupiste) {
         auto n = NoveNastupiste(zacatek, konec);
-        if (!z->PridatNastupiste(n.get(), kolej++)) throw EChyba("obsazené nástupiště");
+        if (!z->PridatNastupiste(n.get(), kolej++))
+            throw EChyba("obsazené nástupiště");
         n.release();
     }
     paUsek->VlozitZastavku(z.get());
     z.release();
 }
 
-}  // namespace
+} // namespace
 
 void PostavitUkazkovouTrat(TTrat& paTrat) {
     // Traffic points, main line first in position order, the branch's end station last.
-    TStanice* horniLesna = PridatStanici(paTrat, "Horní Lesná", 0,
-                                         {{1, -0.35, 0.35}, {2, -0.3, 0.3}, {3, -0.28, 0.28}});
+    TStanice* horniLesna =
+        PridatStanici(paTrat, "Horní Lesná", 0, {{1, -0.35, 0.35}, {2, -0.3, 0.3}, {3, -0.28, 0.28}});
     PridatNastupisteStanice(horniLesna, -0.12, 0.12, {1});
     PridatNastupisteStanice(horniLesna, -0.1, 0.1, {2, 3});
 
@@ -149,8 +152,8 @@ void PostavitUkazkovouTrat(TTrat& paTrat) {
     auto* naVrsich = PridatBlokoveStanoviste<THlaska>(paTrat, "Na Vrších", 11.2);
     PridatNastupisteBS(naVrsich, 1, 11.16, 11.24);
 
-    TStanice* dolniZleby = PridatStanici(paTrat, "Dolní Žleby", 14.6,
-                                         {{1, 14.35, 14.85}, {2, 14.37, 14.83}, {3, 14.4, 14.8}});
+    TStanice* dolniZleby =
+        PridatStanici(paTrat, "Dolní Žleby", 14.6, {{1, 14.35, 14.85}, {2, 14.37, 14.83}, {3, 14.4, 14.8}});
     PridatNastupisteStanice(dolniZleby, 14.45, 14.72, {1});
     PridatNastupisteStanice(dolniZleby, 14.47, 14.7, {2, 3});
 
@@ -173,8 +176,8 @@ void PostavitUkazkovouTrat(TTrat& paTrat) {
 
     auto* mlynek = PridatBlokoveStanoviste<THradlo>(paTrat, "Mlýnek", 33.2);
 
-    TStanice* kamenice = PridatStanici(paTrat, "Kamenice", 36.8,
-                                       {{1, 36.55, 37.05}, {2, 36.57, 37.03}, {3, 36.6, 37}});
+    TStanice* kamenice =
+        PridatStanici(paTrat, "Kamenice", 36.8, {{1, 36.55, 37.05}, {2, 36.57, 37.03}, {3, 36.6, 37}});
     PridatNastupisteStanice(kamenice, 36.65, 36.9, {1});
     PridatNastupisteStanice(kamenice, 36.67, 36.88, {2, 3});
 
@@ -185,13 +188,15 @@ void PostavitUkazkovouTrat(TTrat& paTrat) {
     // direction, a gradient post likewise (rising positive in that direction).
     TTratovyUsek* u = Propojit(paTrat, horniLesna, ovcin, 1, 4.05, 0.7);
     PridatZnacky(u, 1, true, {{'R', 0.4, 70}, {'G', 0.6, 3}, {'R', 1.1, 100}, {'G', 2, 6}, {'G', 3.2, 2}});
-    PridatZnacky(u, 1, false,
-                 {{'G', 3.9, -2}, {'R', 3.8, 100}, {'G', 3.2, -6}, {'G', 2, -3}, {'R', 0.9, 70}, {'G', 0.6, 0}});
+    PridatZnacky(
+        u, 1, false,
+        {{'G', 3.9, -2}, {'R', 3.8, 100}, {'G', 3.2, -6}, {'G', 2, -3}, {'R', 0.9, 70}, {'G', 0.6, 0}});
     PridatZastavku(u, "Lesná-Paseky", 2.3, {{2.24, 2.36}});
 
     u = Propojit(paTrat, ovcin, bukovec, 1, 7.45, 4.15);
     PridatZnacky(u, 1, true, {{'R', 4.3, 100}, {'G', 4.8, 5}, {'G', 6.1, -3}, {'R', 7.2, 80}});
-    PridatZnacky(u, 1, false, {{'G', 7.35, 3}, {'R', 7.3, 100}, {'G', 6.1, -5}, {'G', 4.8, 0}, {'R', 4.5, 90}});
+    PridatZnacky(u, 1, false,
+                 {{'G', 7.35, 3}, {'R', 7.3, 100}, {'G', 6.1, -5}, {'G', 4.8, 0}, {'R', 4.5, 90}});
     PridatZastavku(u, "Hájenka", 5.9, {{5.84, 5.96}});
 
     u = Propojit(paTrat, bukovec, naVrsich, 1, 11.15, 8.2);
@@ -205,9 +210,11 @@ void PostavitUkazkovouTrat(TTrat& paTrat) {
 
     u = Propojit(paTrat, dolniZleby, skalka, 2, 17.6, 15);
     PridatZnacky(u, 1, true, {{'R', 15.2, 120}, {'G', 15.5, 3}, {'G', 16.6, -2}, {'R', 17.3, 100}});
-    PridatZnacky(u, 1, false, {{'G', 17.5, 2}, {'R', 16.8, 120}, {'G', 16.6, -3}, {'G', 15.5, 0}, {'R', 15.1, 80}});
+    PridatZnacky(u, 1, false,
+                 {{'G', 17.5, 2}, {'R', 16.8, 120}, {'G', 16.6, -3}, {'G', 15.5, 0}, {'R', 15.1, 80}});
     PridatZnacky(u, 2, true, {{'R', 15.2, 100}, {'G', 15.5, 3}, {'G', 16.6, -2}});
-    PridatZnacky(u, 2, false, {{'G', 17.5, 2}, {'R', 17, 100}, {'G', 16.6, -3}, {'G', 15.5, 0}, {'R', 15.1, 80}});
+    PridatZnacky(u, 2, false,
+                 {{'G', 17.5, 2}, {'R', 17, 100}, {'G', 16.6, -3}, {'G', 15.5, 0}, {'R', 15.1, 80}});
     PridatZastavku(u, "Žleby-Výhledy", 16, {{15.94, 16.06}, {15.94, 16.06}});
 
     u = Propojit(paTrat, skalka, pasnik, 2, 20.35, 18.25);
@@ -224,9 +231,15 @@ void PostavitUkazkovouTrat(TTrat& paTrat) {
     PridatZastavku(u, "Kamenec-Předměstí", 23.1, {{23.04, 23.16}, {23.04, 23.16}});
 
     u = Propojit(paTrat, skalka, lomnicka, 1, 22.35, 18.3);
-    PridatZnacky(u, 1, true, {{'R', 18.4, 60}, {'G', 18.8, 12}, {'R', 19.3, 70}, {'G', 21.5, 8}, {'R', 22.1, 50}});
+    PridatZnacky(u, 1, true,
+                 {{'R', 18.4, 60}, {'G', 18.8, 12}, {'R', 19.3, 70}, {'G', 21.5, 8}, {'R', 22.1, 50}});
     PridatZnacky(u, 1, false,
-                 {{'R', 22.25, 50}, {'G', 22.2, -8}, {'R', 21.8, 70}, {'G', 21.5, -12}, {'G', 18.8, 0}, {'R', 18.6, 60}});
+                 {{'R', 22.25, 50},
+                  {'G', 22.2, -8},
+                  {'R', 21.8, 70},
+                  {'G', 21.5, -12},
+                  {'G', 18.8, 0},
+                  {'R', 18.6, 60}});
     PridatZastavku(u, "Vranovice", 20.2, {{20.15, 20.25}});
 
     u = Propojit(paTrat, kamenec, podHajem, 1, 27.25, 24.4);
@@ -280,11 +293,8 @@ void PostavitUkazkovouTrat(TTrat& paTrat) {
 
     // Junction: rows L0, L1 (from Dolní Žleby), S0, S1 (to Pasník), S2 (the branch);
     // columns S0, S1, S2, L0, L1. Straight on is unrestricted, the crossovers 40, the branch 60.
-    skalka->Rychlosti = {{0, 40, 60, 0, 0},
-                         {40, 0, 40, 0, 0},
-                         {0, 0, 0, 0, 40},
-                         {0, 0, 0, 40, 0},
-                         {0, 0, 0, 60, 40}};
+    skalka->Rychlosti = {
+        {0, 40, 60, 0, 0}, {40, 0, 40, 0, 0}, {0, 0, 0, 0, 40}, {0, 0, 0, 40, 0}, {0, 0, 0, 60, 40}};
     skalka->Vyhybky = {{18.05, 18.1, 18.15, 0, 0},
                        {18.1, 18.05, 18.15, 0, 0},
                        {0, 0, 0, 17.75, 17.7},

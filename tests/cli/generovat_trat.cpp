@@ -1,9 +1,9 @@
 // Writes the sample line built by PostavitUkazkovouTrat with the comma, as the committed file has it.
-#include <iostream>
-
 #include "UkazkovaTrat.h"
 #include "model/clTrat.h"
 #include "storage/Cisla.h"
+
+#include <iostream>
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,15 +1,15 @@
 // jizdomer-cli vypocet --grafikon: the diagram of the run as a PNG, SVG or PDF file.
+#include "Pomocne.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
-
-#include "Pomocne.h"
 
 namespace {
 
 using namespace test_cli;
 
-const QRgb Kastan = qRgb(128, 0, 0);  // the hour frames
+const QRgb Kastan = qRgb(128, 0, 0); // the hour frames
 const QRgb Bila = qRgb(255, 255, 255);
 
 TEST(Grafikon, PngOfTheMainWindowsSizeWithItsFrame) {
@@ -26,7 +26,8 @@ TEST(Grafikon, PngOfTheMainWindowsSizeWithItsFrame) {
     // The run itself: some black pixels of the train's line inside the first frame.
     int cernych = 0;
     for (int y = 12; y < 290; ++y)
-        for (int x = 102; x < 270; ++x) cernych += obrazek.pixel(x, y) == qRgb(0, 0, 0);
+        for (int x = 102; x < 270; ++x)
+            cernych += obrazek.pixel(x, y) == qRgb(0, 0, 0);
     EXPECT_GT(cernych, 50);
 }
 
@@ -70,9 +71,10 @@ TEST(Grafikon, SvgAndPdfByTheExtension) {
     const std::string obsah = Precist(svg);
     EXPECT_EQ(obsah.rfind("<?xml", 0), 0u);
     EXPECT_NE(obsah.find("viewBox=\"0 0 640 360\""), std::string::npos);
-    EXPECT_NE(obsah.find(">A<"), std::string::npos);  // the names are text, not pixels
+    EXPECT_NE(obsah.find(">A<"), std::string::npos); // the names are text, not pixels
     // The same input, the same bytes.
-    ASSERT_EQ(VypocetPrikladu({"--grafikon", svg, "--sirka", "640", "--vyska", "360"}).Status, cli::StatusUspech);
+    ASSERT_EQ(VypocetPrikladu({"--grafikon", svg, "--sirka", "640", "--vyska", "360"}).Status,
+              cli::StatusUspech);
     EXPECT_EQ(Precist(svg), obsah);
 
     b = VypocetPrikladu({"--grafikon", pdf});
@@ -89,4 +91,4 @@ TEST(Grafikon, SvgAndPdfByTheExtension) {
     EXPECT_NE(b.Chyby.find("Grafikon se nepodařilo uložit"), std::string::npos) << b.Chyby;
 }
 
-}  // namespace
+} // namespace

@@ -1,14 +1,12 @@
 // The commands through the library, on the example line (A - Z1 - H1 - B) and the sample normative.
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-#include <sys/wait.h>
-
-#include <map>
-
 #include "Pomocne.h"
 #include "cli/Volby.h"
 #include "storage/dmJizdniRad.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -24,14 +22,17 @@ std::map<std::string, RRadek> RozebratCsv(const std::string& paVystup) {
     std::map<std::string, RRadek> out;
     const std::vector<std::string> radky = Radky(paVystup);
     EXPECT_FALSE(radky.empty());
-    if (radky.empty()) return out;
+    if (radky.empty())
+        return out;
     EXPECT_EQ(radky[0], "Nazev;Poloha;PolohaZastaveni;Prijezd;Odjezd");
     for (size_t i = 1; i < radky.size(); ++i) {
         std::vector<std::string> pole;
         std::istringstream s(radky[i]);
-        for (std::string p; std::getline(s, p, ';');) pole.push_back(p);
+        for (std::string p; std::getline(s, p, ';');)
+            pole.push_back(p);
         EXPECT_EQ(pole.size(), 5u) << radky[i];
-        if (pole.size() != 5) continue;
+        if (pole.size() != 5)
+            continue;
         out[pole[0]] = {pole[1], pole[2], std::stoi(pole[3]), std::stoi(pole[4])};
     }
     return out;
@@ -44,8 +45,8 @@ TEST(PrikazVypocet, VychoziVypocetPrikladu) {
     const std::vector<std::string> radky = Radky(b.Vystup);
     ASSERT_EQ(radky.size(), 5u) << b.Vystup;
     // Sorted by position: A, Z1, H1, B.
-    EXPECT_EQ(radky[1], "A;0;0,3;-1;0");  // passes its exit end at 0,3 when not stopping
-    EXPECT_EQ(radky[2], "Z1;2,5;0;-1;-1");  // a halt without a stop is not timed
+    EXPECT_EQ(radky[1], "A;0;0,3;-1;0");   // passes its exit end at 0,3 when not stopping
+    EXPECT_EQ(radky[2], "Z1;2,5;0;-1;-1"); // a halt without a stop is not timed
     EXPECT_EQ(radky[3].rfind("H1;5,2;5;", 0), 0u) << radky[3];
     EXPECT_EQ(radky[4].rfind("B;10;10,3;", 0), 0u) << radky[4];
     auto r = RozebratCsv(b.Vystup);
@@ -58,12 +59,13 @@ TEST(PrikazVypocet, VychoziVypocetPrikladu) {
 
 TEST(PrikazVypocet, ZastaveniAPobyty) {
     auto r = RozebratCsv(VypocetPrikladu({"--zastavuje", "Z1"}).Vystup);
-    EXPECT_EQ(r["Z1"].PolohaZastaveni, "2,54");  // 10 m before the platform's far end
+    EXPECT_EQ(r["Z1"].PolohaZastaveni, "2,54"); // 10 m before the platform's far end
     EXPECT_EQ(r["Z1"].Odjezd - r["Z1"].Prijezd, 30);
 
-    r = RozebratCsv(VypocetPrikladu({"--zastavuje", "Z1", "--pobyt-zastavka", "45", "--zastavuje", "H1"}).Vystup);
+    r = RozebratCsv(
+        VypocetPrikladu({"--zastavuje", "Z1", "--pobyt-zastavka", "45", "--zastavuje", "H1"}).Vystup);
     EXPECT_EQ(r["Z1"].Odjezd - r["Z1"].Prijezd, 45);
-    EXPECT_EQ(r["H1"].Odjezd - r["H1"].Prijezd, 45);  // a block post takes the halts' dwell
+    EXPECT_EQ(r["H1"].Odjezd - r["H1"].Prijezd, 45); // a block post takes the halts' dwell
 
     // The first station is a candidate too: stopping there moves its timing to the platform.
     r = RozebratCsv(VypocetPrikladu({"--zastavuje", "A"}).Vystup);
@@ -89,8 +91,8 @@ TEST(PrikazVypocet, KolejStaniceMeniMistoZastaveni) {
 }
 
 TEST(PrikazVypocet, ObracenaCestaJedeKZacatku) {
-    const RBeh b = Spustit({"vypocet", "--trat", Priklad, "--normativ", Normativ, "--z", "B", "--do", "A",
-                            "--oddelovac", ","});
+    const RBeh b = Spustit(
+        {"vypocet", "--trat", Priklad, "--normativ", Normativ, "--z", "B", "--do", "A", "--oddelovac", ","});
     ASSERT_EQ(b.Status, cli::StatusUspech) << b.Chyby;
     auto r = RozebratCsv(b.Vystup);
     EXPECT_EQ(r["B"].Odjezd, 0);
@@ -133,7 +135,8 @@ TEST(PrikazVypocet, KolejHradlaPrebijeKolejZCesty) {
 TEST(PrikazVypocet, NeuspesnyVypocetVypiseRadkyAStatus1) {
     const RBeh b = VypocetPrikladu({"--vaha", "99999", "--vystup", "text"});
     EXPECT_EQ(b.Status, cli::StatusSelhani);
-    EXPECT_EQ(b.Chyby, "Nepodařilo se provést výpočet! (Nepodařilo se přiřadit maximální možnou rychlost.)\n");
+    EXPECT_EQ(b.Chyby,
+              "Nepodařilo se provést výpočet! (Nepodařilo se přiřadit maximální možnou rychlost.)\n");
     EXPECT_NE(b.Vystup.find("Příjezd"), std::string::npos) << b.Vystup;
 }
 
@@ -146,7 +149,8 @@ TEST(PrikazVypocet, NeznameNazvyACesty) {
         {{"--z", "A", "--do", "B", "--zastavuje", "Nikde"}, "Dopravna ani zastávka Nikde neleží na cestě."},
     };
     for (const auto& [volby, zprava] : pripady) {
-        std::vector<std::string> a = {"vypocet", "--trat", Priklad, "--normativ", Normativ, "--oddelovac", ","};
+        std::vector<std::string> a = {"vypocet", "--trat",      Priklad, "--normativ",
+                                      Normativ,  "--oddelovac", ","};
         a.insert(a.end(), volby.begin(), volby.end());
         const RBeh b = Spustit(a);
         EXPECT_EQ(b.Status, cli::StatusChyba) << zprava;
@@ -161,8 +165,8 @@ TEST(PrikazVypocet, CestaKterouNelzeNajit) {
                               "TUkoncujiciKolej;-0,3;S1\r\nTStanice\r\nB;10;1;0\r\nTStanicniKolej;1\r\n"
                               "TUkoncujiciKolej;10,3;L1\r\nTUkoncujiciKolej;9,7;S1\r\nrozvetveni\r\n"
                               "TStanice;A\r\n2;0\r\n2;0\r\nTStanice;B\r\n2;0\r\n2;0\r\n");
-    const RBeh b = Spustit({"vypocet", "--trat", d.Soubor("t.csv"), "--normativ", Normativ, "--z", "A", "--do", "B",
-                            "--oddelovac", ","});
+    const RBeh b = Spustit({"vypocet", "--trat", d.Soubor("t.csv"), "--normativ", Normativ, "--z", "A",
+                            "--do", "B", "--oddelovac", ","});
     EXPECT_EQ(b.Status, cli::StatusChyba);
     EXPECT_EQ(b.Chyby, "Koncová stanice nebo odbočka musí být v dosahu počáteční stanice.\n");
 }
@@ -196,13 +200,14 @@ TEST(PrikazVypocet, TratNactenaSChybouSePocitaSTimCoSeNacetlo) {
     text.insert(usek, "TStanice\r\nC;x;0;0\r\n");
     TDocasnaSlozka d;
     Zapsat(d.Soubor("t.csv"), text);
-    const RBeh b = Spustit({"vypocet", "--trat", d.Soubor("t.csv"), "--normativ", Normativ, "--z", "A", "--do", "B",
-                            "--oddelovac", ","});
+    const RBeh b = Spustit({"vypocet", "--trat", d.Soubor("t.csv"), "--normativ", Normativ, "--z", "A",
+                            "--do", "B", "--oddelovac", ","});
     // A failed read, as the help promises: exit status 1, the rows still printed.
     EXPECT_EQ(b.Status, cli::StatusSelhani);
     // The line file's reason goes in between; its wording is the reader's.
-    EXPECT_EQ(b.Chyby.rfind("Varování: trať se ze souboru " + d.Soubor("t.csv") + " nepodařilo načíst celou (", 0),
-              0u)
+    EXPECT_EQ(
+        b.Chyby.rfind("Varování: trať se ze souboru " + d.Soubor("t.csv") + " nepodařilo načíst celou (", 0),
+        0u)
         << b.Chyby;
     EXPECT_TRUE(b.Chyby.ends_with("); počítá se s tím, co bylo načteno.\n")) << b.Chyby;
     EXPECT_EQ(b.Vystup, VypocetPrikladu().Vystup);
@@ -212,15 +217,17 @@ TEST(PrikazVypocet, OddelovacSouboruPlatiProCteniIVystup) {
     // The example under the other notation: every comma of the file is a decimal comma.
     std::string text = Precist(Priklad);
     for (char& c : text)
-        if (c == ',') c = '.';
+        if (c == ',')
+            c = '.';
     TDocasnaSlozka d;
     Zapsat(d.Soubor("t.csv"), text);
-    const RBeh b = Spustit({"vypocet", "--trat", d.Soubor("t.csv"), "--normativ", Normativ, "--z", "A", "--do", "B",
-                            "--oddelovac", "."});
+    const RBeh b = Spustit({"vypocet", "--trat", d.Soubor("t.csv"), "--normativ", Normativ, "--z", "A",
+                            "--do", "B", "--oddelovac", "."});
     ASSERT_EQ(b.Status, cli::StatusUspech) << b.Chyby;
     std::string ocekavano = VypocetPrikladu().Vystup;
     for (char& c : ocekavano)
-        if (c == ',') c = '.';
+        if (c == ',')
+            c = '.';
     EXPECT_EQ(b.Vystup, ocekavano);
 
     // Read with the wrong separator, the stations do not convert and A is never found.
@@ -263,15 +270,18 @@ TEST(PrikazKontrola, PoctyPrvkuPrikladu) {
     const RBeh b = Spustit({"kontrola", "--trat", Priklad, "--oddelovac", ","});
     EXPECT_EQ(b.Status, cli::StatusUspech);
     EXPECT_EQ(b.Vystup, "Stanice: 2\nOdbočky: 0\nHradla: 1\nHlásky: 0\nTraťové úseky: 2\nZastávky: 1\n"
-                        "Trať byla načtena ze souboru " + Priklad + "\n");
+                        "Trať byla načtena ze souboru " +
+                            Priklad + "\n");
     EXPECT_EQ(b.Chyby, "");
 }
 
 TEST(PrikazKontrola, UlozeniDaStejnySoubor) {
     TDocasnaSlozka d;
-    const RBeh b = Spustit({"kontrola", "--trat", Priklad, "--ulozit", d.Soubor("kopie.csv"), "--oddelovac", ","});
+    const RBeh b =
+        Spustit({"kontrola", "--trat", Priklad, "--ulozit", d.Soubor("kopie.csv"), "--oddelovac", ","});
     EXPECT_EQ(b.Status, cli::StatusUspech) << b.Chyby;
-    EXPECT_TRUE(b.Vystup.ends_with("Trať byla uložena do souboru " + d.Soubor("kopie.csv") + "\n")) << b.Vystup;
+    EXPECT_TRUE(b.Vystup.ends_with("Trať byla uložena do souboru " + d.Soubor("kopie.csv") + "\n"))
+        << b.Vystup;
     EXPECT_EQ(Precist(d.Soubor("kopie.csv")), Precist(Priklad));
 }
 
@@ -288,13 +298,14 @@ TEST(PrikazKontrola, NeuspesneUlozeni) {
 
 TEST(PrikazKontrola, TratSChybouMaStatus1) {
     std::string text = Precist(Priklad);
-    text.insert(text.find("TTratovyUsek\r\n"), "THlaska\r\nX;1;3\r\n");  // N above 2 fails the record
+    text.insert(text.find("TTratovyUsek\r\n"), "THlaska\r\nX;1;3\r\n"); // N above 2 fails the record
     TDocasnaSlozka d;
     Zapsat(d.Soubor("t.csv"), text);
     const RBeh b = Spustit({"kontrola", "--trat", d.Soubor("t.csv"), "--oddelovac", ","});
     EXPECT_EQ(b.Status, cli::StatusSelhani);
     EXPECT_EQ(b.Vystup.rfind("Stanice: 2\nOdbočky: 0\nHradla: 1\nHlásky: 0\nTraťové úseky: 2\nZastávky: 1\n"
-                             "Trať se ze souboru " + d.Soubor("t.csv") + " nepodařilo načíst celou: ",
+                             "Trať se ze souboru " +
+                                 d.Soubor("t.csv") + " nepodařilo načíst celou: ",
                              0),
               0u)
         << b.Vystup;
@@ -345,7 +356,8 @@ TEST(PrikazVypocet, VstupKteryNeniSouboremNeblokuje) {
         {{"kontrola", "--trat", roura},
          "Soubor trati „" + roura + "“ není obyčejný soubor (je to složka, roura nebo zařízení).\n"},
         {{"kontrola", "--trat", d.Cesta.string()},
-         "Soubor trati „" + d.Cesta.string() + "“ není obyčejný soubor (je to složka, roura nebo zařízení).\n"},
+         "Soubor trati „" + d.Cesta.string() +
+             "“ není obyčejný soubor (je to složka, roura nebo zařízení).\n"},
     };
     for (const RPripad& p : pripady) {
         const std::string chyby = d.Soubor("chyby");
@@ -412,4 +424,4 @@ TEST(Spustit, NapovedaAChybneVolby) {
     EXPECT_EQ(b.Vystup, "");
 }
 
-}  // namespace
+} // namespace

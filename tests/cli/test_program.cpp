@@ -1,12 +1,10 @@
 // The real executable: exit statuses, the two streams, and the data folders beside it.
-#include <gtest/gtest.h>
+#include "Pomocne.h"
 
 #include <cstdio>
 #include <filesystem>
-
+#include <gtest/gtest.h>
 #include <sys/wait.h>
-
-#include "Pomocne.h"
 
 namespace {
 
@@ -16,7 +14,8 @@ const std::filesystem::path Program = JIZDOMER_CLI;
 
 std::string Uvozovky(const std::string& paText) {
     std::string out = "'";
-    for (char c : paText) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : paText)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
 
@@ -24,14 +23,17 @@ std::string Uvozovky(const std::string& paText) {
 RBeh SpustitProgram(const std::vector<std::string>& paArgumenty, const std::filesystem::path& paSlozka,
                     const TDocasnaSlozka& paDocasna) {
     std::string prikaz = "cd " + Uvozovky(paSlozka.string()) + " && " + Uvozovky(Program.string());
-    for (const std::string& a : paArgumenty) prikaz += " " + Uvozovky(a);
+    for (const std::string& a : paArgumenty)
+        prikaz += " " + Uvozovky(a);
     prikaz += " 2>" + Uvozovky(paDocasna.Soubor("stderr"));
     FILE* p = ::popen(prikaz.c_str(), "r");
     EXPECT_NE(p, nullptr);
-    if (!p) return {-1, "", ""};
+    if (!p)
+        return {-1, "", ""};
     std::string vystup;
     char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) vystup.append(buf, n);
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+        vystup.append(buf, n);
     const int stav = ::pclose(p);
     return {WIFEXITED(stav) ? WEXITSTATUS(stav) : -1, vystup, Precist(paDocasna.Soubor("stderr"))};
 }
@@ -46,9 +48,10 @@ TEST(Program, DataLeziVedleProgramu) {
 
 TEST(Program, VypocetZeSlozkyProgramuSRelativnimiCestami) {
     TDocasnaSlozka d;
-    const RBeh b = SpustitProgram({"vypocet", "--trat", "routes/priklad.csv", "--normativ", "normatives/zakladni.csv",
-                                   "--z", "A", "--do", "B", "--zastavuje", "Z1", "--oddelovac", ","},
-                                  Program.parent_path(), d);
+    const RBeh b =
+        SpustitProgram({"vypocet", "--trat", "routes/priklad.csv", "--normativ", "normatives/zakladni.csv",
+                        "--z", "A", "--do", "B", "--zastavuje", "Z1", "--oddelovac", ","},
+                       Program.parent_path(), d);
     EXPECT_EQ(b.Status, 0) << b.Chyby;
     EXPECT_EQ(b.Chyby, "");
     EXPECT_EQ(b.Vystup, VypocetPrikladu({"--zastavuje", "Z1"}).Vystup);
@@ -67,8 +70,8 @@ TEST(Program, NavratoveKodyAProudy) {
     EXPECT_EQ(b.Vystup, "");
     EXPECT_EQ(b.Chyby, "Chybí příkaz (vypocet nebo kontrola). Nápovědu vypíše jizdomer-cli --help.\n");
 
-    b = SpustitProgram({"vypocet", "--trat", "routes/priklad.csv", "--normativ", "normatives/zakladni.csv", "--z", "A",
-                        "--do", "B", "--kolej", "H1=2", "--oddelovac", ","},
+    b = SpustitProgram({"vypocet", "--trat", "routes/priklad.csv", "--normativ", "normatives/zakladni.csv",
+                        "--z", "A", "--do", "B", "--kolej", "H1=2", "--oddelovac", ","},
                        slozka, d);
     EXPECT_EQ(b.Status, 1);
     EXPECT_EQ(b.Vystup.rfind("Nazev;Poloha;PolohaZastaveni;Prijezd;Odjezd\n", 0), 0u) << b.Vystup;
@@ -100,10 +103,12 @@ TEST(Program, GrafikonNezavisiNaMeritkuDispleje) {
 TEST(Program, VychoziOddelovacJeMistni) {
     // Under a locale with a decimal point the example's commas do not read; under Czech they do.
     TDocasnaSlozka d;
-    const std::string prikaz = "vypocet --trat routes/priklad.csv --normativ normatives/zakladni.csv --z A --do B";
+    const std::string prikaz =
+        "vypocet --trat routes/priklad.csv --normativ normatives/zakladni.csv --z A --do B";
     std::vector<std::string> a;
     std::istringstream s(prikaz);
-    for (std::string x; s >> x;) a.push_back(x);
+    for (std::string x; s >> x;)
+        a.push_back(x);
     ::setenv("LC_ALL", "en_US.UTF-8", 1);
     const RBeh anglicky = SpustitProgram(a, Program.parent_path(), d);
     ::setenv("LC_ALL", "cs_CZ.UTF-8", 1);
@@ -113,4 +118,4 @@ TEST(Program, VychoziOddelovacJeMistni) {
     EXPECT_EQ(cesky.Status, 0) << cesky.Chyby;
 }
 
-}  // namespace
+} // namespace

@@ -1,10 +1,10 @@
 // jizdomer-cli vypocet --vystup useky and --profil: the final segments with their reasons as CSV,
 // the speed profile as PNG, SVG or PDF.
+#include "Pomocne.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
-
-#include "Pomocne.h"
 
 namespace {
 
@@ -73,14 +73,16 @@ TEST(VystupUseky, OneLineASegmentThatChainsAndAddsUpToTheRows) {
             prijezdH1 = std::stoi(p[3]);
             odjezdH1 = std::stoi(p[4]);
         }
-        if (p[0] == "B") prijezdB = std::stoi(p[3]);
+        if (p[0] == "B")
+            prijezdB = std::stoi(p[3]);
     }
     int doH1 = 0, zaH1 = 0;
     bool za = false;
     for (size_t i = 1; i < radky.size(); ++i) {
         const std::vector<std::string> p = Pole(radky[i]);
         (za ? zaH1 : doH1) += std::stoi(p[6]);
-        if (Cislo(p[1]) == h1) za = true;
+        if (Cislo(p[1]) == h1)
+            za = true;
     }
     EXPECT_TRUE(za) << "a segment ends where H1 is timed";
     const auto nahoru = [](int s) { return s % 30 == 0 ? s : s - s % 30 + 30; };
@@ -109,7 +111,8 @@ TEST(Profil, PngSvgAndPdfByTheExtension) {
 
     const RBeh nezapsano = VypocetPrikladu({"--profil", slozka.Soubor("neni/profil.png")});
     EXPECT_EQ(nezapsano.Status, cli::StatusSelhani);
-    EXPECT_NE(nezapsano.Chyby.find("Rychlostní profil se nepodařilo uložit"), std::string::npos) << nezapsano.Chyby;
+    EXPECT_NE(nezapsano.Chyby.find("Rychlostní profil se nepodařilo uložit"), std::string::npos)
+        << nezapsano.Chyby;
 }
 
-}  // namespace
+} // namespace

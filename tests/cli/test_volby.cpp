@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "cli/Volby.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "cli/Volby.h"
 
 namespace {
 
@@ -11,7 +10,8 @@ using cli::EChybaVstupu;
 using cli::ZpracovatVolby;
 
 std::vector<std::string> Vypocet(std::vector<std::string> paDalsi) {
-    std::vector<std::string> a = {"vypocet", "--trat", "t.csv", "--normativ", "n.csv", "--z", "A", "--do", "B"};
+    std::vector<std::string> a = {"vypocet", "--trat", "t.csv", "--normativ", "n.csv",
+                                  "--z",     "A",      "--do",  "B"};
     a.insert(a.end(), paDalsi.begin(), paDalsi.end());
     return a;
 }
@@ -50,10 +50,13 @@ TEST(Volby, VychoziHodnotyJsouPocatecniHodnotyHlavnihoOkna) {
 
 TEST(Volby, VsechnyVolbyVypoctuSePrenesou) {
     const cli::RVolbyVypoctu p =
-        ZpracovatVolby(Vypocet({"--nakladni", "--vaha", "800", "--delka", "350", "--rychlost", "100", "--zrychleni",
-                                "0,2", "--zpomaleni", "0.45", "--vjezd", "60", "--vyjezd", "40", "--pobyt-stanice",
-                                "120", "--pobyt-zastavka", "45", "--zastavuje", "Z1", "--zastavuje", "H1", "--kolej",
-                                "A=2", "--kolej-useku", "1=2", "--oddelovac", ".", "--vystup", "text"}))
+        ZpracovatVolby(
+            Vypocet({"--nakladni", "--vaha",        "800", "--delka",         "350",  "--rychlost",
+                     "100",        "--zrychleni",   "0,2", "--zpomaleni",     "0.45", "--vjezd",
+                     "60",         "--vyjezd",      "40",  "--pobyt-stanice", "120",  "--pobyt-zastavka",
+                     "45",         "--zastavuje",   "Z1",  "--zastavuje",     "H1",   "--kolej",
+                     "A=2",        "--kolej-useku", "1=2", "--oddelovac",     ".",    "--vystup",
+                     "text"}))
             .Vypocet;
     EXPECT_FALSE(p.Osobni);
     EXPECT_EQ(p.Vaha, 800);
@@ -91,13 +94,20 @@ TEST_P(CelaCislaVoleb, PrijmouSeJakoPoleHlavnihoOkna) {
     const cli::RVolbyVypoctu v = ZpracovatVolby(Vypocet({p.Volba, p.Text})).Vypocet;
     const std::string volba = p.Volba;
     int hodnota = 0;
-    if (volba == "--vaha") hodnota = v.Vaha;
-    else if (volba == "--delka") hodnota = v.DelkaVlaku;
-    else if (volba == "--rychlost") hodnota = v.StanovenaRychlost;
-    else if (volba == "--vjezd") hodnota = v.Vjezd.value();
-    else if (volba == "--vyjezd") hodnota = v.Vyjezd.value();
-    else if (volba == "--pobyt-stanice") hodnota = v.PobytStanice;
-    else if (volba == "--pobyt-zastavka") hodnota = v.PobytZastavka;
+    if (volba == "--vaha")
+        hodnota = v.Vaha;
+    else if (volba == "--delka")
+        hodnota = v.DelkaVlaku;
+    else if (volba == "--rychlost")
+        hodnota = v.StanovenaRychlost;
+    else if (volba == "--vjezd")
+        hodnota = v.Vjezd.value();
+    else if (volba == "--vyjezd")
+        hodnota = v.Vyjezd.value();
+    else if (volba == "--pobyt-stanice")
+        hodnota = v.PobytStanice;
+    else if (volba == "--pobyt-zastavka")
+        hodnota = v.PobytZastavka;
     EXPECT_EQ(hodnota, p.Ocekavano);
 }
 
@@ -119,12 +129,14 @@ TEST(Volby, DesetinnaCislaBerouCarkuITecku) {
 
 TEST(Volby, NeplatneCisloHlasiZpravuHlavnihoOkna) {
     const std::vector<std::pair<const char*, const char*>> pripady = {
-        {"--vaha", "abc"},        {"--vaha", "1,5"},          {"--delka", ""},        {"--rychlost", "80 "},
-        {"--vjezd", "+5"},        {"--pobyt-stanice", "1e3"}, {"--vaha", "2147483648"}, {"--zrychleni", "0,3,5"},
-        {"--zpomaleni", "1.000,5"}, {"--zrychleni", "nan"},   {"--kolej", "A=x"},     {"--kolej-useku", "a=1"}};
+        {"--vaha", "abc"},        {"--vaha", "1,5"},        {"--delka", ""},
+        {"--rychlost", "80 "},    {"--vjezd", "+5"},        {"--pobyt-stanice", "1e3"},
+        {"--vaha", "2147483648"}, {"--zrychleni", "0,3,5"}, {"--zpomaleni", "1.000,5"},
+        {"--zrychleni", "nan"},   {"--kolej", "A=x"},       {"--kolej-useku", "a=1"}};
     for (const auto& [volba, text] : pripady) {
         const std::string zprava = ZpravaChyby(Vypocet({volba, text}));
-        EXPECT_EQ(zprava.rfind("Nebylo zadáno platné číslo.", 0), 0u) << volba << " " << text << ": " << zprava;
+        EXPECT_EQ(zprava.rfind("Nebylo zadáno platné číslo.", 0), 0u)
+            << volba << " " << text << ": " << zprava;
         EXPECT_NE(zprava.find(volba), std::string::npos) << zprava;
     }
 }
@@ -142,7 +154,8 @@ TEST(Volby, KolejDopravnyJeNazevAzKPoslednimuRovnitku) {
 }
 
 TEST(Volby, HodnotaMuzeStatZaRovnitkem) {
-    const cli::RVolbyVypoctu v = ZpracovatVolby(Vypocet({"--vaha=120", "--zastavuje=Z1", "--zastavuje="})).Vypocet;
+    const cli::RVolbyVypoctu v =
+        ZpracovatVolby(Vypocet({"--vaha=120", "--zastavuje=Z1", "--zastavuje="})).Vypocet;
     EXPECT_EQ(v.Vaha, 120);
     EXPECT_EQ(v.Zastavuje, (std::vector<std::string>{"Z1", ""}));
 }
@@ -166,30 +179,36 @@ TEST(Volby, ChybneVolbyMajiSrozumitelnouZpravu) {
         {{"kontrola"}, "Chybí povinná volba --trat."},
         {{"kontrola", "--trat", "t.csv", "--z", "A"}, "Neznámá volba --z."},
     };
-    for (const auto& [argumenty, zprava] : pripady) EXPECT_EQ(ZpravaChyby(argumenty), zprava);
+    for (const auto& [argumenty, zprava] : pripady)
+        EXPECT_EQ(ZpravaChyby(argumenty), zprava);
 }
 
 TEST(Volby, NapovedaKdekoliNaRadce) {
-    for (const std::vector<std::string>& a :
-         {std::vector<std::string>{"--help"}, {"-h"}, {"vypocet", "--help"}, {"kontrola", "--trat", "x", "-h"}})
+    for (const std::vector<std::string>& a : {std::vector<std::string>{"--help"},
+                                              {"-h"},
+                                              {"vypocet", "--help"},
+                                              {"kontrola", "--trat", "x", "-h"}})
         EXPECT_EQ(ZpracovatVolby(a).Prikaz, cli::EPrikaz::Napoveda);
     const std::string napoveda = cli::Napoveda();
-    for (const char* volba : {"--trat", "--normativ", "--z", "--do", "--nakladni", "--vaha", "--delka", "--rychlost",
-                              "--zrychleni", "--zpomaleni", "--vjezd", "--vyjezd", "--pobyt-stanice",
-                              "--pobyt-zastavka", "--zastavuje", "--kolej", "--kolej-useku", "--oddelovac",
-                              "--vystup", "--ulozit", "kontrola"})
+    for (const char* volba :
+         {"--trat",          "--normativ",       "--z",         "--do",        "--nakladni",    "--vaha",
+          "--delka",         "--rychlost",       "--zrychleni", "--zpomaleni", "--vjezd",       "--vyjezd",
+          "--pobyt-stanice", "--pobyt-zastavka", "--zastavuje", "--kolej",     "--kolej-useku", "--oddelovac",
+          "--vystup",        "--ulozit",         "kontrola"})
         EXPECT_NE(napoveda.find(volba), std::string::npos) << volba;
 }
 
 TEST(Volby, VerzeKdekoliNaRadce) {
-    for (const std::vector<std::string>& a : {std::vector<std::string>{"--version"}, {"vypocet", "--version"}})
+    for (const std::vector<std::string>& a :
+         {std::vector<std::string>{"--version"}, {"vypocet", "--version"}})
         EXPECT_EQ(ZpracovatVolby(a).Prikaz, cli::EPrikaz::Verze);
     EXPECT_EQ(cli::Verze(), std::string("jizdomer-cli ") + JIZDOMER_VERZE + "\n");
     EXPECT_NE(cli::Napoveda().find("--version"), std::string::npos);
 }
 
 TEST(Volby, Kontrola) {
-    const cli::RVolby v = ZpracovatVolby({"kontrola", "--trat", "t.csv", "--ulozit", "u.csv", "--oddelovac", "."});
+    const cli::RVolby v =
+        ZpracovatVolby({"kontrola", "--trat", "t.csv", "--ulozit", "u.csv", "--oddelovac", "."});
     ASSERT_EQ(v.Prikaz, cli::EPrikaz::Kontrola);
     EXPECT_EQ(v.Kontrola.Trat, "t.csv");
     EXPECT_EQ(v.Kontrola.Ulozit, "u.csv");
@@ -197,4 +216,4 @@ TEST(Volby, Kontrola) {
     EXPECT_FALSE(ZpracovatVolby({"kontrola", "--trat", "t.csv"}).Kontrola.Ulozit.has_value());
 }
 
-}  // namespace
+} // namespace

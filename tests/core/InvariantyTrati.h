@@ -12,7 +12,6 @@
 #include "model/clTratovyUsek.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -23,24 +22,30 @@ namespace invarianty {
 // point, in the order of the line's sections, each section's track 1 first.
 inline TTratovaKolejArray OcekavanaStrana(const TTrat& t, const TDopravna* d, bool paL) {
     TTratovaKolejArray out;
-    if (t.Useky.JePrazdny()) return out;
+    if (t.Useky.JePrazdny())
+        return out;
     for (const TTratovyUsek* u : t.Useky.Prvky())
         if ((paL ? u->KoncovaDopravna : u->PocatecniDopravna) == d)
-            for (int k = 1; k <= u->PocetKoleji(); ++k) out.push_back(u->Koleje[static_cast<size_t>(k)].get());
+            for (int k = 1; k <= u->PocetKoleji(); ++k)
+                out.push_back(u->Koleje[static_cast<size_t>(k)].get());
     return out;
 }
 
 inline int PocetUseku(const TTrat& t, const TDopravna* d, bool paL) {
     int n = 0;
-    if (t.Useky.JePrazdny()) return n;
-    for (const TTratovyUsek* u : t.Useky.Prvky()) n += (paL ? u->KoncovaDopravna : u->PocatecniDopravna) == d;
+    if (t.Useky.JePrazdny())
+        return n;
+    for (const TTratovyUsek* u : t.Useky.Prvky())
+        n += (paL ? u->KoncovaDopravna : u->PocatecniDopravna) == d;
     return n;
 }
 
 template <class T>
-void KontrolaTvaru(const std::string& co, const std::vector<std::vector<T>>& m, size_t radku, size_t sloupcu) {
+void KontrolaTvaru(const std::string& co, const std::vector<std::vector<T>>& m, size_t radku,
+                   size_t sloupcu) {
     ASSERT_EQ(m.size(), radku) << co << ": rows";
-    for (size_t i = 0; i < m.size(); ++i) ASSERT_EQ(m[i].size(), sloupcu) << co << ": row " << i;
+    for (size_t i = 0; i < m.size(); ++i)
+        ASSERT_EQ(m[i].size(), sloupcu) << co << ": row " << i;
 }
 
 // The invariants of one point; the caller adds a SCOPED_TRACE with its name.
@@ -53,7 +58,8 @@ inline void KontrolaDopravny(const TTrat& t, const TDopravna* d) {
         ASSERT_LE(PocetUseku(t, d, true), 1) << "block post with two sections ending at it";
         ASSERT_LE(PocetUseku(t, d, false), 1) << "block post with two sections starting at it";
         if (!b->KolejeL.empty() && !b->KolejeS.empty()) {
-            ASSERT_EQ(b->KolejeL.size(), b->KolejeS.size()) << "block post between sections of unequal tracks";
+            ASSERT_EQ(b->KolejeL.size(), b->KolejeS.size())
+                << "block post between sections of unequal tracks";
         }
     }
     if (const auto* s = dynamic_cast<const TStanice*>(d)) {
@@ -66,7 +72,8 @@ inline void KontrolaDopravny(const TTrat& t, const TDopravna* d) {
         ASSERT_NO_FATAL_FAILURE(KontrolaTvaru("VyhybkyS", s->VyhybkyS, radku, s->KolejeS.size()));
         std::unordered_set<const TNastupiste*> nastupiste;
         for (const auto& n : s->Nastupiste)
-            if (n) nastupiste.insert(n.get());
+            if (n)
+                nastupiste.insert(n.get());
         for (const auto& k : s->Koleje) {
             if (k && k->Nastupiste) {
                 ASSERT_TRUE(nastupiste.contains(k->Nastupiste)) << "a track keeps a removed platform";
@@ -89,10 +96,12 @@ inline void KontrolaTrati(const TTrat& t) {
         return;
     }
     std::unordered_set<const TDopravna*> dopravny;
-    for (const TDopravna* d : t.Dopravny.Prvky()) dopravny.insert(d);
+    for (const TDopravna* d : t.Dopravny.Prvky())
+        dopravny.insert(d);
     if (!t.Useky.JePrazdny())
         for (const TTratovyUsek* u : t.Useky.Prvky()) {
-            ASSERT_TRUE(dopravny.contains(u->PocatecniDopravna)) << "a section starts at a point not in the line";
+            ASSERT_TRUE(dopravny.contains(u->PocatecniDopravna))
+                << "a section starts at a point not in the line";
             ASSERT_TRUE(dopravny.contains(u->KoncovaDopravna)) << "a section ends at a point not in the line";
         }
     for (const TDopravna* d : t.Dopravny.Prvky()) {

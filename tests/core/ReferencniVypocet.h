@@ -2,14 +2,14 @@
 // The segment operations of the computation one at a time, as they were before the run was made
 // linear: every board and post moves every later segment, every merge erases from the middle. The
 // computation must give the same segments bit for bit; the differential tests compare against these.
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
 #include "computation/clSituace.h"
 #include "computation/clVypocet.h"
 #include "model/clRychlostnik.h"
 #include "model/clSklonovnik.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace referencni {
 
@@ -21,13 +21,15 @@ inline void VlozitRychlostnik(RUsekArray& paUseky, const TRychlostnik& paRychlos
     const int n = static_cast<int>(paUseky.size());
     int b = 0;
     for (int i = n - 1; i >= 0; --i)
-        if (paSmerL ? paUseky[static_cast<size_t>(i)].Zacatek < p : paUseky[static_cast<size_t>(i)].Zacatek > p) {
+        if (paSmerL ? paUseky[static_cast<size_t>(i)].Zacatek < p
+                    : paUseky[static_cast<size_t>(i)].Zacatek > p) {
             b = i;
             break;
         }
     RDuvodOmezeni duvod;
     duvod.Rychlost = static_cast<std::int32_t>(r2);
-    if (paRychlostnik.Rychlost < paSituace.StanovenaRychlost) duvod.Druh = EDuvodOmezeni::Rychlostnik;
+    if (paRychlostnik.Rychlost < paSituace.StanovenaRychlost)
+        duvod.Druh = EDuvodOmezeni::Rychlostnik;
     duvod.Poloha = p;
     duvod.Platnost = p;
     if (!(paUseky[static_cast<size_t>(b)].NejvyssiRychlost > r2) && paSituace.DelkaVlaku != 0) {
@@ -43,7 +45,8 @@ inline void VlozitRychlostnik(RUsekArray& paUseky, const TRychlostnik& paRychlos
         kopie.NejvyssiRychlost = r2;
         kopie.Duvod = duvod;
         kopie.VstupniRychlost = kopie.VstupniRychlost == stara ? r2 : std::min(kopie.VstupniRychlost, r);
-        if (c + 1 < paUseky.size()) kopie.VystupniRychlost = paUseky[c + 1].VstupniRychlost;
+        if (c + 1 < paUseky.size())
+            kopie.VystupniRychlost = paUseky[c + 1].VstupniRychlost;
     }
     RUsek& pred = paUseky[static_cast<size_t>(b)];
     RUsek& za = paUseky[static_cast<size_t>(b) + 1];
@@ -70,7 +73,8 @@ inline void VlozitSklonovnik(RUsekArray& paUseky, const TSklonovnik& paSklonovni
     const int n = static_cast<int>(paUseky.size());
     int b = 0;
     for (int i = n - 1; i >= 0; --i)
-        if (paSmerL ? x > paUseky[static_cast<size_t>(i)].Zacatek : x < paUseky[static_cast<size_t>(i)].Zacatek) {
+        if (paSmerL ? x > paUseky[static_cast<size_t>(i)].Zacatek
+                    : x < paUseky[static_cast<size_t>(i)].Zacatek) {
             b = i;
             break;
         }
@@ -90,9 +94,11 @@ inline void VlozitSklonovnik(RUsekArray& paUseky, const TSklonovnik& paSklonovni
 
 inline bool DrziCasovanyBod(const RUsekArray& paUseky, size_t k, const RPolohyCasovani& paCasovane) {
     const double x = paUseky[k].Konec;
-    if (std::find(paCasovane.begin(), paCasovane.end(), x) == paCasovane.end()) return false;
+    if (std::find(paCasovane.begin(), paCasovane.end(), x) == paCasovane.end())
+        return false;
     for (size_t j = 0; j < paUseky.size(); ++j)
-        if ((j != k && paUseky[j].Konec == x) || (j != k + 1 && paUseky[j].Zacatek == x)) return false;
+        if ((j != k && paUseky[j].Konec == x) || (j != k + 1 && paUseky[j].Zacatek == x))
+            return false;
     return true;
 }
 
@@ -105,7 +111,9 @@ inline void PripojitCasti(RUsek& paPred, const RUsek& paZa) {
         paPred.Casti.insert(paPred.Casti.end(), paZa.Casti.begin(), paZa.Casti.end());
 }
 
-inline double Delka(const RUsek& paUsek) { return std::fabs(paUsek.Konec - paUsek.Zacatek) * 1000; }
+inline double Delka(const RUsek& paUsek) {
+    return std::fabs(paUsek.Konec - paUsek.Zacatek) * 1000;
+}
 
 inline void ZpetnyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy, const TSituace& paSituace) {
     long long g = static_cast<long long>(paUseky.size()) - 1;
@@ -122,7 +130,8 @@ inline void ZpetnyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy, 
         }
         u.NejvyssiRychlost = TVypocet::DosazenaRychlost(u.VystupniRychlost, d, Delka(u));
         u.VstupniRychlost = std::min(u.VstupniRychlost, u.NejvyssiRychlost);
-        if (g == 0) break;
+        if (g == 0)
+            break;
         RUsek& p = paUseky[static_cast<size_t>(g) - 1];
         const double a = paSituace.Zrychleni - p.Sklon / 100.0;
         if (Delka(p) < TVypocet::DrahaZrychleni(p.VstupniRychlost, p.NejvyssiRychlost, a) &&
@@ -155,11 +164,13 @@ inline void DoprednyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy
         }
         u.NejvyssiRychlost = TVypocet::DosazenaRychlost(u.VstupniRychlost, a, Delka(u));
         u.VystupniRychlost = std::min(u.VystupniRychlost, u.NejvyssiRychlost);
-        if (g + 1 == paUseky.size()) break;
+        if (g + 1 == paUseky.size())
+            break;
         RUsek& n = paUseky[g + 1];
         const double d = paSituace.Zpomaleni + n.Sklon / 100.0;
         if (Delka(n) < TVypocet::DrahaBrzdeni(n.VstupniRychlost, n.NejvyssiRychlost, d) &&
-            u.VystupniRychlost < n.NejvyssiRychlost && u.Sklon == n.Sklon && !DrziCasovanyBod(paUseky, g, paPolohy)) {
+            u.VystupniRychlost < n.NejvyssiRychlost && u.Sklon == n.Sklon &&
+            !DrziCasovanyBod(paUseky, g, paPolohy)) {
             PripojitCasti(u, n);
             u.VystupniRychlost = n.VystupniRychlost;
             u.Konec = n.Konec;
@@ -171,4 +182,4 @@ inline void DoprednyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy
     }
 }
 
-}  // namespace referencni
+} // namespace referencni

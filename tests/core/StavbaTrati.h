@@ -1,12 +1,12 @@
 #pragma once
 // Building small lines in tests: a point at a position, a section between two points with no
 // signals of its own, a halt on a section.
-#include <memory>
-#include <string>
-
 #include "model/clTrat.h"
 #include "model/clTratovyUsek.h"
 #include "model/clZastavka.h"
+
+#include <memory>
+#include <string>
 
 template <class T> inline T* Pridat(TTrat& t, const std::string& nazev, double poloha = 0) {
     auto d = std::make_unique<T>();
@@ -24,5 +24,5 @@ inline void Zastavka(TTratovyUsek* u, const std::string& nazev, double poloha) {
     auto* z = new TZastavka;
     z->Nazev = nazev;
     z->Poloha = poloha;
-    u->VlozitZastavku(z);  // takes ownership
+    u->VlozitZastavku(z); // takes ownership
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The message of the EChyba that f throws; empty when it throws none.
+#include "model/clChyba.h"
+
 #include <functional>
 #include <string>
-
-#include "model/clChyba.h"
 
 inline std::string Chyba(const std::function<void()>& f) {
     try {

@@ -1,12 +1,7 @@
 // Picking a route: the reachable points, the checks of start and end, the depth-first search,
 // and the preparation of a route before it is computed.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "StavbaTrati.h"
+#include "ZpravaChyby.h"
 #include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"
 #include "model/clChyba.h"
@@ -16,20 +11,26 @@
 #include "model/clStanice.h"
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
-#include "StavbaTrati.h"
-#include "ZpravaChyby.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 std::vector<std::string> Nazvy(const TDopravnaArray& d) {
     std::vector<std::string> out;
-    for (const TDopravna* x : d) out.push_back(x->Nazev);
+    for (const TDopravna* x : d)
+        out.push_back(x->Nazev);
     return out;
 }
 
 std::vector<std::string> Nazvy(const RCesta& c) {
     std::vector<std::string> out;
-    for (const RDopravnaCesty& x : c.Dopravny) out.push_back(x.Dopravna->Nazev);
+    for (const RDopravnaCesty& x : c.Dopravny)
+        out.push_back(x.Dopravna->Nazev);
     return out;
 }
 
@@ -57,17 +58,20 @@ struct Cesty : ::testing::Test {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Cesty, ReachablePointsForwardsThenBackwards) {
     const TTratovyUsekArray useky = trat.Useky.Prvky();
-    EXPECT_EQ(Nazvy(DosazitelneDopravny(S1, useky)), (std::vector<std::string>{"S1", "H1", "H2", "O", "S2", "S3"}));
-    EXPECT_EQ(Nazvy(DosazitelneDopravny(O, useky)), (std::vector<std::string>{"O", "S2", "S3", "H2", "H1", "S1"}));
+    EXPECT_EQ(Nazvy(DosazitelneDopravny(S1, useky)),
+              (std::vector<std::string>{"S1", "H1", "H2", "O", "S2", "S3"}));
+    EXPECT_EQ(Nazvy(DosazitelneDopravny(O, useky)),
+              (std::vector<std::string>{"O", "S2", "S3", "H2", "H1", "S1"}));
     // From S2 only backwards; S3 lies on another branch and is out of reach.
     EXPECT_EQ(Nazvy(DosazitelneDopravny(S2, useky)), (std::vector<std::string>{"S2", "O", "H2", "H1", "S1"}));
     // The order of the list decides the order of the walk.
     const TTratovyUsekArray obracene{u5, u4, u3, u2, u1};
-    EXPECT_EQ(Nazvy(DosazitelneDopravny(O, obracene)), (std::vector<std::string>{"O", "S3", "S2", "H2", "H1", "S1"}));
+    EXPECT_EQ(Nazvy(DosazitelneDopravny(O, obracene)),
+              (std::vector<std::string>{"O", "S3", "S2", "H2", "H1", "S1"}));
     EXPECT_TRUE(DosazitelneDopravny(nullptr, useky).empty());
 }
 
@@ -82,7 +86,8 @@ TEST_F(Cesty, ChecksOfStartAndEnd) {
     EXPECT_EQ(Chyba([&] { KontrolaKonceCesty(S2, S3, zS2); }),
               "Koncová stanice nebo odbočka musí být v dosahu počáteční stanice.");
     EXPECT_EQ(Chyba([&] { KontrolaKonceCesty(S2, H2, zS2); }), "Musíte vybrat stanici nebo odbočku.");
-    EXPECT_EQ(Chyba([&] { KontrolaKonceCesty(S2, S2, zS2); }), "Počáteční a koncová dopravna nesmí být stejné.");
+    EXPECT_EQ(Chyba([&] { KontrolaKonceCesty(S2, S2, zS2); }),
+              "Počáteční a koncová dopravna nesmí být stejné.");
     EXPECT_EQ(Chyba([&] { KontrolaKonceCesty(S2, S1, zS2); }), "");
     // A start left over without its reachable points: the reach check catches it.
     EXPECT_EQ(Chyba([&] { KontrolaKonceCesty(S2, S1, {}); }),
@@ -101,8 +106,10 @@ TEST_F(Cesty, RouteThroughTwoBlockPostsToAJunction) {
     EXPECT_EQ(c.Useky[0].Usek, u1);
     EXPECT_EQ(c.Useky[1].Usek, u2);
     EXPECT_EQ(c.Useky[2].Usek, u3);
-    for (const auto& d : c.Dopravny) EXPECT_EQ(d.Kolej, 1);
-    for (const auto& u : c.Useky) EXPECT_EQ(u.Kolej, 1);
+    for (const auto& d : c.Dopravny)
+        EXPECT_EQ(d.Kolej, 1);
+    for (const auto& u : c.Useky)
+        EXPECT_EQ(u.Kolej, 1);
 
     RCesta zpet = VybratCestu(trat, S2, S1);
     EXPECT_EQ(Nazvy(zpet), (std::vector<std::string>{"S2", "O", "H2", "H1", "S1"}));
@@ -121,7 +128,7 @@ TEST(HledaniCesty, FirstRouteInListOrderWithBacktracking) {
     TStanice* A = Pridat<TStanice>(t, "A", 0);
     TOdbocka* J1 = Pridat<TOdbocka>(t, "J1", 3);
     TOdbocka* J2 = Pridat<TOdbocka>(t, "J2", 5);
-    TOdbocka* D = Pridat<TOdbocka>(t, "D", 1);  // a dead end
+    TOdbocka* D = Pridat<TOdbocka>(t, "D", 1); // a dead end
     TStanice* B = Pridat<TStanice>(t, "B", 10);
     TTratovyUsek* AD = Propojit(t, A, D);
     TTratovyUsek* AJ1 = Propojit(t, A, J1);

@@ -1,16 +1,15 @@
-#include <gtest/gtest.h>
+#include "PopisPripadu.h"
+#include "storage/Cisla.h"
 
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <random>
 #include <vector>
-
-#include "storage/Cisla.h"
-#include "PopisPripadu.h"
 
 namespace {
 
@@ -18,12 +17,12 @@ namespace {
 
 struct PripadNaText {
     double Hodnota;
-    std::string Carka;  // with ','
+    std::string Carka; // with ','
 };
 
 void PrintTo(const PripadNaText& p, std::ostream* os) {
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, p.Hodnota);  // shortest exact form
+    const auto r = std::to_chars(buf, buf + sizeof buf, p.Hodnota); // shortest exact form
     *os << std::string(buf, r.ptr) << " " << Popsat(p.Carka);
 }
 
@@ -34,24 +33,24 @@ TEST_P(RealNaTextTest, NejkratsiObecnyTvarSPatnactiCislicemi) {
     EXPECT_EQ(RealNaText(p.Hodnota, ','), p.Carka);
     std::string tecka = p.Carka;
     for (char& c : tecka)
-        if (c == ',') c = '.';
+        if (c == ',')
+            c = '.';
     EXPECT_EQ(RealNaText(p.Hodnota, '.'), tecka);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hodnoty, RealNaTextTest,
-    ::testing::Values(PripadNaText{12.5, "12,5"}, PripadNaText{-0.3, "-0,3"}, PripadNaText{10, "10"},
-                      PripadNaText{0, "0"}, PripadNaText{-0.0, "0"}, PripadNaText{5.2, "5,2"},
-                      PripadNaText{0.15, "0,15"}, PripadNaText{1.5e-5, "1,5E-5"}, PripadNaText{1e-5, "1E-5"},
-                      PripadNaText{0.0001, "0,0001"}, PripadNaText{0.000099999, "9,9999E-5"},
-                      PripadNaText{1e15, "1E15"}, PripadNaText{1e14, "100000000000000"},
-                      PripadNaText{123456789012345.0, "123456789012345"},
-                      PripadNaText{1234567890123456.0, "1,23456789012346E15"},
-                      PripadNaText{999999999999999.9, "1E15"}, PripadNaText{-2.5e20, "-2,5E20"},
-                      PripadNaText{1e-100, "1E-100"}, PripadNaText{1e300, "1E300"},
-                      PripadNaText{0.1 + 0.2, "0,3"}, PripadNaText{1.0 / 3, "0,333333333333333"},
-                      PripadNaText{2.0 / 3, "0,666666666666667"}, PripadNaText{-1234.56789012345, "-1234,56789012345"},
-                      PripadNaText{0.123456789012345, "0,123456789012345"}));
+    ::testing::Values(
+        PripadNaText{12.5, "12,5"}, PripadNaText{-0.3, "-0,3"}, PripadNaText{10, "10"}, PripadNaText{0, "0"},
+        PripadNaText{-0.0, "0"}, PripadNaText{5.2, "5,2"}, PripadNaText{0.15, "0,15"},
+        PripadNaText{1.5e-5, "1,5E-5"}, PripadNaText{1e-5, "1E-5"}, PripadNaText{0.0001, "0,0001"},
+        PripadNaText{0.000099999, "9,9999E-5"}, PripadNaText{1e15, "1E15"},
+        PripadNaText{1e14, "100000000000000"}, PripadNaText{123456789012345.0, "123456789012345"},
+        PripadNaText{1234567890123456.0, "1,23456789012346E15"}, PripadNaText{999999999999999.9, "1E15"},
+        PripadNaText{-2.5e20, "-2,5E20"}, PripadNaText{1e-100, "1E-100"}, PripadNaText{1e300, "1E300"},
+        PripadNaText{0.1 + 0.2, "0,3"}, PripadNaText{1.0 / 3, "0,333333333333333"},
+        PripadNaText{2.0 / 3, "0,666666666666667"}, PripadNaText{-1234.56789012345, "-1234,56789012345"},
+        PripadNaText{0.123456789012345, "0,123456789012345"}));
 
 TEST(RealNaText, NekonecnaHodnotaSeNedaPrecist) {
     for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
@@ -67,7 +66,7 @@ TEST(RealNaText, NekonecnaHodnotaSeNedaPrecist) {
 struct PripadZTextu {
     std::string Text;
     char Oddelovac;
-    std::optional<double> Hodnota;  // empty: must be refused
+    std::optional<double> Hodnota; // empty: must be refused
 };
 
 void PrintTo(const PripadZTextu& p, std::ostream* os) {
@@ -90,16 +89,19 @@ TEST_P(TextNaRealTest, CteJenZapisSDanymOddelovacem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Platne, TextNaRealTest,
-    ::testing::Values(PripadZTextu{"12,5", ',', 12.5}, PripadZTextu{"-0,3", ',', -0.3}, PripadZTextu{"10", ',', 10.0},
-                      PripadZTextu{"1,5E-5", ',', 1.5e-5}, PripadZTextu{"1,5e-5", ',', 1.5e-5},
-                      PripadZTextu{"1E15", ',', 1e15}, PripadZTextu{"1e+15", ',', 1e15},
-                      PripadZTextu{"0,0001", ',', 0.0001}, PripadZTextu{"123456789012345", ',', 123456789012345.0},
-                      PripadZTextu{"+5", ',', 5.0}, PripadZTextu{"007", ',', 7.0}, PripadZTextu{"12,", ',', 12.0},
-                      PripadZTextu{",5", ',', 0.5}, PripadZTextu{"-0", ',', 0.0}, PripadZTextu{"-0,0", ',', 0.0},
-                      PripadZTextu{"0,3", ',', 0.3}, PripadZTextu{"12.5", '.', 12.5},
-                      PripadZTextu{"-2.5E20", '.', -2.5e20}, PripadZTextu{"4,9E-324", ',', 4.9e-324}));
+INSTANTIATE_TEST_SUITE_P(Platne, TextNaRealTest,
+                         ::testing::Values(PripadZTextu{"12,5", ',', 12.5}, PripadZTextu{"-0,3", ',', -0.3},
+                                           PripadZTextu{"10", ',', 10.0}, PripadZTextu{"1,5E-5", ',', 1.5e-5},
+                                           PripadZTextu{"1,5e-5", ',', 1.5e-5},
+                                           PripadZTextu{"1E15", ',', 1e15}, PripadZTextu{"1e+15", ',', 1e15},
+                                           PripadZTextu{"0,0001", ',', 0.0001},
+                                           PripadZTextu{"123456789012345", ',', 123456789012345.0},
+                                           PripadZTextu{"+5", ',', 5.0}, PripadZTextu{"007", ',', 7.0},
+                                           PripadZTextu{"12,", ',', 12.0}, PripadZTextu{",5", ',', 0.5},
+                                           PripadZTextu{"-0", ',', 0.0}, PripadZTextu{"-0,0", ',', 0.0},
+                                           PripadZTextu{"0,3", ',', 0.3}, PripadZTextu{"12.5", '.', 12.5},
+                                           PripadZTextu{"-2.5E20", '.', -2.5e20},
+                                           PripadZTextu{"4,9E-324", ',', 4.9e-324}));
 
 INSTANTIATE_TEST_SUITE_P(
     Odmitnute, TextNaRealTest,
@@ -110,9 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         PripadZTextu{" 12,5", ',', {}}, PripadZTextu{"12,5 ", ',', {}}, PripadZTextu{"1 000", ',', {}},
         PripadZTextu{"1,2,3", ',', {}}, PripadZTextu{"1.000,5", ',', {}},
         // incomplete
-        PripadZTextu{"", ',', {}}, PripadZTextu{"-", ',', {}}, PripadZTextu{"+", ',', {}}, PripadZTextu{",", ',', {}},
-        PripadZTextu{"-,", ',', {}}, PripadZTextu{"E5", ',', {}}, PripadZTextu{",E5", ',', {}},
-        PripadZTextu{"1E", ',', {}}, PripadZTextu{"1E+", ',', {}}, PripadZTextu{"1E-", ',', {}},
+        PripadZTextu{"", ',', {}}, PripadZTextu{"-", ',', {}}, PripadZTextu{"+", ',', {}},
+        PripadZTextu{",", ',', {}}, PripadZTextu{"-,", ',', {}}, PripadZTextu{"E5", ',', {}},
+        PripadZTextu{",E5", ',', {}}, PripadZTextu{"1E", ',', {}}, PripadZTextu{"1E+", ',', {}},
+        PripadZTextu{"1E-", ',', {}},
         // trailing or foreign text
         PripadZTextu{"1,5E-5x", ',', {}}, PripadZTextu{"12,5;", ',', {}}, PripadZTextu{"1E5,5", ',', {}},
         PripadZTextu{"0x10", ',', {}}, PripadZTextu{"--1", ',', {}}, PripadZTextu{"+-1", ',', {}},
@@ -126,7 +129,7 @@ TEST(TextNaReal, DlouhyZapisSeNezhrouti) {
     double v = 0;
     EXPECT_TRUE(TextNaReal(std::string(100000, '0') + "1,5", ',', v));
     EXPECT_EQ(v, 1.5);
-    EXPECT_FALSE(TextNaReal(std::string(400, '9'), ',', v));  // beyond the range of a double
+    EXPECT_FALSE(TextNaReal(std::string(400, '9'), ',', v)); // beyond the range of a double
 }
 
 // ---- round trips ----
@@ -179,7 +182,9 @@ struct PripadCele {
     std::optional<std::int32_t> Hodnota;
 };
 
-void PrintTo(const PripadCele& p, std::ostream* os) { *os << Popsat(p.Text); }
+void PrintTo(const PripadCele& p, std::ostream* os) {
+    *os << Popsat(p.Text);
+}
 
 class TextNaCeleTest : public ::testing::TestWithParam<PripadCele> {};
 
@@ -204,18 +209,25 @@ INSTANTIATE_TEST_SUITE_P(
                       PripadCele{"2147483648", {}}, PripadCele{"-2147483649", {}},
                       PripadCele{"99999999999999999999", {}}, PripadCele{"", {}}, PripadCele{"-", {}},
                       PripadCele{"+5", {}}, PripadCele{" 5", {}}, PripadCele{"5 ", {}}, PripadCele{"5\r", {}},
-                      PripadCele{"1,5", {}}, PripadCele{"1.5", {}}, PripadCele{"1e3", {}}, PripadCele{"0x10", {}},
-                      PripadCele{"12a", {}}, PripadCele{"--1", {}}, PripadCele{"- 1", {}}));
+                      PripadCele{"1,5", {}}, PripadCele{"1.5", {}}, PripadCele{"1e3", {}},
+                      PripadCele{"0x10", {}}, PripadCele{"12a", {}}, PripadCele{"--1", {}},
+                      PripadCele{"- 1", {}}));
 
 // ---- the regional separator ----
 
 TEST(OddelovacLocale, PodleJazykaAUzemi) {
     const std::pair<const char*, char> pripady[] = {
-        {"cs_CZ.UTF-8", ','}, {"cs_CZ", ','}, {"cs", ','}, {"sk_SK.UTF-8", ','}, {"de_DE.UTF-8", ','},
-        {"de_CH.UTF-8", '.'}, {"en_US.UTF-8", '.'}, {"en_GB", '.'}, {"ja_JP.eucJP", '.'},
-        {"sr_RS@latin", ','}, {"C", ','}, {"POSIX", ','}, {"C.UTF-8", ','}, {"", ','}, {"xx_YY", ','},
+        {"cs_CZ.UTF-8", ','}, {"cs_CZ", ','},
+        {"cs", ','},          {"sk_SK.UTF-8", ','},
+        {"de_DE.UTF-8", ','}, {"de_CH.UTF-8", '.'},
+        {"en_US.UTF-8", '.'}, {"en_GB", '.'},
+        {"ja_JP.eucJP", '.'}, {"sr_RS@latin", ','},
+        {"C", ','},           {"POSIX", ','},
+        {"C.UTF-8", ','},     {"", ','},
+        {"xx_YY", ','},
     };
-    for (const auto& [jmeno, oddelovac] : pripady) EXPECT_EQ(OddelovacLocale(jmeno), oddelovac) << jmeno;
+    for (const auto& [jmeno, oddelovac] : pripady)
+        EXPECT_EQ(OddelovacLocale(jmeno), oddelovac) << jmeno;
 }
 
 // Sets the three variables for one test and puts the old values back.
@@ -228,7 +240,8 @@ protected:
         }
     }
     void TearDown() override {
-        for (std::size_t i = 0; i < Promenne.size(); ++i) Nastavit(Promenne[i], Puvodni[i]);
+        for (std::size_t i = 0; i < Promenne.size(); ++i)
+            Nastavit(Promenne[i], Puvodni[i]);
     }
     static void Nastavit(const char* paPromenna, const std::optional<std::string>& paHodnota) {
         if (paHodnota)
@@ -251,7 +264,7 @@ TEST_F(Prostredi, PrvniNastavenaPromennaRozhoduje) {
     EXPECT_EQ(RegionalniOddelovac(), ',');
     Nastavit("LC_ALL", "en_GB.UTF-8");
     EXPECT_EQ(RegionalniOddelovac(), '.');
-    Nastavit("LC_ALL", "");  // empty counts as not set
+    Nastavit("LC_ALL", ""); // empty counts as not set
     EXPECT_EQ(RegionalniOddelovac(), ',');
     Nastavit("LC_NUMERIC", "C");
     EXPECT_EQ(RegionalniOddelovac(), ',');
@@ -277,8 +290,10 @@ TEST(RealNaText, NezavisiNaLocaleProcesu) {
     const std::string puvodni = std::setlocale(LC_NUMERIC, nullptr);
     const char* zmeneno = nullptr;
     for (const char* jmeno : {"cs_CZ.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-        if ((zmeneno = std::setlocale(LC_NUMERIC, jmeno))) break;
-    if (!zmeneno) GTEST_SKIP() << "no locale with a decimal comma installed";
+        if ((zmeneno = std::setlocale(LC_NUMERIC, jmeno)))
+            break;
+    if (!zmeneno)
+        GTEST_SKIP() << "no locale with a decimal comma installed";
     EXPECT_EQ(RealNaText(12.5, ','), "12,5");
     EXPECT_EQ(RealNaText(12.5, '.'), "12.5");
     double v = 0;
@@ -288,4 +303,4 @@ TEST(RealNaText, NezavisiNaLocaleProcesu) {
     std::setlocale(LC_NUMERIC, puvodni.c_str());
 }
 
-}  // namespace
+} // namespace

@@ -1,11 +1,6 @@
 // Reading line files that are wrong: failed records are dropped and reading goes on, some errors
 // end the reading, and no file, however hostile, crashes the reader, hangs it or makes it
 // allocate without bound.
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <random>
-
 #include "model/clChyba.h"
 #include "model/clRychlostnik.h"
 #include "model/clZastavka.h"
@@ -13,6 +8,10 @@
 #include "storage/dmStanice.h"
 #include "storage/dmTrat.h"
 #include "test_dmTrat_pomoc.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/stat.h>
 
 using namespace test_trat;
 
@@ -22,7 +21,8 @@ const std::string Zaklad =
     "TStanice\nA;0;1;0\nTStanicniKolej;1\nTUkoncujiciKolej;0,3;L1\nTUkoncujiciKolej;-0,3;S1\n"
     "THradlo\nH;5;0\n"
     "TStanice\nB;10;1;0\nTStanicniKolej;1\nTUkoncujiciKolej;10,3;L1\nTUkoncujiciKolej;9,7;S1\n"
-    "TTratovyUsek\n1;A;H;0\nTKryjiciDopravnu;5;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;1;0\nTRychlostnik;1;80\n"
+    "TTratovyUsek\n1;A;H;0\nTKryjiciDopravnu;5;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;1;0\nTRychlostnik;1;"
+    "80\n"
     "TTratovyUsek\n1;H;B;0\nTKryjiciDopravnu;10;1L\nTKryjiciDopravnu;5;1S\nTTratovaKolej;0;0\n"
     "rozvetveni\n"
     "TStanice;A\n2;0\n2;1\n0\n60\n0\n0,5\n"
@@ -32,7 +32,8 @@ const std::string Zaklad =
 // every station, L side / S side.
 std::string Souhrn(const TTrat& t) {
     std::string s;
-    for (const TDopravna* d : t.Dopravny.Prvky()) s += d->Nazev + " ";
+    for (const TDopravna* d : t.Dopravny.Prvky())
+        s += d->Nazev + " ";
     s += "|";
     for (const TTratovyUsek* u : t.Useky.Prvky())
         s += " " + u->PocatecniDopravna->Nazev + "-" + u->KoncovaDopravna->Nazev + ":" +
@@ -41,13 +42,16 @@ std::string Souhrn(const TTrat& t) {
     const auto radky = [](const Integer2DArray& m) {
         std::string r;
         for (size_t i = 0; i < m.size(); ++i) {
-            if (i > 0) r += ",";
-            for (size_t j = 0; j < m[i].size(); ++j) r += (j > 0 ? " " : "") + std::to_string(m[i][j]);
+            if (i > 0)
+                r += ",";
+            for (size_t j = 0; j < m[i].size(); ++j)
+                r += (j > 0 ? " " : "") + std::to_string(m[i][j]);
         }
         return r;
     };
     for (const TDopravna* d : t.Dopravny.Prvky())
-        if (const auto* st = dynamic_cast<const TStanice*>(d)) s += " " + st->Nazev + ":" + radky(st->RychlostiL) + "/" + radky(st->RychlostiS);
+        if (const auto* st = dynamic_cast<const TStanice*>(d))
+            s += " " + st->Nazev + ":" + radky(st->RychlostiL) + "/" + radky(st->RychlostiS);
     return s;
 }
 
@@ -57,10 +61,10 @@ const std::string KonecPoPrvnimUseku = "A H B | A-H:1/0 | A:,/0,0 B:,/,";
 
 struct RPripad {
     const char* Nazev;
-    std::vector<std::pair<std::string, std::string>> Zmeny;  // first "" = put in front
+    std::vector<std::pair<std::string, std::string>> Zmeny; // first "" = put in front
     bool Vysledek;
     std::string Souhrn;
-    std::string Chyba = {};  // part of ChybaNacteni
+    std::string Chyba = {}; // part of ChybaNacteni
 };
 
 const std::string KolejC = "TStanicniKolej;1\nTUkoncujiciKolej;1,3;L\nTUkoncujiciKolej;0,7;S\n";
@@ -68,45 +72,118 @@ const std::string KolejC = "TStanicniKolej;1\nTUkoncujiciKolej;1,3;L\nTUkoncujic
 const std::vector<RPripad> Pripady = {
     {"správný soubor", {}, true, Cely},
     {"bod v jiném zápisu čísla", {{"", "THradlo\nX;1.5;0\n"}}, false, Cely, "Řádek 2: Pole 2: „1.5“"},
-    {"záporné číslo koleje", {{"", "TStanice\nC;1;1;0\nTStanicniKolej;-1\nTUkoncujiciKolej;1,3;L\nTUkoncujiciKolej;0,7;S\n"}}, false, Cely},
-    {"číslo koleje dvakrát", {{"", "TStanice\nC;1;2;0\n" + KolejC + KolejC}}, false, Cely, "Kolej 1 již existuje!"},
-    {"nástupiště u neexistující koleje", {{"", "TStanice\nC;1;1;1\n" + KolejC + "TNastupiste;1;1,1\n1;2;\n"}}, false, Cely, "Kolej 2 neexistuje!"},
-    {"nástupiště u existujících kolejí", {{"", "TStanice\nC;1;1;1\n" + KolejC + "TNastupiste;1;1,1\n1;\n"}}, true,
+    {"záporné číslo koleje",
+     {{"", "TStanice\nC;1;1;0\nTStanicniKolej;-1\nTUkoncujiciKolej;1,3;L\nTUkoncujiciKolej;0,7;S\n"}},
+     false,
+     Cely},
+    {"číslo koleje dvakrát",
+     {{"", "TStanice\nC;1;2;0\n" + KolejC + KolejC}},
+     false,
+     Cely,
+     "Kolej 1 již existuje!"},
+    {"nástupiště u neexistující koleje",
+     {{"", "TStanice\nC;1;1;1\n" + KolejC + "TNastupiste;1;1,1\n1;2;\n"}},
+     false,
+     Cely,
+     "Kolej 2 neexistuje!"},
+    {"nástupiště u existujících kolejí",
+     {{"", "TStanice\nC;1;1;1\n" + KolejC + "TNastupiste;1;1,1\n1;\n"}},
+     true,
      "C A H B | A-H:1/0 H-B:0/0 | C:,/, A:,/0,60 B:0,70/,"},
-    {"konec staniční koleje v jiném zápisu", {{"", "TStanice\nC;1;1;0\nTStanicniKolej;1\nTUkoncujiciKolej;1.3;L\nTUkoncujiciKolej;0,7;S\n"}}, false, Cely},
+    {"konec staniční koleje v jiném zápisu",
+     {{"", "TStanice\nC;1;1;0\nTStanicniKolej;1\nTUkoncujiciKolej;1.3;L\nTUkoncujiciKolej;0,7;S\n"}},
+     false,
+     Cely},
     {"vadné nástupiště stanice", {{"", "TStanice\nC;1;0;1\nTNastupiste;1;1.1\n\n"}}, false, Cely},
-    {"hradlo se třemi nástupišti", {{"", "THradlo\nX;1;3\nTNastupiste;1;2\nTNastupiste;1;2\nTNastupiste;1;2\n"}}, false, Cely, "větší než 2"},
+    {"hradlo se třemi nástupišti",
+     {{"", "THradlo\nX;1;3\nTNastupiste;1;2\nTNastupiste;1;2\nTNastupiste;1;2\n"}},
+     false,
+     Cely,
+     "větší než 2"},
     {"hláska s vadným nástupištěm", {{"", "THlaska\nX;1;1\nTNastupiste;1;2,x\n"}}, false, Cely},
     {"odbočka v jiném zápisu čísla", {{"", "TOdbocka\nX;1.5\n"}}, false, Cely},
-    {"cizí a jinak psané značky se přeskočí", {{"", "Nesmysl;1;2\n\nTstanice\nTSTANICE;x\n;TStanice\n"}}, true, Cely},
+    {"cizí a jinak psané značky se přeskočí",
+     {{"", "Nesmysl;1;2\n\nTstanice\nTSTANICE;x\n;TStanice\n"}},
+     true,
+     Cely},
 
-    {"úsek se třemi kolejemi", {{"1;A;H;0", "3;A;H;0"}}, false, BezPrvnihoUseku, "Řádek 14: Úsek nemůže mít 3 koleje."},
+    {"úsek se třemi kolejemi",
+     {{"1;A;H;0", "3;A;H;0"}},
+     false,
+     BezPrvnihoUseku,
+     "Řádek 14: Úsek nemůže mít 3 koleje."},
     {"úsek s pěti kolejemi", {{"1;A;H;0", "5;A;H;0"}}, false, BezPrvnihoUseku, "Úsek nemůže mít 5 kolejí."},
     {"úsek bez kolejí", {{"1;A;H;0", "0;A;H;0"}}, false, BezPrvnihoUseku, "Úsek nemůže mít 0 kolejí."},
-    {"krycí návěstidlo v jiném zápisu", {{"TKryjiciDopravnu;0;1S", "TKryjiciDopravnu;0.5;1S"}}, false, BezPrvnihoUseku},
-    {"rychlostník, který se nepřevede", {{"TRychlostnik;1;80", "TRychlostnik;1;80.5"}}, false, BezPrvnihoUseku},
-    {"zastávka v jiném zápisu", {{"1;A;H;0", "1;A;H;1"}, {"TRychlostnik;1;80\n", "TRychlostnik;1;80\nTZastavka;Z;2.5;0\n"}}, false, BezPrvnihoUseku},
+    {"krycí návěstidlo v jiném zápisu",
+     {{"TKryjiciDopravnu;0;1S", "TKryjiciDopravnu;0.5;1S"}},
+     false,
+     BezPrvnihoUseku},
+    {"rychlostník, který se nepřevede",
+     {{"TRychlostnik;1;80", "TRychlostnik;1;80.5"}},
+     false,
+     BezPrvnihoUseku},
+    {"zastávka v jiném zápisu",
+     {{"1;A;H;0", "1;A;H;1"}, {"TRychlostnik;1;80\n", "TRychlostnik;1;80\nTZastavka;Z;2.5;0\n"}},
+     false,
+     BezPrvnihoUseku},
     {"zastávka se třemi nástupišti",
-     {{"1;A;H;0", "1;A;H;1"}, {"TRychlostnik;1;80\n", "TRychlostnik;1;80\nTZastavka;Z;2,5;3\nTNastupiste;2;3\nTNastupiste;2;3\nTNastupiste;2;3\n"}},
-     false, BezPrvnihoUseku},
-    {"vadné nástupiště zastávky", {{"1;A;H;0", "1;A;H;1"}, {"TRychlostnik;1;80\n", "TRychlostnik;1;80\nTZastavka;Z;2,5;1\nTNastupiste;2;3.1\n"}}, false, BezPrvnihoUseku},
-    {"zastávka s nástupištěm", {{"1;A;H;0", "1;A;H;1"}, {"TRychlostnik;1;80\n", "TRychlostnik;1;80\nTZastavka;Z;2,5;1\nTNastupiste;2;3\n"}}, true,
+     {{"1;A;H;0", "1;A;H;1"},
+      {"TRychlostnik;1;80\n",
+       "TRychlostnik;1;80\nTZastavka;Z;2,5;3\nTNastupiste;2;3\nTNastupiste;2;3\nTNastupiste;2;3\n"}},
+     false,
+     BezPrvnihoUseku},
+    {"vadné nástupiště zastávky",
+     {{"1;A;H;0", "1;A;H;1"},
+      {"TRychlostnik;1;80\n", "TRychlostnik;1;80\nTZastavka;Z;2,5;1\nTNastupiste;2;3.1\n"}},
+     false,
+     BezPrvnihoUseku},
+    {"zastávka s nástupištěm",
+     {{"1;A;H;0", "1;A;H;1"},
+      {"TRychlostnik;1;80\n", "TRychlostnik;1;80\nTZastavka;Z;2,5;1\nTNastupiste;2;3\n"}},
+     true,
      "A H B | A-H:1/1 H-B:0/0 | A:,/0,60 B:0,70/,"},
-    {"cizí návěst se přeskočí a počítá", {{"TTratovaKolej;1;0\n", "TTratovaKolej;2;0\nTNavestidlo;3;1\n"}}, true, Cely},
+    {"cizí návěst se přeskočí a počítá",
+     {{"TTratovaKolej;1;0\n", "TTratovaKolej;2;0\nTNavestidlo;3;1\n"}},
+     true,
+     Cely},
     // The two lines after the marker are the next section's; without it B has no L-side track
     // for its matrix block.
-    {"víc návěstí, než jich následuje", {{"TTratovaKolej;1;0", "TTratovaKolej;3;0"}}, false, "A H B | A-H:1/0 | A:,/0,60 B:,/,"},
+    {"víc návěstí, než jich následuje",
+     {{"TTratovaKolej;1;0", "TTratovaKolej;3;0"}},
+     false,
+     "A H B | A-H:1/0 | A:,/0,60 B:,/,"},
 
-    {"úsek k neexistující dopravně", {{"1;H;B;0", "1;H;Q;0"}}, false, KonecPoPrvnimUseku, "Dopravna Q nebyla nalezena!"},
+    {"úsek k neexistující dopravně",
+     {{"1;H;B;0", "1;H;Q;0"}},
+     false,
+     KonecPoPrvnimUseku,
+     "Dopravna Q nebyla nalezena!"},
     {"hradlo odmítne druhý úsek",
-     {{"TRychlostnik;1;80\n", "TRychlostnik;1;80\nTTratovyUsek\n1;A;H;0\nTKryjiciDopravnu;5;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;0;0\n"}},
-     false, KonecPoPrvnimUseku, "Na této straně dopravny již není možné přidat další úsek!"},
-    {"rozvětvení neexistující dopravny", {{"TStanice;B", "TStanice;Q"}}, false, "A H B | A-H:1/0 H-B:0/0 | A:,/0,60 B:0,0/,", "Dopravna Q nebyla nalezena!"},
-    {"rozvětvení jiného druhu dopravny", {{"TStanice;B", "TOdbocka;B"}}, false, "A H B | A-H:1/0 H-B:0/0 | A:,/0,60 B:0,0/,", "B není odbočka"},
+     {{"TRychlostnik;1;80\n", "TRychlostnik;1;80\nTTratovyUsek\n1;A;H;0\nTKryjiciDopravnu;5;"
+                              "1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;0;0\n"}},
+     false,
+     KonecPoPrvnimUseku,
+     "Na této straně dopravny již není možné přidat další úsek!"},
+    {"rozvětvení neexistující dopravny",
+     {{"TStanice;B", "TStanice;Q"}},
+     false,
+     "A H B | A-H:1/0 H-B:0/0 | A:,/0,60 B:0,0/,",
+     "Dopravna Q nebyla nalezena!"},
+    {"rozvětvení jiného druhu dopravny",
+     {{"TStanice;B", "TOdbocka;B"}},
+     false,
+     "A H B | A-H:1/0 H-B:0/0 | A:,/0,60 B:0,0/,",
+     "B není odbočka"},
     // The rest of the failed block is read, so B's record after it is still found.
-    {"matice s víc sloupci než stanice", {{"2;1\n0\n60\n0\n0,5\n", "2;2\n0;1\n60;1\n0;0\n0,5;0\n"}}, false, "A H B | A-H:1/0 H-B:0/0 | A:,/0,0 B:0,70/,",
+    {"matice s víc sloupci než stanice",
+     {{"2;1\n0\n60\n0\n0,5\n", "2;2\n0;1\n60;1\n0;0\n0,5;0\n"}},
+     false,
+     "A H B | A-H:1/0 H-B:0/0 | A:,/0,0 B:0,70/,",
      "víc sloupců"},
-    {"řádky za poslední kolejí stanice se přijmou", {{"2;1\n0\n60\n0\n0,5\n", "3;1\n0\n60\n65\n0\n0,5\n0,6\n"}}, true, Cely},
+    {"řádky za poslední kolejí stanice se přijmou",
+     {{"2;1\n0\n60\n0\n0,5\n", "3;1\n0\n60\n65\n0\n0,5\n0,6\n"}},
+     true,
+     Cely},
 };
 
 class CteniTest : public SouborovyTest {};
@@ -127,22 +204,26 @@ TEST_F(CteniTest, FailedRecordsAndErrorsThatEndTheReading) {
         EXPECT_EQ(TratDM.NacistText(t, Crlf(text)), p.Vysledek) << p.Nazev;
         EXPECT_EQ(Souhrn(t), p.Souhrn) << p.Nazev;
         EXPECT_EQ(TratDM.ChybaNacteni().empty(), p.Vysledek) << p.Nazev << ": " << TratDM.ChybaNacteni();
-        EXPECT_NE(TratDM.ChybaNacteni().find(p.Chyba), std::string::npos) << p.Nazev << ": " << TratDM.ChybaNacteni();
+        EXPECT_NE(TratDM.ChybaNacteni().find(p.Chyba), std::string::npos)
+            << p.Nazev << ": " << TratDM.ChybaNacteni();
     }
 }
 
 // Names of the points, then of the halts of each section.
 std::string Nazvy(const TTrat& t) {
     std::string s;
-    for (const TDopravna* d : t.Dopravny.Prvky()) s += d->Nazev + " ";
+    for (const TDopravna* d : t.Dopravny.Prvky())
+        s += d->Nazev + " ";
     for (const TTratovyUsek* u : t.Useky.Prvky())
-        for (const TZastavka* z : u->Zastavky.Prvky()) s += z->Nazev + " ";
+        for (const TZastavka* z : u->Zastavky.Prvky())
+            s += z->Nazev + " ";
     return s;
 }
 
 std::string Utf16(const std::string& paAscii, bool paLittleEndian) {
     std::string out;
-    for (char c : paAscii) out += paLittleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+    for (char c : paAscii)
+        out += paLittleEndian ? std::string{c, '\0'} : std::string{'\0', c};
     return out;
 }
 
@@ -176,24 +257,34 @@ TEST_F(CteniTest, TextsThatUsedToReadWrongInSilence) {
         std::string Text;
         bool Vysledek;
         std::string Nazvy;
-        std::string Chyba = {};  // part of ChybaNacteni; empty after a success
+        std::string Chyba = {}; // part of ChybaNacteni; empty after a success
     } pripady[] = {
         {"název ve Windows-1250 v souboru UTF-8", zastavka("\x8E\xEF\xE1r"), true, "Úvaly H B Žďár "},
-        {"totéž za značkou pořadí bajtů", "\xEF\xBB\xBF" + zastavka("\x8E\xEF\xE1r"), true, "Úvaly H B Žďár "},
-        {"UTF-16 se značkou pořadí bajtů", "\xFF\xFE" + Utf16(zastavka("Z"), true), false, "", neniTrat + "je zřejmě v kódování UTF-16"},
-        {"UTF-16 big endian bez značky", Utf16(zastavka("Z"), false), false, "", neniTrat + "je zřejmě v kódování UTF-16"},
+        {"totéž za značkou pořadí bajtů", "\xEF\xBB\xBF" + zastavka("\x8E\xEF\xE1r"), true,
+         "Úvaly H B Žďár "},
+        {"UTF-16 se značkou pořadí bajtů", "\xFF\xFE" + Utf16(zastavka("Z"), true), false, "",
+         neniTrat + "je zřejmě v kódování UTF-16"},
+        {"UTF-16 big endian bez značky", Utf16(zastavka("Z"), false), false, "",
+         neniTrat + "je zřejmě v kódování UTF-16"},
         {"řádky ukončené jen CR", crSamotne, false, "", neniTrat + "jeho řádky končí samotným znakem CR"},
-        {"jiný text", "Jízdní řád\r\nvlak 1234;8:15\r\n", false, "", neniTrat + "žádný jeho řádek není záznamem trati."},
+        {"jiný text", "Jízdní řád\r\nvlak 1234;8:15\r\n", false, "",
+         neniTrat + "žádný jeho řádek není záznamem trati."},
         {"jen konce řádků", "\r\n\n\r\n", true, ""},
         {"jen značka pořadí bajtů", "\xEF\xBB\xBF\r\n", true, ""},
         // The name or designation's record fails, the reading goes on.
-        {"CR v názvu zastávky", zastavka("Z\rX"), false, "Úvaly H B ", "Řádek 18: Název zastávky obsahuje řídicí znak CR nebo NUL."},
-        {"NUL v názvu zastávky", zastavka(std::string("Z\0X", 3)), false, "Úvaly H B ", "Název zastávky obsahuje řídicí znak CR nebo NUL."},
+        {"CR v názvu zastávky", zastavka("Z\rX"), false, "Úvaly H B ",
+         "Řádek 18: Název zastávky obsahuje řídicí znak CR nebo NUL."},
+        {"NUL v názvu zastávky", zastavka(std::string("Z\0X", 3)), false, "Úvaly H B ",
+         "Název zastávky obsahuje řídicí znak CR nebo NUL."},
         {"CR na konci označení návěstidla", nahradit("1L\r\n", "1L\r\r\n"), false, "Úvaly H B ",
          "Řádek 15: Označení návěstidla obsahuje řídicí znak CR nebo NUL."},
-        {"CR v názvu hradla", nahradit("H;5;0", "H\rI;5;0"), false, "Úvaly B ", "Řádek 7: Název dopravny obsahuje řídicí znak CR nebo NUL."},
-        {"NUL v označení konce koleje", nahradit("S1\r", std::string("S\0" "1\r", 4)), false, "H B ",
-         "Řádek 5: Označení návěstidla koleje obsahuje řídicí znak CR nebo NUL."},
+        {"CR v názvu hradla", nahradit("H;5;0", "H\rI;5;0"), false, "Úvaly B ",
+         "Řádek 7: Název dopravny obsahuje řídicí znak CR nebo NUL."},
+        {"NUL v označení konce koleje",
+         nahradit("S1\r", std::string("S\0"
+                                      "1\r",
+                                      4)),
+         false, "H B ", "Řádek 5: Označení návěstidla koleje obsahuje řídicí znak CR nebo NUL."},
     };
     for (const auto& p : pripady) {
         TTrat t;
@@ -202,7 +293,8 @@ TEST_F(CteniTest, TextsThatUsedToReadWrongInSilence) {
         if (p.Chyba.empty()) {
             EXPECT_EQ(TratDM.ChybaNacteni(), "") << p.Nazev;
         } else {
-            EXPECT_NE(TratDM.ChybaNacteni().find(p.Chyba), std::string::npos) << p.Nazev << ": " << TratDM.ChybaNacteni();
+            EXPECT_NE(TratDM.ChybaNacteni().find(p.Chyba), std::string::npos)
+                << p.Nazev << ": " << TratDM.ChybaNacteni();
         }
     }
 }
@@ -263,12 +355,13 @@ TEST_F(CteniTest, AMatrixBlockBeyondTheModelFailsAndTheNextIsStillRead) {
     TTrat t;
     EXPECT_FALSE(TratDM.NacistText(t, soubor));
     auto* o = dynamic_cast<TOdbocka*>(t.Dopravny.Najit("O"));
-    EXPECT_EQ(o->Rychlosti, (Integer2DArray{{1}}));  // filled up to the first cell beyond it
+    EXPECT_EQ(o->Rychlosti, (Integer2DArray{{1}})); // filled up to the first cell beyond it
     EXPECT_EQ(Souhrn(t), "O B | O-B:0/0 | B:0,90/,");
 
     // A block may be smaller than the model: the cells it leaves out keep their values.
     TTrat mensi;
-    EXPECT_TRUE(TratDM.NacistText(mensi, soubor.substr(0, soubor.find("rozvetveni")) + "rozvetveni\nTStanice;B\n1;1\n33\n0,1\n2;0\n"));
+    EXPECT_TRUE(TratDM.NacistText(mensi, soubor.substr(0, soubor.find("rozvetveni")) +
+                                             "rozvetveni\nTStanice;B\n1;1\n33\n0,1\n2;0\n"));
     auto* b = dynamic_cast<TStanice*>(mensi.Dopravny.Najit("B"));
     EXPECT_EQ(b->RychlostiL, (Integer2DArray{{33}, {0}}));
 }
@@ -279,7 +372,8 @@ TEST_F(CteniTest, AMatrixBlockOfMoreThan255ColumnsFails) {
         Double2DArray v(1, std::vector<double>(300, 7));
         std::string blok = std::to_string(1) + ";" + std::to_string(sloupcu) + "\n";
         for (int radek = 0; radek < 2; ++radek) {
-            for (int j = 0; j < sloupcu; ++j) blok += (j ? ";" : "") + std::to_string(j);
+            for (int j = 0; j < sloupcu; ++j)
+                blok += (j ? ";" : "") + std::to_string(j);
             blok += "\n";
         }
         TVstupniSoubor vstup(blok);
@@ -293,7 +387,8 @@ TEST_F(CteniTest, AMatrixBlockOfMoreThan255ColumnsFails) {
 // come, so each of these ends at the end of the file.
 TEST_F(CteniTest, HugeAndNegativeCountsEndWithTheFile) {
     const std::string ab = "TStanice\nA;0;1;0\n" + KolejC + "TStanice\nB;1;0;0\n";
-    const std::string usekAB = "TTratovyUsek\n1;A;B;0\nTKryjiciDopravnu;1;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;0;0\n";
+    const std::string usekAB =
+        "TTratovyUsek\n1;A;B;0\nTKryjiciDopravnu;1;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;0;0\n";
     const struct {
         const char* Nazev;
         std::string Text;
@@ -303,22 +398,38 @@ TEST_F(CteniTest, HugeAndNegativeCountsEndWithTheFile) {
         {"2e9 staničních kolejí", "TStanice\nA;0;2000000000;0\n" + KolejC, false, "| |"},
         {"2e9 nástupišť", "TStanice\nA;0;0;2000000000\nTNastupiste;1;2\n1;\n", false, "| |"},
         {"2e9 nástupišť hradla", "THradlo\nA;0;2000000000\n", false, "| |"},
-        {"2e9 zastávek", ab + "TTratovyUsek\n1;A;B;2000000000\nTKryjiciDopravnu;1;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;0;0\n", false, "A B | | A:,/, B:/"},
+        {"2e9 zastávek",
+         ab + "TTratovyUsek\n1;A;B;2000000000\nTKryjiciDopravnu;1;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;0;"
+              "0\n",
+         false, "A B | | A:,/, B:/"},
         // Past the end every marker line is empty, and an empty line is skipped and counted.
-        {"2e9 návěstí", ab + "TTratovyUsek\n1;A;B;0\nTKryjiciDopravnu;1;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;2000000000;2000000000\nTRychlostnik;0,5;40\n",
+        {"2e9 návěstí",
+         ab + "TTratovyUsek\n1;A;B;0\nTKryjiciDopravnu;1;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;2000000000;"
+              "2000000000\nTRychlostnik;0,5;40\n",
          true, "A B | A-B:1/0 | A:,/0,0 B:/"},
-        {"2e9 řádků matice", ab + usekAB + "rozvetveni\nTStanice;A\n2;0\n2000000000;1\n5\n", false, "A B | A-B:0/0 | A:,/5,0 B:/"},
-        {"2e9 řádků bez sloupců", ab + usekAB + "rozvetveni\nTStanice;A\n2;0\n2000000000;0\n", true, "A B | A-B:0/0 | A:,/0,0 B:/"},
+        {"2e9 řádků matice", ab + usekAB + "rozvetveni\nTStanice;A\n2;0\n2000000000;1\n5\n", false,
+         "A B | A-B:0/0 | A:,/5,0 B:/"},
+        {"2e9 řádků bez sloupců", ab + usekAB + "rozvetveni\nTStanice;A\n2;0\n2000000000;0\n", true,
+         "A B | A-B:0/0 | A:,/0,0 B:/"},
         // Lines of no fields each: they are read, and the block takes the rest of the file.
-        {"2e9 řádků se zápornými sloupci", ab + usekAB + "rozvetveni\nTStanice;A\n2;0\n2000000000;-5\nTStanice;B\n0;1\n", true, "A B | A-B:0/0 | A:,/0,0 B:/"},
-        {"záporné počty", "TStanice\nA;0;-5;-3\nTHradlo\nH;1;-1\nTTratovyUsek\n1;A;H;-1\nTKryjiciDopravnu;1;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;-2;-7\n"
-                          "rozvetveni\nTStanice;A\n-1;3\n-4;-4\n",
+        {"2e9 řádků se zápornými sloupci",
+         ab + usekAB + "rozvetveni\nTStanice;A\n2;0\n2000000000;-5\nTStanice;B\n0;1\n", true,
+         "A B | A-B:0/0 | A:,/0,0 B:/"},
+        {"záporné počty",
+         "TStanice\nA;0;-5;-3\nTHradlo\nH;1;-1\nTTratovyUsek\n1;A;H;-1\nTKryjiciDopravnu;1;"
+         "1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;-2;-7\n"
+         "rozvetveni\nTStanice;A\n-1;3\n-4;-4\n",
          true, "A H | A-H:0/0 | A:/"},
         {"počet mimo 32 bitů", "TStanice\nA;0;99999999999;0\n", false, "| |"},
         {"poloha mimo rozsah", "THradlo\nH;1E400;0\n", false, "| |"},
-        {"číslo koleje 2e9", "TStanice\nA;0;1;0\nTStanicniKolej;2000000000\nTUkoncujiciKolej;0;L\nTUkoncujiciKolej;0;S\n", false, "| |"},
-        {"číslo koleje 5e6", "TStanice\nA;0;1;0\nTStanicniKolej;5000000\nTUkoncujiciKolej;0;L\nTUkoncujiciKolej;0;S\n", false, "| |"},
-        {"číslo koleje 1000", "TStanice\nA;0;1;0\nTStanicniKolej;1000\nTUkoncujiciKolej;0;L\nTUkoncujiciKolej;0;S\n", true,
+        {"číslo koleje 2e9",
+         "TStanice\nA;0;1;0\nTStanicniKolej;2000000000\nTUkoncujiciKolej;0;L\nTUkoncujiciKolej;0;S\n", false,
+         "| |"},
+        {"číslo koleje 5e6",
+         "TStanice\nA;0;1;0\nTStanicniKolej;5000000\nTUkoncujiciKolej;0;L\nTUkoncujiciKolej;0;S\n", false,
+         "| |"},
+        {"číslo koleje 1000",
+         "TStanice\nA;0;1;0\nTStanicniKolej;1000\nTUkoncujiciKolej;0;L\nTUkoncujiciKolej;0;S\n", true,
          "A | | A:" + std::string(1000, ',') + "/" + std::string(1000, ',')},
     };
     for (const auto& p : pripady) {
@@ -327,7 +438,8 @@ TEST_F(CteniTest, HugeAndNegativeCountsEndWithTheFile) {
         EXPECT_EQ(Souhrn(t), p.Souhrn) << p.Nazev;
     }
     TTrat t;
-    EXPECT_FALSE(TratDM.NacistText(t, "TStanice\nA;0;1;0\nTStanicniKolej;5000000\nTUkoncujiciKolej;0;L\nTUkoncujiciKolej;0;S\n"));
+    EXPECT_FALSE(TratDM.NacistText(
+        t, "TStanice\nA;0;1;0\nTStanicniKolej;5000000\nTUkoncujiciKolej;0;L\nTUkoncujiciKolej;0;S\n"));
     EXPECT_NE(TratDM.ChybaNacteni().find("příliš rozsáhlé"), std::string::npos) << TratDM.ChybaNacteni();
 }
 
@@ -335,9 +447,11 @@ TEST_F(CteniTest, HugeAndNegativeCountsEndWithTheFile) {
 // them; its matrix block cannot address more than 255 columns anyway.
 TEST_F(CteniTest, AJunctionStopsTakingSectionsAt255Tracks) {
     std::string text = "TOdbocka\nO;0\n";
-    for (int i = 0; i < 300; ++i) text += "THradlo\nH" + std::to_string(i) + ";1;0\n";
     for (int i = 0; i < 300; ++i)
-        text += "TTratovyUsek\n1;O;H" + std::to_string(i) + ";0\nTKryjiciDopravnu;1;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;0;0\n";
+        text += "THradlo\nH" + std::to_string(i) + ";1;0\n";
+    for (int i = 0; i < 300; ++i)
+        text += "TTratovyUsek\n1;O;H" + std::to_string(i) +
+                ";0\nTKryjiciDopravnu;1;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;0;0\n";
     TTrat t;
     EXPECT_FALSE(TratDM.NacistText(t, text));
     EXPECT_EQ(t.Useky.Pocet(), 255);
@@ -354,7 +468,7 @@ TEST_F(CteniTest, MarkersAndHaltsAreFiledAsOneByOneInsertionWouldFileThem) {
     TSeznamZastavek vzorZastavek;
     const int n = 3000;
     for (int i = 0; i < n; ++i) {
-        const double poloha = static_cast<double>(nahoda() % 60) / 4;  // many equal positions
+        const double poloha = static_cast<double>(nahoda() % 60) / 4; // many equal positions
         navesti += "TRychlostnik;" + RealNaText(poloha) + ";" + std::to_string(i) + "\n";
         auto* r = new TRychlostnik;
         r->Poloha = poloha;
@@ -367,19 +481,23 @@ TEST_F(CteniTest, MarkersAndHaltsAreFiledAsOneByOneInsertionWouldFileThem) {
         vzorZastavek.Vlozit(z);
     }
     TTrat t;
-    ASSERT_TRUE(TratDM.NacistText(t, "THradlo\nA;0;0\nTHradlo\nB;20;0\nTTratovyUsek\n1;A;B;" + std::to_string(n) +
-                                        "\nTKryjiciDopravnu;1;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;" + std::to_string(n) +
-                                        ";0\n" + navesti + zastavky));
+    ASSERT_TRUE(TratDM.NacistText(t, "THradlo\nA;0;0\nTHradlo\nB;20;0\nTTratovyUsek\n1;A;B;" +
+                                         std::to_string(n) +
+                                         "\nTKryjiciDopravnu;1;1L\nTKryjiciDopravnu;0;1S\nTTratovaKolej;" +
+                                         std::to_string(n) + ";0\n" + navesti + zastavky));
     const TTratovyUsek* u = t.Useky.Prvky()[0];
     const auto precteno = u->Koleje[1]->NavestiL.Prvky();
     const auto ocekavano = vzor.Prvky();
     ASSERT_EQ(precteno.size(), ocekavano.size());
     for (size_t i = 0; i < precteno.size(); ++i)
-        ASSERT_EQ(static_cast<TRychlostnik*>(precteno[i])->Rychlost, static_cast<TRychlostnik*>(ocekavano[i])->Rychlost) << i;
+        ASSERT_EQ(static_cast<TRychlostnik*>(precteno[i])->Rychlost,
+                  static_cast<TRychlostnik*>(ocekavano[i])->Rychlost)
+            << i;
     const auto z1 = u->Zastavky.Prvky();
     const auto z2 = vzorZastavek.Prvky();
     ASSERT_EQ(z1.size(), z2.size());
-    for (size_t i = 0; i < z1.size(); ++i) ASSERT_EQ(z1[i]->Nazev, z2[i]->Nazev) << i;
+    for (size_t i = 0; i < z1.size(); ++i)
+        ASSERT_EQ(z1[i]->Nazev, z2[i]->Nazev) << i;
 }
 
 // Whatever a reading leaves in the line is a line the writer can handle, and what the writer
@@ -410,7 +528,8 @@ void OverConsistenci(const TTrat& t, const std::string& co) {
 TEST_F(CteniTest, GarbageBinaryAndForeignFilesNeverBreakTheReader) {
     std::mt19937 nahoda(1);
     std::string smeti(1 << 20, '\0');
-    for (char& c : smeti) c = static_cast<char>(nahoda());
+    for (char& c : smeti)
+        c = static_cast<char>(nahoda());
     TTrat t;
     TratDM.NacistText(t, smeti);
     OverConsistenci(t, "náhodné bajty");
@@ -437,24 +556,52 @@ TEST_F(CteniTest, EveryTruncationOfAFullFileReadsSafely) {
 
 // Random files built of the format's own pieces reach far deeper than random bytes.
 TEST_F(CteniTest, RandomFilesOfRealRecordPiecesNeverBreakTheReader) {
-    const std::vector<std::string> kusy = {
-        "TStanice", "TOdbocka", "THradlo", "THlaska", "TTratovyUsek", "rozvetveni", "TStanicniKolej", "TUkoncujiciKolej",
-        "TNastupiste", "TKryjiciDopravnu", "TTratovaKolej", "TRychlostnik", "TSklonovnik", "TZastavka", "A", "B", "C",
-        "", "0", "1", "2", "3", "-1", "0,5", "1,5", "2,5", "10", "2000000000", "x", "1.5"};
+    const std::vector<std::string> kusy = {"TStanice",
+                                           "TOdbocka",
+                                           "THradlo",
+                                           "THlaska",
+                                           "TTratovyUsek",
+                                           "rozvetveni",
+                                           "TStanicniKolej",
+                                           "TUkoncujiciKolej",
+                                           "TNastupiste",
+                                           "TKryjiciDopravnu",
+                                           "TTratovaKolej",
+                                           "TRychlostnik",
+                                           "TSklonovnik",
+                                           "TZastavka",
+                                           "A",
+                                           "B",
+                                           "C",
+                                           "",
+                                           "0",
+                                           "1",
+                                           "2",
+                                           "3",
+                                           "-1",
+                                           "0,5",
+                                           "1,5",
+                                           "2,5",
+                                           "10",
+                                           "2000000000",
+                                           "x",
+                                           "1.5"};
     std::mt19937 nahoda(3);
     for (int pokus = 0; pokus < 3000; ++pokus) {
         std::string text;
         const int radku = static_cast<int>(nahoda() % 80);
         for (int r = 0; r < radku; ++r) {
             const int poli = 1 + static_cast<int>(nahoda() % 4);
-            for (int p = 0; p < poli; ++p) text += (p ? ";" : "") + kusy[nahoda() % kusy.size()];
+            for (int p = 0; p < poli; ++p)
+                text += (p ? ";" : "") + kusy[nahoda() % kusy.size()];
             text += nahoda() % 2 ? "\r\n" : "\n";
         }
         TTrat t;
         TratDM.NacistText(t, text);
         OverConsistenci(t, text);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
     }
 }
 
-}  // namespace
+} // namespace

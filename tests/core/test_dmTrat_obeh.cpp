@@ -1,9 +1,5 @@
 // Lines written and read back: every record, and the cases where the file cannot keep the model
 // exactly as it was.
-#include <gtest/gtest.h>
-
-#include <functional>
-
 #include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"
 #include "computation/clJizdniRad.h"
@@ -15,6 +11,9 @@
 #include "storage/Kodovani.h"
 #include "storage/dmTrat.h"
 #include "test_dmTrat_pomoc.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 using namespace test_trat;
 
@@ -104,16 +103,25 @@ TEST_F(ObehTest, TheComparisonSeesEveryKindOfChange) {
     const auto stanice = [](TTrat& t, const char* n) { return dynamic_cast<TStanice*>(t.Dopravny.Najit(n)); };
     const std::vector<std::pair<const char*, std::function<void(TTrat&)>>> zmeny = {
         {"poloha dopravny", [](TTrat& t) { t.Dopravny.Najit("Brno")->Poloha = 30.5; }},
-        {"konec staniční koleje", [&](TTrat& t) { stanice(t, "Česká Třebová")->Koleje[3]->UkonceniS->Poloha = 1; }},
+        {"konec staniční koleje",
+         [&](TTrat& t) { stanice(t, "Česká Třebová")->Koleje[3]->UkonceniS->Poloha = 1; }},
         {"nástupiště koleje", [&](TTrat& t) { stanice(t, "Česká Třebová")->Koleje[3]->OdpojitNastupiste(); }},
         {"konec nástupiště", [&](TTrat& t) { stanice(t, "Česká Třebová")->Nastupiste[2]->Konec = 9; }},
         {"rychlost stanice", [&](TTrat& t) { stanice(t, "Česká Třebová")->RychlostiS[0][1] = 21; }},
         {"výhybka stanice", [&](TTrat& t) { stanice(t, "Čáslav")->VyhybkyL[2][0] = 30.9; }},
-        {"výhybka odbočky", [](TTrat& t) { dynamic_cast<TOdbocka*>(t.Dopravny.Najit("Odbočka Ústí"))->Vyhybky[3][3] = 1; }},
-        {"nástupiště hradla", [](TTrat& t) { dynamic_cast<THradlo*>(t.Dopravny.Najit("Hradlo Řetová"))->OdebratNastupiste(2); }},
+        {"výhybka odbočky",
+         [](TTrat& t) { dynamic_cast<TOdbocka*>(t.Dopravny.Najit("Odbočka Ústí"))->Vyhybky[3][3] = 1; }},
+        {"nástupiště hradla",
+         [](TTrat& t) { dynamic_cast<THradlo*>(t.Dopravny.Najit("Hradlo Řetová"))->OdebratNastupiste(2); }},
         {"označení návěstidla", [](TTrat& t) { t.Useky.Prvky()[0]->Koleje[2]->NavestidloS->Oznaceni = "x"; }},
-        {"sklon", [](TTrat& t) { static_cast<TSklonovnik*>(t.Useky.Prvky()[0]->Koleje[2]->NavestiS.Prvni())->Sklon = 1; }},
-        {"rychlost", [](TTrat& t) { static_cast<TRychlostnik*>(t.Useky.Prvky()[0]->Koleje[1]->NavestiL.Posledni())->Rychlost = 1; }},
+        {"sklon",
+         [](TTrat& t) {
+             static_cast<TSklonovnik*>(t.Useky.Prvky()[0]->Koleje[2]->NavestiS.Prvni())->Sklon = 1;
+         }},
+        {"rychlost",
+         [](TTrat& t) {
+             static_cast<TRychlostnik*>(t.Useky.Prvky()[0]->Koleje[1]->NavestiL.Posledni())->Rychlost = 1;
+         }},
         {"název zastávky", [](TTrat& t) { t.Useky.Prvky()[0]->Zastavky.Prvky()[1]->Nazev = "x"; }},
         {"konec úseku", [](TTrat& t) { t.Useky.Prvky()[4]->KoncovaDopravna = t.Dopravny.Najit("Brno"); }},
     };
@@ -138,18 +146,23 @@ TEST_F(ObehTest, TheRecordsAreTheDocumentedOnes) {
     EXPECT_NE(text.find("TStanicniKolej;3\r\nTUkoncujiciKolej;0,3;Lč 3\r\nTUkoncujiciKolej;-0,3;S3\r\n"
                         "TNastupiste;-0,2;0,25\r\n1;3;\r\nTNastupiste;0;0,1\r\n\r\nTHradlo\r\n"),
               std::string::npos);
-    EXPECT_NE(text.find("THlaska\r\nHláska Žďárec;12;1\r\nTNastupiste;11,9;12,1\r\nTOdbocka\r\nOdbočka Ústí;20,125\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            "THlaska\r\nHláska Žďárec;12;1\r\nTNastupiste;11,9;12,1\r\nTOdbocka\r\nOdbočka Ústí;20,125\r\n"),
+        std::string::npos);
     // Two tracks: four signals, then both track records, markers of L before those of S.
-    EXPECT_NE(text.find("2;Česká Třebová;Hradlo Řetová;3\r\nTKryjiciDopravnu;5,2;1L\r\nTKryjiciDopravnu;0;1S\r\n"
-                        "TKryjiciDopravnu;5,2;2L\r\nTKryjiciDopravnu;0;Sč2\r\nTTratovaKolej;3;2\r\n"
-                        "TRychlostnik;0,5;100\r\nTSklonovnik;1,2;-3\r\nTRychlostnik;4;80\r\n"
-                        "TSklonovnik;2;5\r\nTRychlostnik;4,8;80\r\nTTratovaKolej;1;1\r\nTRychlostnik;1,5E-5;90\r\n"
-                        "TSklonovnik;3,3;-12\r\nTZastavka;Zastávka Dřív;1,75;0\r\nTZastavka;Zastávka Ořechov;2,5;2\r\n"),
-              std::string::npos);
-    EXPECT_NE(text.find("TStanice;Česká Třebová\r\n4;0\r\n4;2\r\n10;20\r\n40;50\r\n0;0\r\n60;70\r\n0,125;0,25\r\n"
-                        "0,3;0,35\r\n0;0\r\n-0,5;1E15\r\nTOdbocka;Odbočka Ústí\r\n4;4\r\n1;2;3;4\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            "2;Česká Třebová;Hradlo Řetová;3\r\nTKryjiciDopravnu;5,2;1L\r\nTKryjiciDopravnu;0;1S\r\n"
+            "TKryjiciDopravnu;5,2;2L\r\nTKryjiciDopravnu;0;Sč2\r\nTTratovaKolej;3;2\r\n"
+            "TRychlostnik;0,5;100\r\nTSklonovnik;1,2;-3\r\nTRychlostnik;4;80\r\n"
+            "TSklonovnik;2;5\r\nTRychlostnik;4,8;80\r\nTTratovaKolej;1;1\r\nTRychlostnik;1,5E-5;90\r\n"
+            "TSklonovnik;3,3;-12\r\nTZastavka;Zastávka Dřív;1,75;0\r\nTZastavka;Zastávka Ořechov;2,5;2\r\n"),
+        std::string::npos);
+    EXPECT_NE(
+        text.find("TStanice;Česká Třebová\r\n4;0\r\n4;2\r\n10;20\r\n40;50\r\n0;0\r\n60;70\r\n0,125;0,25\r\n"
+                  "0,3;0,35\r\n0;0\r\n-0,5;1E15\r\nTOdbocka;Odbočka Ústí\r\n4;4\r\n1;2;3;4\r\n"),
+        std::string::npos);
     // No separator after the last value of a matrix line; the file ends with the last record.
     EXPECT_TRUE(text.ends_with("TStanice;Čáslav\r\n3;1\r\n0\r\n0\r\n60\r\n0\r\n0\r\n30,8\r\n3;0\r\n"));
     EXPECT_TRUE(JePlatneUtf8(text));
@@ -172,7 +185,8 @@ TEST_F(ObehTest, ASharedPlatformIsWrittenTwiceAndReadBackAsTwo) {
 
     const std::string text = Text(t);
     EXPECT_NE(text.find("H;4;2\r\nTNastupiste;3,9;4,1\r\nTNastupiste;3,9;4,1\r\n"), std::string::npos);
-    EXPECT_NE(text.find("TZastavka;Z;2;2\r\nTNastupiste;1,9;2,1\r\nTNastupiste;1,9;2,1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("TZastavka;Z;2;2\r\nTNastupiste;1,9;2,1\r\nTNastupiste;1,9;2,1\r\n"),
+              std::string::npos);
 
     TTrat zpet;
     ZapsatANacist(t, zpet);
@@ -193,10 +207,10 @@ TEST_F(ObehTest, EqualPositionsComeBackInTheModelsOrder) {
     TStanice* b = Stanice(t, "B", 10, {1});
     TTratovyUsek* u = Usek(t, a, b, 2);
     Rychlostnik(u, 1, true, 3, 60);
-    Sklonovnik(u, 1, true, 3, 4);  // goes before the speed board at the same position
+    Sklonovnik(u, 1, true, 3, 4); // goes before the speed board at the same position
     Rychlostnik(u, 1, true, 3, 40);
     Rychlostnik(u, 1, true, 6, 50);
-    Rychlostnik(u, 2, false, 0.1 + 0.2, 70);  // 0,30000000000000004: written 0,3 like the next
+    Rychlostnik(u, 2, false, 0.1 + 0.2, 70); // 0,30000000000000004: written 0,3 like the next
     Rychlostnik(u, 2, false, 0.3, 90);
     Sklonovnik(u, 2, false, 0.3, -2);
     Zastavka(u, "Z1", 5);
@@ -207,12 +221,16 @@ TEST_F(ObehTest, EqualPositionsComeBackInTheModelsOrder) {
         const TTratovyUsek* usek = trat.Useky.Prvky()[0];
         std::string s;
         for (int k = 1; k <= 2; ++k)
-            for (const auto* seznam : {&usek->Koleje[static_cast<size_t>(k)]->NavestiL, &usek->Koleje[static_cast<size_t>(k)]->NavestiS})
+            for (const auto* seznam : {&usek->Koleje[static_cast<size_t>(k)]->NavestiL,
+                                       &usek->Koleje[static_cast<size_t>(k)]->NavestiS})
                 for (const auto* n : seznam->Prvky()) {
-                    if (const auto* r = dynamic_cast<const TRychlostnik*>(n)) s += "R" + std::to_string(r->Rychlost) + " ";
-                    else s += "S" + std::to_string(static_cast<const TSklonovnik*>(n)->Sklon) + " ";
+                    if (const auto* r = dynamic_cast<const TRychlostnik*>(n))
+                        s += "R" + std::to_string(r->Rychlost) + " ";
+                    else
+                        s += "S" + std::to_string(static_cast<const TSklonovnik*>(n)->Sklon) + " ";
                 }
-        for (const auto* z : usek->Zastavky.Prvky()) s += z->Nazev + " ";
+        for (const auto* z : usek->Zastavky.Prvky())
+            s += z->Nazev + " ";
         return s;
     };
     const std::string vzor = "R40 S4 R60 R50 S-2 R90 R70 Z2 Z1 Z3 ";
@@ -223,11 +241,13 @@ TEST_F(ObehTest, EqualPositionsComeBackInTheModelsOrder) {
     // Read back, the line writes the same text again.
     EXPECT_EQ(Text(zpet), Text(t));
     // Only the runs of equal positions are written turned round; the reader is the same as ever.
-    EXPECT_NE(Text(t).find("TTratovaKolej;4;0\r\nTRychlostnik;3;60\r\nTSklonovnik;3;4\r\nTRychlostnik;3;40\r\n"
-                           "TRychlostnik;6;50\r\nTTratovaKolej;0;3\r\nTRychlostnik;0,3;70\r\nTRychlostnik;0,3;90\r\n"
-                           "TSklonovnik;0,3;-2\r\n"),
+    EXPECT_NE(Text(t).find(
+                  "TTratovaKolej;4;0\r\nTRychlostnik;3;60\r\nTSklonovnik;3;4\r\nTRychlostnik;3;40\r\n"
+                  "TRychlostnik;6;50\r\nTTratovaKolej;0;3\r\nTRychlostnik;0,3;70\r\nTRychlostnik;0,3;90\r\n"
+                  "TSklonovnik;0,3;-2\r\n"),
               std::string::npos);
-    EXPECT_NE(Text(t).find("TZastavka;Z1;5;0\r\nTZastavka;Z2;5;0\r\nTZastavka;Z3;7;0\r\n"), std::string::npos);
+    EXPECT_NE(Text(t).find("TZastavka;Z1;5;0\r\nTZastavka;Z2;5;0\r\nTZastavka;Z3;7;0\r\n"),
+              std::string::npos);
 }
 
 // Two speed boards at one position: the computation applies them in list order, so a save that
@@ -286,9 +306,10 @@ protected:
 };
 
 TEST_F(OdebranaKolejTest, AStationWithoutItsHighestTrackReadsBackWithItsValues) {
-    ASSERT_EQ(s->RychlostiS.size(), 4u);  // the rows of track 3 stay in the model
+    ASSERT_EQ(s->RychlostiS.size(), 4u); // the rows of track 3 stay in the model
     const std::string text = Text(t);
-    EXPECT_NE(text.find("TStanice;S\r\n3;0\r\n3;2\r\n5;6\r\n40;50\r\n60;70\r\n0,5;0,6\r\n0,1;0,2\r\n0,3;0,4\r\nTStanice;B"),
+    EXPECT_NE(text.find("TStanice;S\r\n3;0\r\n3;2\r\n5;6\r\n40;50\r\n60;70\r\n0,5;0,6\r\n0,1;0,2\r\n0,3;0,"
+                        "4\r\nTStanice;B"),
               std::string::npos);
     TTrat zpet;
     ZapsatANacist(t, zpet);
@@ -302,7 +323,8 @@ TEST_F(OdebranaKolejTest, RowsForTracksBeyondTheLastAreAcceptedWhenReading) {
     // As such a station was written before: all four rows. The last one carries nothing now.
     std::string text = Text(t);
     const std::string zkracene = "3;2\r\n5;6\r\n40;50\r\n60;70\r\n0,5;0,6\r\n0,1;0,2\r\n0,3;0,4\r\n";
-    const std::string uplne = "4;2\r\n5;6\r\n40;50\r\n60;70\r\n80;90\r\n0,5;0,6\r\n0,1;0,2\r\n0,3;0,4\r\n0,7;0,8\r\n";
+    const std::string uplne =
+        "4;2\r\n5;6\r\n40;50\r\n60;70\r\n80;90\r\n0,5;0,6\r\n0,1;0,2\r\n0,3;0,4\r\n0,7;0,8\r\n";
     ASSERT_NE(text.find(zkracene), std::string::npos);
     text.replace(text.find(zkracene), zkracene.size(), uplne);
     TTrat zpet;
@@ -335,7 +357,8 @@ TEST_F(ObehTest, AnUnnamedStationOrJunctionKeepsItsMatrices) {
 TEST_F(ObehTest, LinesWithoutSectionsOrWithoutAnything) {
     TTrat prazdna;
     EXPECT_EQ(Text(prazdna), "rozvetveni\r\n");
-    for (const std::string& obsah : {std::string(), std::string("rozvetveni\r\n"), std::string("rozvetveni")}) {
+    for (const std::string& obsah :
+         {std::string(), std::string("rozvetveni\r\n"), std::string("rozvetveni")}) {
         TTrat t;
         EXPECT_TRUE(TratDM.NacistText(t, obsah));
         EXPECT_TRUE(t.Dopravny.JePrazdny());
@@ -365,15 +388,23 @@ TEST_F(ObehTest, CzechLettersSurviveInBothEncodings) {
     ZapsatANacist(t, zUtf8);
     EXPECT_EQ(RozdilTrati(t, zUtf8), "");
     const std::string bajty = PrecistSoubor(Cesta("trat.csv"));
-    EXPECT_NE(bajty.find("\xC3\x9A" "st\xC3\xAD nad Orlic\xC3\xAD;0;1;0\r\n"), std::string::npos);
+    EXPECT_NE(bajty.find("\xC3\x9A"
+                         "st\xC3\xAD nad Orlic\xC3\xAD;0;1;0\r\n"),
+              std::string::npos);
 
     // The same line as an older program would have written it, in Windows-1250.
-    std::string cp1250 = Crlf(
-        "TStanice\n\xDAst\xED nad Orlic\xED;0;1;0\nTStanicniKolej;1\nTUkoncujiciKolej;0,3;L\xE8" "1\n"
-        "TUkoncujiciKolej;-0,3;S1\nTHradlo\n\x8E\xEF\xE1r \x96 p\xF8" "edj\xEDzdn\xE1;6;0\nTTratovyUsek\n"
-        "1;\xDAst\xED nad Orlic\xED;\x8E\xEF\xE1r \x96 p\xF8" "edj\xEDzdn\xE1;1\nTKryjiciDopravnu;6;P\xF8" "1\n"
-        "TKryjiciDopravnu;0;1S\nTTratovaKolej;0;0\nTZastavka;\xD8" "e\xE8" "any nad Labem;3;0\nrozvetveni\n"
-        "TStanice;\xDAst\xED nad Orlic\xED\n2;0\n2;1\n0\n0\n0\n0\n");
+    std::string cp1250 =
+        Crlf("TStanice\n\xDAst\xED nad Orlic\xED;0;1;0\nTStanicniKolej;1\nTUkoncujiciKolej;0,3;L\xE8"
+             "1\n"
+             "TUkoncujiciKolej;-0,3;S1\nTHradlo\n\x8E\xEF\xE1r \x96 p\xF8"
+             "edj\xEDzdn\xE1;6;0\nTTratovyUsek\n"
+             "1;\xDAst\xED nad Orlic\xED;\x8E\xEF\xE1r \x96 p\xF8"
+             "edj\xEDzdn\xE1;1\nTKryjiciDopravnu;6;P\xF8"
+             "1\n"
+             "TKryjiciDopravnu;0;1S\nTTratovaKolej;0;0\nTZastavka;\xD8"
+             "e\xE8"
+             "any nad Labem;3;0\nrozvetveni\n"
+             "TStanice;\xDAst\xED nad Orlic\xED\n2;0\n2;1\n0\n0\n0\n0\n");
     ASSERT_FALSE(JePlatneUtf8(cp1250));
     ZapsatSoubor(Cesta("cp1250.csv"), cp1250);
     TTrat zCp1250;
@@ -388,4 +419,4 @@ TEST_F(ObehTest, CzechLettersSurviveInBothEncodings) {
     EXPECT_EQ(RozdilTrati(t, sBom), "");
 }
 
-}  // namespace
+} // namespace

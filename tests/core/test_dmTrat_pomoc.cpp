@@ -1,27 +1,29 @@
 #include "test_dmTrat_pomoc.h"
 
+#include "model/clRychlostnik.h"
+#include "model/clSklonovnik.h"
+#include "model/clZastavka.h"
+#include "storage/Cisla.h"
+
 #include <fstream>
 #include <map>
 #include <memory>
 #include <random>
 #include <sstream>
 
-#include "model/clRychlostnik.h"
-#include "model/clSklonovnik.h"
-#include "model/clZastavka.h"
-#include "storage/Cisla.h"
-
 namespace test_trat {
 
 // For the descriptions of differing matrix rows.
 std::ostream& operator<<(std::ostream& s, const std::vector<int>& v) {
-    for (int x : v) s << x << ' ';
+    for (int x : v)
+        s << x << ' ';
     return s;
 }
 
 std::ostream& operator<<(std::ostream& s, const std::vector<double>& v) {
     s.precision(17);
-    for (double x : v) s << x << ' ';
+    for (double x : v)
+        s << x << ' ';
     return s;
 }
 
@@ -49,14 +51,17 @@ private:
         for (const TTratovyUsek* u : t.Useky.Prvky()) {
             for (int k = 1; k <= 2; ++k)
                 if (u->Koleje[static_cast<size_t>(k)])
-                    m[u->Koleje[static_cast<size_t>(k)].get()] = "úsek " + std::to_string(i) + "/" + std::to_string(k);
+                    m[u->Koleje[static_cast<size_t>(k)].get()] =
+                        "úsek " + std::to_string(i) + "/" + std::to_string(k);
             ++i;
         }
     }
 
     template <class T> bool Stejne(const std::string& co, const T& a, const T& b) {
-        if (!Rozdil_.empty()) return false;
-        if (a == b) return true;
+        if (!Rozdil_.empty())
+            return false;
+        if (a == b)
+            return true;
         std::ostringstream s;
         s.precision(17);
         s << co << ": " << a << " != " << b;
@@ -66,29 +71,37 @@ private:
 
     void Trat() {
         const auto da = A_.Dopravny.Prvky(), db = B_.Dopravny.Prvky();
-        if (!Stejne<size_t>("počet dopraven", da.size(), db.size())) return;
-        for (size_t i = 0; i < da.size() && Rozdil_.empty(); ++i) Dopravna("dopravna " + std::to_string(i), *da[i], *db[i]);
+        if (!Stejne<size_t>("počet dopraven", da.size(), db.size()))
+            return;
+        for (size_t i = 0; i < da.size() && Rozdil_.empty(); ++i)
+            Dopravna("dopravna " + std::to_string(i), *da[i], *db[i]);
         const auto ua = A_.Useky.Prvky(), ub = B_.Useky.Prvky();
-        if (!Stejne<size_t>("počet úseků", ua.size(), ub.size())) return;
-        for (size_t i = 0; i < ua.size() && Rozdil_.empty(); ++i) Usek("úsek " + std::to_string(i), *ua[i], *ub[i]);
+        if (!Stejne<size_t>("počet úseků", ua.size(), ub.size()))
+            return;
+        for (size_t i = 0; i < ua.size() && Rozdil_.empty(); ++i)
+            Usek("úsek " + std::to_string(i), *ua[i], *ub[i]);
     }
 
     int IndexDopravny(const TTrat& t, const TDopravna* d) {
         int i = 0;
         for (const TDopravna* x : t.Dopravny.Prvky()) {
-            if (x == d) return i;
+            if (x == d)
+                return i;
             ++i;
         }
         return -1;
     }
 
     void Strana(const std::string& co, const TTratovaKolejArray& a, const TTratovaKolejArray& b) {
-        if (!Stejne<size_t>(co + " počet", a.size(), b.size())) return;
-        for (size_t i = 0; i < a.size(); ++i) Stejne(co + "[" + std::to_string(i) + "]", KolejeA_[a[i]], KolejeB_[b[i]]);
+        if (!Stejne<size_t>(co + " počet", a.size(), b.size()))
+            return;
+        for (size_t i = 0; i < a.size(); ++i)
+            Stejne(co + "[" + std::to_string(i) + "]", KolejeA_[a[i]], KolejeB_[b[i]]);
     }
 
     void NastupisteHodnoty(const std::string& co, const TNastupiste* a, const TNastupiste* b) {
-        if (!Stejne(co + " existuje", a != nullptr, b != nullptr) || !a) return;
+        if (!Stejne(co + " existuje", a != nullptr, b != nullptr) || !a)
+            return;
         Stejne(co + ".Zacatek", a->Zacatek, b->Zacatek);
         Stejne(co + ".Konec", a->Konec, b->Konec);
     }
@@ -96,17 +109,25 @@ private:
     void NastupisteKoleji(const std::string& co, const TNastupisteKoleji& a, const TNastupisteKoleji& b) {
         NastupisteHodnoty(co + " nástupiště 1", a[1], b[1]);
         NastupisteHodnoty(co + " nástupiště 2", a[2], b[2]);
-        if (P_.SdilenaNastupiste) Stejne(co + " společné nástupiště", a.JeSpolecne(), b.JeSpolecne());
+        if (P_.SdilenaNastupiste)
+            Stejne(co + " společné nástupiště", a.JeSpolecne(), b.JeSpolecne());
     }
 
-    template <class T> void Matice(const std::string& co, const std::vector<std::vector<T>>& a, const std::vector<std::vector<T>>& b) {
-        if (!Stejne<size_t>(co + " řádků", a.size(), b.size())) return;
-        for (size_t i = 0; i < a.size(); ++i) Stejne(co + "[" + std::to_string(i) + "]", a[i], b[i]);
+    template <class T>
+    void Matice(const std::string& co, const std::vector<std::vector<T>>& a,
+                const std::vector<std::vector<T>>& b) {
+        if (!Stejne<size_t>(co + " řádků", a.size(), b.size()))
+            return;
+        for (size_t i = 0; i < a.size(); ++i)
+            Stejne(co + "[" + std::to_string(i) + "]", a[i], b[i]);
     }
 
-    template <class T> void Radek(const std::string& co, const std::vector<std::vector<T>>& m1, const std::vector<std::vector<T>>& m2, size_t i) {
+    template <class T>
+    void Radek(const std::string& co, const std::vector<std::vector<T>>& m1,
+               const std::vector<std::vector<T>>& m2, size_t i) {
         const bool ma = i < m1.size(), mb = i < m2.size();
-        if (!Stejne(co + " řádek existuje", ma, mb) || !ma) return;
+        if (!Stejne(co + " řádek existuje", ma, mb) || !ma)
+            return;
         Stejne(co + "[" + std::to_string(i) + "]", m1[i], m2[i]);
     }
 
@@ -114,23 +135,29 @@ private:
         const auto koleje = [](const TStanice& s) {
             std::vector<int> c;
             for (size_t i = 0; i < s.Koleje.size(); ++i)
-                if (s.Koleje[i]) c.push_back(static_cast<int>(i));
+                if (s.Koleje[i])
+                    c.push_back(static_cast<int>(i));
             return c;
         };
         const auto nastupiste = [](const TStanice& s) {
             std::vector<const TNastupiste*> n;
             for (const auto& p : s.Nastupiste)
-                if (p) n.push_back(p.get());
+                if (p)
+                    n.push_back(p.get());
             return n;
         };
         const auto ka = koleje(a), kb = koleje(b);
-        if (!Stejne(co + " čísla kolejí", ka, kb)) return;
+        if (!Stejne(co + " čísla kolejí", ka, kb))
+            return;
         const auto na = nastupiste(a), nb = nastupiste(b);
-        if (!Stejne<size_t>(co + " počet nástupišť", na.size(), nb.size())) return;
-        for (size_t i = 0; i < na.size(); ++i) NastupisteHodnoty(co + " nástupiště " + std::to_string(i), na[i], nb[i]);
+        if (!Stejne<size_t>(co + " počet nástupišť", na.size(), nb.size()))
+            return;
+        for (size_t i = 0; i < na.size(); ++i)
+            NastupisteHodnoty(co + " nástupiště " + std::to_string(i), na[i], nb[i]);
         const auto poradi = [](const std::vector<const TNastupiste*>& n, const TNastupiste* p) {
             for (size_t i = 0; i < n.size(); ++i)
-                if (n[i] == p) return static_cast<int>(i);
+                if (n[i] == p)
+                    return static_cast<int>(i);
             return p ? -2 : -1;
         };
         for (int c : ka) {
@@ -161,7 +188,8 @@ private:
 
     void Dopravna(const std::string& co0, const TDopravna& a, const TDopravna& b) {
         const std::string co = co0 + " (" + a.Nazev + ")";
-        if (!Stejne<std::string>(co + " třída", a.NazevTridy(), b.NazevTridy())) return;
+        if (!Stejne<std::string>(co + " třída", a.NazevTridy(), b.NazevTridy()))
+            return;
         Stejne(co + " Nazev", a.Nazev, b.Nazev);
         Stejne(co + " Poloha", a.Poloha, b.Poloha);
         if (const auto* sa = dynamic_cast<const TSRozvetvenim*>(&a)) {
@@ -175,7 +203,8 @@ private:
             Strana(co + " KolejeS", ba->KolejeS, bb->KolejeS);
             NastupisteKoleji(co, ba->Nastupiste, bb->Nastupiste);
         }
-        if (const auto* s = dynamic_cast<const TStanice*>(&a)) Stanice(co, *s, dynamic_cast<const TStanice&>(b));
+        if (const auto* s = dynamic_cast<const TStanice*>(&a))
+            Stanice(co, *s, dynamic_cast<const TStanice&>(b));
         if (const auto* o = dynamic_cast<const TOdbocka*>(&a)) {
             const auto& p = dynamic_cast<const TOdbocka&>(b);
             Matice(co + " Rychlosti", o->Rychlosti, p.Rychlosti);
@@ -185,10 +214,12 @@ private:
 
     void Navesti(const std::string& co, const TSeznamNavesti& a, const TSeznamNavesti& b) {
         const auto na = a.Prvky(), nb = b.Prvky();
-        if (!Stejne<size_t>(co + " počet", na.size(), nb.size())) return;
+        if (!Stejne<size_t>(co + " počet", na.size(), nb.size()))
+            return;
         for (size_t i = 0; i < na.size(); ++i) {
             const std::string n = co + "[" + std::to_string(i) + "]";
-            if (!Stejne<std::string>(n + " třída", na[i]->NazevTridy(), nb[i]->NazevTridy())) return;
+            if (!Stejne<std::string>(n + " třída", na[i]->NazevTridy(), nb[i]->NazevTridy()))
+                return;
             Stejne(n + " Poloha", na[i]->Poloha, nb[i]->Poloha);
             if (const auto* r = dynamic_cast<const TRychlostnik*>(na[i]))
                 Stejne(n + " Rychlost", r->Rychlost, dynamic_cast<const TRychlostnik*>(nb[i])->Rychlost);
@@ -198,9 +229,11 @@ private:
     }
 
     void Usek(const std::string& co, const TTratovyUsek& a, const TTratovyUsek& b) {
-        Stejne(co + " začátek", IndexDopravny(A_, a.PocatecniDopravna), IndexDopravny(B_, b.PocatecniDopravna));
+        Stejne(co + " začátek", IndexDopravny(A_, a.PocatecniDopravna),
+               IndexDopravny(B_, b.PocatecniDopravna));
         Stejne(co + " konec", IndexDopravny(A_, a.KoncovaDopravna), IndexDopravny(B_, b.KoncovaDopravna));
-        if (!Stejne(co + " počet kolejí", a.PocetKoleji(), b.PocetKoleji())) return;
+        if (!Stejne(co + " počet kolejí", a.PocetKoleji(), b.PocetKoleji()))
+            return;
         for (int k = 1; k <= a.PocetKoleji(); ++k) {
             const std::string n = co + " kolej " + std::to_string(k);
             const TTratovaKolej& x = *a.Koleje[static_cast<size_t>(k)];
@@ -213,7 +246,8 @@ private:
             Navesti(n + " NavestiS", x.NavestiS, y.NavestiS);
         }
         const auto za = a.Zastavky.Prvky(), zb = b.Zastavky.Prvky();
-        if (!Stejne<size_t>(co + " počet zastávek", za.size(), zb.size())) return;
+        if (!Stejne<size_t>(co + " počet zastávek", za.size(), zb.size()))
+            return;
         for (size_t i = 0; i < za.size(); ++i) {
             const std::string n = co + " zastávka " + std::to_string(i);
             Stejne(n + " Nazev", za[i]->Nazev, zb[i]->Nazev);
@@ -236,13 +270,14 @@ std::unique_ptr<TKryjiciDopravnu> Kryjici(double poloha, const std::string& ozna
     return n;
 }
 
-}  // namespace
+} // namespace
 
 std::string RozdilTrati(const TTrat& paA, const TTrat& paB, const RPorovnani& paPorovnani) {
     return TPorovnani(paA, paB, paPorovnani).Vysledek();
 }
 
-TStanice* Stanice(TTrat& paTrat, const std::string& paNazev, double paPoloha, const std::vector<int>& paKoleje) {
+TStanice* Stanice(TTrat& paTrat, const std::string& paNazev, double paPoloha,
+                  const std::vector<int>& paKoleje) {
     auto s = std::make_unique<TStanice>();
     s->Nazev = paNazev;
     s->Poloha = paPoloha;
@@ -317,7 +352,8 @@ TNastupiste* Nastupiste(double paZacatek, double paKonec) {
 std::string Crlf(const std::string& paText) {
     std::string out;
     for (char c : paText) {
-        if (c == '\n') out += '\r';
+        if (c == '\n')
+            out += '\r';
         out += c;
     }
     return out;
@@ -339,15 +375,17 @@ void SouborovyTest::SetUp() {
     PuvodniOddelovac_ = Oddelovac();
     NastavitOddelovac(',');
     std::random_device r;
-    Slozka = std::filesystem::temp_directory_path() / ("jizdomer-dmtrat-" + std::to_string(r()) + std::to_string(r()));
+    Slozka = std::filesystem::temp_directory_path() /
+             ("jizdomer-dmtrat-" + std::to_string(r()) + std::to_string(r()));
     std::filesystem::create_directories(Slozka);
 }
 
 void SouborovyTest::TearDown() {
     NastavitOddelovac(PuvodniOddelovac_);
     std::error_code ec;
-    std::filesystem::permissions(Slozka, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    std::filesystem::permissions(Slozka, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(Slozka, ec);
 }
 
-}  // namespace test_trat
+} // namespace test_trat

@@ -1,17 +1,16 @@
 #pragma once
 // Shared by the line file tests: building lines in a few calls, comparing two lines deeply, and
 // a scratch folder with the decimal comma set.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "model/clHlaska.h"
 #include "model/clHradlo.h"
 #include "model/clOdbocka.h"
 #include "model/clStanice.h"
 #include "model/clTrat.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace test_trat {
 
@@ -28,7 +27,8 @@ struct RPorovnani {
 std::string RozdilTrati(const TTrat& paA, const TTrat& paB, const RPorovnani& paPorovnani = {});
 
 // Builders. Station tracks get end signals at poloha ± 0,3 designated "L<n>" and "S<n>".
-TStanice* Stanice(TTrat& paTrat, const std::string& paNazev, double paPoloha, const std::vector<int>& paKoleje);
+TStanice* Stanice(TTrat& paTrat, const std::string& paNazev, double paPoloha,
+                  const std::vector<int>& paKoleje);
 TOdbocka* Odbocka(TTrat& paTrat, const std::string& paNazev, double paPoloha);
 THradlo* Hradlo(TTrat& paTrat, const std::string& paNazev, double paPoloha);
 THlaska* Hlaska(TTrat& paTrat, const std::string& paNazev, double paPoloha);
@@ -37,7 +37,7 @@ TTratovyUsek* Usek(TTrat& paTrat, TDopravna* paZacatek, TDopravna* paKonec, int 
 void Rychlostnik(TTratovyUsek* paUsek, int paKolej, bool paSmerL, double paPoloha, int paRychlost);
 void Sklonovnik(TTratovyUsek* paUsek, int paKolej, bool paSmerL, double paPoloha, int paSklon);
 TZastavka* Zastavka(TTratovyUsek* paUsek, const std::string& paNazev, double paPoloha);
-TNastupiste* Nastupiste(double paZacatek, double paKonec);  // caller hands it over
+TNastupiste* Nastupiste(double paZacatek, double paKonec); // caller hands it over
 
 // The text with LF turned into CR LF, so that fixtures can be written readably.
 std::string Crlf(const std::string& paText);
@@ -58,4 +58,4 @@ private:
     char PuvodniOddelovac_ = ',';
 };
 
-}  // namespace test_trat
+} // namespace test_trat

@@ -1,12 +1,12 @@
 // The documented example line file: what it reads into, and that writing gives its bytes back.
-#include <gtest/gtest.h>
-
 #include "model/clRychlostnik.h"
 #include "model/clSklonovnik.h"
 #include "model/clZastavka.h"
 #include "storage/Cisla.h"
 #include "storage/dmTrat.h"
 #include "test_dmTrat_pomoc.h"
+
+#include <gtest/gtest.h>
 
 using namespace test_trat;
 
@@ -128,4 +128,4 @@ TEST_F(PrikladTest, UnderAPointSeparatorTheCommaFileFails) {
     EXPECT_NE(TratDM.ChybaNacteni(), "");
 }
 
-}  // namespace
+} // namespace

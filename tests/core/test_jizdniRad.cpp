@@ -1,28 +1,28 @@
 // The timetable rows of a computation: every traffic point, then every halt, sorted by position.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <limits>
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "StavbaTrati.h"
 #include "computation/clJizdniRad.h"
 #include "model/clHradlo.h"
 #include "model/clStanice.h"
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
-#include "StavbaTrati.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 std::vector<std::string> Nazvy(const RJizdniRad& r) {
     std::vector<std::string> out;
-    for (const RZaznamCasu& z : r) out.push_back(z.Nazev);
+    for (const RZaznamCasu& z : r)
+        out.push_back(z.Nazev);
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(JizdniRad, OneRowPerPointAndHaltOfTheWholeLineSortedByPosition) {
     TTrat t;
@@ -60,11 +60,12 @@ TEST(JizdniRad, InsertionSortKeepsEqualPositionsInTheirOrder) {
         {{{"a", 3}, {"b", 2}, {"c", 1}}, {"c", "b", "a"}},
         {{{"a", 1}, {"b", 1}, {"c", 0}, {"d", 1}}, {"c", "a", "b", "d"}},
         {{{"x", 2}, {"y", -1}, {"z", 2}, {"w", -1}}, {"y", "w", "x", "z"}},
-        {{{"a", 0.1 + 0.2}, {"b", 0.3}}, {"b", "a"}},  // 0.30000000000000004 > 0.3
+        {{{"a", 0.1 + 0.2}, {"b", 0.3}}, {"b", "a"}}, // 0.30000000000000004 > 0.3
     };
     for (const auto& p : pripady) {
         RJizdniRad r;
-        for (const auto& [nazev, poloha] : p.vstup) r.push_back({nazev, poloha, 0, -1, -1});
+        for (const auto& [nazev, poloha] : p.vstup)
+            r.push_back({nazev, poloha, 0, -1, -1});
         SeraditJizdniRad(r);
         EXPECT_EQ(Nazvy(r), p.vystup);
     }
@@ -92,7 +93,8 @@ TEST(JizdniRad, SortingEqualsTheInsertionSortOnManyEqualPositions) {
     }
     RJizdniRad vzor = r;
     for (size_t i = 1; i < vzor.size(); ++i)
-        for (size_t j = i; j > 0 && vzor[j - 1].Poloha > vzor[j].Poloha; --j) std::swap(vzor[j - 1], vzor[j]);
+        for (size_t j = i; j > 0 && vzor[j - 1].Poloha > vzor[j].Poloha; --j)
+            std::swap(vzor[j - 1], vzor[j]);
     SeraditJizdniRad(r);
     EXPECT_EQ(Nazvy(r), Nazvy(vzor));
 }

@@ -1,21 +1,24 @@
-#include <gtest/gtest.h>
+#include "storage/Kodovani.h"
 
 #include <algorithm>
-
-#include "storage/Kodovani.h"
+#include <gtest/gtest.h>
 
 namespace {
 
 TEST(Cp1250NaUtf8, PrevadiCeskaPismena) {
     EXPECT_EQ(Cp1250NaUtf8("\xEC\x9A\xE8\xF8\x9E\xFD\xE1\xED\xE9\xF9\xFA\x9D\xEF\xF2"), "ěščřžýáíéůúťďň");
     EXPECT_EQ(Cp1250NaUtf8("\xCC\x8A\xC8\xD8\x8E\xDD\xC1\xCD\xC9\xD9\xDA\x8D\xCF\xD2"), "ĚŠČŘŽÝÁÍÉŮÚŤĎŇ");
-    EXPECT_EQ(Cp1250NaUtf8("\x8E\xEF\xE1" "r nad S\xE1" "zavou;12,5"), "Žďár nad Sázavou;12,5");
+    EXPECT_EQ(Cp1250NaUtf8("\x8E\xEF\xE1"
+                           "r nad S\xE1"
+                           "zavou;12,5"),
+              "Žďár nad Sázavou;12,5");
     EXPECT_EQ(Cp1250NaUtf8("\x84uvozovky\x93 \x96 \x80"), "„uvozovky“ – €");
 }
 
 TEST(Cp1250NaUtf8, AsciiZustavaNedotceno) {
     std::string ascii;
-    for (int b = 0; b < 0x80; ++b) ascii += static_cast<char>(b);
+    for (int b = 0; b < 0x80; ++b)
+        ascii += static_cast<char>(b);
     EXPECT_EQ(Cp1250NaUtf8(ascii), ascii);
 }
 
@@ -51,21 +54,24 @@ TEST_P(JePlatneUtf8Test, RozpoznaPlatneUtf8) {
     EXPECT_EQ(JePlatneUtf8(GetParam().Text), GetParam().Platne) << GetParam().Popis;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pripady, JePlatneUtf8Test,
-    ::testing::Values(PripadUtf8{"prazdny", "", true}, PripadUtf8{"ascii", "TStanice;A;0", true},
-                      PripadUtf8{"cestina", "Žďár nad Sázavou ĚŠČŘŽÝÁÍÉŮÚŤĎŇ", true},
-                      PripadUtf8{"euro a ctyrbajtovy znak", "€ \xF0\x9F\x9A\x82", true},
-                      PripadUtf8{"nejvyssi znak", "\xF4\x8F\xBF\xBF", true},
-                      PripadUtf8{"cp1250 text", "\x8E\xEF\xE1r", false},
-                      PripadUtf8{"osamely pokracovaci bajt", "a\x80", false},
-                      PripadUtf8{"useknuta sekvence na konci", "\xC5", false},
-                      PripadUtf8{"useknuta trojbajtova", "\xE2\x82", false},
-                      PripadUtf8{"zbytecne dlouhy zapis", "\xC0\xAF", false},
-                      PripadUtf8{"zbytecne dlouhy trojbajtovy", "\xE0\x80\xAF", false},
-                      PripadUtf8{"surrogat", "\xED\xA0\x80", false},
-                      PripadUtf8{"nad U+10FFFF", "\xF4\x90\x80\x80", false},
-                      PripadUtf8{"bajt FF", "\xFF", false},
-                      PripadUtf8{"pokracovani nahrazeno ascii", "\xC5" "a", false}));
+INSTANTIATE_TEST_SUITE_P(Pripady, JePlatneUtf8Test,
+                         ::testing::Values(PripadUtf8{"prazdny", "", true},
+                                           PripadUtf8{"ascii", "TStanice;A;0", true},
+                                           PripadUtf8{"cestina", "Žďár nad Sázavou ĚŠČŘŽÝÁÍÉŮÚŤĎŇ", true},
+                                           PripadUtf8{"euro a ctyrbajtovy znak", "€ \xF0\x9F\x9A\x82", true},
+                                           PripadUtf8{"nejvyssi znak", "\xF4\x8F\xBF\xBF", true},
+                                           PripadUtf8{"cp1250 text", "\x8E\xEF\xE1r", false},
+                                           PripadUtf8{"osamely pokracovaci bajt", "a\x80", false},
+                                           PripadUtf8{"useknuta sekvence na konci", "\xC5", false},
+                                           PripadUtf8{"useknuta trojbajtova", "\xE2\x82", false},
+                                           PripadUtf8{"zbytecne dlouhy zapis", "\xC0\xAF", false},
+                                           PripadUtf8{"zbytecne dlouhy trojbajtovy", "\xE0\x80\xAF", false},
+                                           PripadUtf8{"surrogat", "\xED\xA0\x80", false},
+                                           PripadUtf8{"nad U+10FFFF", "\xF4\x90\x80\x80", false},
+                                           PripadUtf8{"bajt FF", "\xFF", false},
+                                           PripadUtf8{"pokracovani nahrazeno ascii",
+                                                      "\xC5"
+                                                      "a",
+                                                      false}));
 
-}  // namespace
+} // namespace

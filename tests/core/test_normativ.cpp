@@ -1,17 +1,15 @@
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
-
 #include "model/clChyba.h"
 #include "model/clMain.h"
 #include "normative/clNormativ.h"
 #include "normative/dmNormativ.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -35,24 +33,27 @@ void Zapsat(const fs::path& paSoubor, const std::string& paObsah) {
 std::string Tabulka(int paSloupcu, const std::string& paKonecRadku = "\r\n", int paRadku = 17) {
     std::string t;
     for (int k = 0; k < paRadku; ++k) {
-        if (k > 0) t += paKonecRadku;
-        for (int l = 0; l < paSloupcu; ++l) t += (l ? ";" : "") + std::to_string(10 * k + l);
+        if (k > 0)
+            t += paKonecRadku;
+        for (int l = 0; l < paSloupcu; ++l)
+            t += (l ? ";" : "") + std::to_string(10 * k + l);
     }
     return t;
 }
 
 bool VsechnyRadkyMajiDelku(const TNormativ& paNormativ, std::size_t paDelka) {
     for (const auto& r : paNormativ.Tabulka)
-        if (r.size() != paDelka) return false;
+        if (r.size() != paDelka)
+            return false;
     return true;
 }
 
 class NormativSoubory : public ::testing::Test {
 protected:
     void SetUp() override {
-        Slozka = fs::temp_directory_path() /
-                 ("normativ-" + std::to_string(std::random_device{}()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        Slozka =
+            fs::temp_directory_path() / ("normativ-" + std::to_string(std::random_device{}()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(Slozka);
     }
     void TearDown() override {
@@ -68,7 +69,8 @@ protected:
     }
     std::vector<fs::path> SouboryVeSlozce() const {
         std::vector<fs::path> out;
-        for (const auto& e : fs::directory_iterator(Slozka)) out.push_back(e.path().filename());
+        for (const auto& e : fs::directory_iterator(Slozka))
+            out.push_back(e.path().filename());
         return out;
     }
     fs::path Slozka;
@@ -78,7 +80,8 @@ protected:
 TEST_F(NormativSoubory, PripravekSeNacteCely) {
     ASSERT_TRUE(N.Nacist(Pripravek));
     EXPECT_TRUE(VsechnyRadkyMajiDelku(N, 12));
-    EXPECT_EQ(N.Tabulka[0], (std::vector<std::int32_t>{200, 400, 600, 800, 1000, 1200, 1400, 1600, 1800, 2000, 2200, 2400}));
+    EXPECT_EQ(N.Tabulka[0], (std::vector<std::int32_t>{200, 400, 600, 800, 1000, 1200, 1400, 1600, 1800, 2000,
+                                                       2200, 2400}));
     EXPECT_EQ(N.Tabulka[1][0], 120);
     EXPECT_EQ(N.Tabulka[1][11], 65);
     EXPECT_EQ(N.Tabulka[16][0], 45);
@@ -114,7 +117,8 @@ TEST_F(NormativSoubory, NikdyNenactenyNormativDaSestnactPrazdnychRadku) {
     const fs::path cil = Slozka / "prazdny.csv";
     ASSERT_TRUE(N.Ulozit(cil.string()));
     std::string ocekavane;
-    for (int i = 0; i < 16; ++i) ocekavane += "\r\n";
+    for (int i = 0; i < 16; ++i)
+        ocekavane += "\r\n";
     EXPECT_EQ(Obsah(cil), ocekavane);
     TNormativ zpet;
     EXPECT_FALSE(zpet.Nacist(cil.string())) << "an empty field is not a number";
@@ -133,14 +137,15 @@ TEST_F(NormativSoubory, PocetSloupcuUrcujePrvniRadek) {
     // three ";" -> four columns; the extra fields of later lines and the lines after the 17th are ignored
     std::string delsi;
     for (int k = 0; k < 17; ++k) {
-        for (int l = 0; l < 4; ++l) delsi += (l ? ";" : "") + std::to_string(10 * k + l);
+        for (int l = 0; l < 4; ++l)
+            delsi += (l ? ";" : "") + std::to_string(10 * k + l);
         delsi += (k > 0 ? ";999;abc" : "") + std::string("\r\n");
     }
     delsi += "nesmysl;;\r\n";
     ASSERT_TRUE(NacistText(delsi));
     EXPECT_TRUE(VsechnyRadkyMajiDelku(N, 4));
     EXPECT_EQ(N.Tabulka[5], (std::vector<std::int32_t>{50, 51, 52, 53}));
-    EXPECT_TRUE(NacistText(Tabulka(4) + "\r\n"));  // a final line break is fine too
+    EXPECT_TRUE(NacistText(Tabulka(4) + "\r\n")); // a final line break is fine too
 }
 
 TEST_F(NormativSoubory, KratsiPozdejsiRadekSelzeARadkyZustanouNactene) {
@@ -171,7 +176,7 @@ TEST_F(NormativSoubory, NejvyseDveStePadesatPetSloupcu) {
 
 struct PripadVadnehoPole {
     const char* Popis;
-    std::string Nahrada;  // replaces "20" in row 2, column 0
+    std::string Nahrada; // replaces "20" in row 2, column 0
 };
 
 void PrintTo(const PripadVadnehoPole& p, std::ostream* os) {
@@ -193,11 +198,13 @@ INSTANTIATE_TEST_SUITE_P(
     Pripady, VadnePole,
     ::testing::Values(PripadVadnehoPole{"prazdne", ""}, PripadVadnehoPole{"mezera pred", " 20"},
                       PripadVadnehoPole{"mezera za", "20 "}, PripadVadnehoPole{"plus", "+20"},
-                      PripadVadnehoPole{"desetinne s carkou", "20,5"}, PripadVadnehoPole{"desetinne s teckou", "20.0"},
-                      PripadVadnehoPole{"pismena", "dvacet"}, PripadVadnehoPole{"sestnactkove", "0x14"},
+                      PripadVadnehoPole{"desetinne s carkou", "20,5"},
+                      PripadVadnehoPole{"desetinne s teckou", "20.0"}, PripadVadnehoPole{"pismena", "dvacet"},
+                      PripadVadnehoPole{"sestnactkove", "0x14"},
                       PripadVadnehoPole{"prilis velke", "2147483648"},
                       PripadVadnehoPole{"obrovske", "99999999999999999999999999999"},
-                      PripadVadnehoPole{"uvozovky", "\"20\""}, PripadVadnehoPole{"nulovy bajt", std::string("2\0", 2)},
+                      PripadVadnehoPole{"uvozovky", "\"20\""},
+                      PripadVadnehoPole{"nulovy bajt", std::string("2\0", 2)},
                       PripadVadnehoPole{"osamely CR", "2\r0"}));
 
 TEST_F(NormativSoubory, NepritomnySouborNeboSlozkaSelze) {
@@ -219,24 +226,26 @@ TEST_F(NormativSoubory, NepratelskeSouboryNespadnou) {
     // Each must simply fail, quickly and within bounded memory.
     std::mt19937 gen(42);
     std::string smeti(100000, '\0');
-    for (char& c : smeti) c = static_cast<char>(gen());
+    for (char& c : smeti)
+        c = static_cast<char>(gen());
     const std::string souborTrati =
         "TStanice\r\nA;0;2;1\r\nTStanicniKolej;1\r\nTUkoncujiciKolej;0,3;L1\r\nTHradlo\r\nH1;5,2;0\r\n"
         "TTratovyUsek\r\n1;A;H1;1\r\nrozvetveni\r\nTStanice;A\r\n3;0\r\n";
     const std::string pripady[] = {
-        "",                                                 // empty: one column, empty field
-        "\r\n",                                             // empty first line
-        smeti,                                              // binary garbage
-        souborTrati,                                        // a line file
-        std::string(10'000'000, ';'),                       // claims ten million columns
-        std::string(5'000'000, '7'),                        // one endless number, no line break
-        std::string(200'000, '\n'),                         // nothing but line breaks
-        Tabulka(3).replace(0, 1, "\x8E"),                   // Windows-1250 byte in a number
-        "\xEF\xBB\xBF" + Tabulka(300),                      // byte order mark, too many columns
+        "",                               // empty: one column, empty field
+        "\r\n",                           // empty first line
+        smeti,                            // binary garbage
+        souborTrati,                      // a line file
+        std::string(10'000'000, ';'),     // claims ten million columns
+        std::string(5'000'000, '7'),      // one endless number, no line break
+        std::string(200'000, '\n'),       // nothing but line breaks
+        Tabulka(3).replace(0, 1, "\x8E"), // Windows-1250 byte in a number
+        "\xEF\xBB\xBF" + Tabulka(300),    // byte order mark, too many columns
     };
     for (const std::string& p : pripady) {
         EXPECT_FALSE(NacistText(p)) << "case of " << p.size() << " bytes";
-        for (const auto& r : N.Tabulka) EXPECT_LE(r.size(), TNormativDM::NejvicSloupcu);
+        for (const auto& r : N.Tabulka)
+            EXPECT_LE(r.size(), TNormativDM::NejvicSloupcu);
     }
 }
 
@@ -322,7 +331,7 @@ TEST(MainNormativ, NovyNahradiStaryAZrusitJejOdstrani) {
     m.ZrusitNormativ();
     EXPECT_EQ(m.Normativ, nullptr);
     EXPECT_NE(m.Trat, nullptr) << "the line is not the normative's business";
-    m.NovyNormativ();  // freed by the destructor (the sanitizer build sees a leak otherwise)
+    m.NovyNormativ(); // freed by the destructor (the sanitizer build sees a leak otherwise)
 }
 
-}  // namespace
+} // namespace

@@ -1,9 +1,5 @@
 // Regressions of the line file reader found by the fuzz targets; their inputs are kept under
 // tests/data/regrese/.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "model/clOdbocka.h"
 #include "model/clStanice.h"
 #include "model/clTrat.h"
@@ -11,12 +7,17 @@
 #include "storage/dmTrat.h"
 #include "test_dmTrat_pomoc.h"
 
+#include <gtest/gtest.h>
+#include <string>
+
 namespace {
 
 using namespace test_trat;
 
 // The computation's fuzz input: a header of 32 bytes (route, tracks, train), then the line file.
-std::string SouborTrati(const std::string& paVstupVypoctu) { return paVstupVypoctu.substr(32); }
+std::string SouborTrati(const std::string& paVstupVypoctu) {
+    return paVstupVypoctu.substr(32);
+}
 
 std::string Regrese(const std::string& paJmeno) {
     return PrecistSoubor(std::string(JIZDOMER_TEST_DATA) + "/regrese/" + paJmeno);
@@ -109,4 +110,4 @@ TEST_F(RegreseTrati, DveDopravnyStejnehoNazvuNejsouCelaTrat) {
     EXPECT_FALSE(TratDM.ZapsatText(trat, text));
 }
 
-}  // namespace
+} // namespace

@@ -1,8 +1,4 @@
 // Regressions of the computation found by the fuzz target of a whole computation.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"
 #include "computation/clJizdniRad.h"
@@ -13,6 +9,9 @@
 #include "normative/clNormativ.h"
 #include "storage/Cisla.h"
 #include "test_dmTrat_pomoc.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -42,7 +41,8 @@ protected:
 
     static const RZaznamCasu& Radek(const RJizdniRad& paRady, const std::string& paNazev) {
         for (const RZaznamCasu& r : paRady)
-            if (r.Nazev == paNazev) return r;
+            if (r.Nazev == paNazev)
+                return r;
         throw std::runtime_error("no row " + paNazev);
     }
 
@@ -85,9 +85,9 @@ TEST_F(RegreseVypoctu, RychlostnikPosunutyNaKonecCestyNedaPosledniStaniciOdjezd)
     TTrat trat;
     TStanice* a = Stanice(trat, "A", 0, {1});
     TStanice* b = Stanice(trat, "B", 10, {1});
-    Stanice(trat, "C", 20, {1});  // off the route, after B in the rows
+    Stanice(trat, "C", 20, {1}); // off the route, after B in the rows
     TTratovyUsek* ab = Usek(trat, a, b, 1);
-    Rychlostnik(ab, 1, true, 9.8, 120);  // + 500 m = the exit end of B's track at km 10.3
+    Rychlostnik(ab, 1, true, 9.8, 120); // + 500 m = the exit end of B's track at km 10.3
 
     const RJizdniRad rady = Spocitat(trat, "A", "B", 500, {});
     const RZaznamCasu& konec = Radek(rady, "B");
@@ -110,9 +110,11 @@ TEST_F(RegreseVypoctu, ZastaveniVeZlebechNezdvojiOdjezdZeSkalky) {
     // Along the run every arrival comes after the departure before it.
     int odjezd = 0;
     for (const RZaznamCasu& r : rady) {
-        if (r.Prijezd == -1) continue;
+        if (r.Prijezd == -1)
+            continue;
         EXPECT_GE(r.Prijezd, odjezd) << r.Nazev;
-        if (r.Odjezd != -1) odjezd = r.Odjezd;
+        if (r.Odjezd != -1)
+            odjezd = r.Odjezd;
         EXPECT_LE(r.Odjezd - r.Prijezd, 60) << r.Nazev << ": no dwell here is longer than a station's";
     }
 }
@@ -136,7 +138,8 @@ TEST_F(RegreseVypoctu, OmezeniKonciciPredSvymZacatkemSeOdmitneSeJmenemDopravny) 
     RCesta cesta = VybratCestu(trat, trat.Dopravny.Najit("Horní Lesná"), trat.Dopravny.Najit("Kamenice"));
     ASSERT_TRUE(NastavitKolejeCesty(trat, cesta));
     for (RDopravnaCesty& d : cesta.Dopravny)
-        if (d.Dopravna == bukovec) d.Kolej = 2;
+        if (d.Dopravna == bukovec)
+            d.Kolej = 2;
     TSituace situace(600, 0, 100, true, 0.35, 0.5, 0, 0, 60, 30, &Normativ, cesta, {});
     situace.Trat = &trat;
     RJizdniRad rady = VytvoritJizdniRad(trat);
@@ -150,4 +153,4 @@ TEST_F(RegreseVypoctu, OmezeniKonciciPredSvymZacatkemSeOdmitneSeJmenemDopravny) 
     }
 }
 
-}  // namespace
+} // namespace

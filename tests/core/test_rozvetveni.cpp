@@ -1,14 +1,13 @@
 // Matrices of stations and junctions as sections and station tracks come and go.
-#include <gtest/gtest.h>
-
-#include <functional>
-
+#include "StavbaTrati.h"
+#include "ZpravaChyby.h"
 #include "model/clChyba.h"
 #include "model/clOdbocka.h"
 #include "model/clStanice.h"
 #include "model/clTrat.h"
-#include "StavbaTrati.h"
-#include "ZpravaChyby.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,7 +30,7 @@ void KontrolaTvaru(const TStanice& s) {
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(Stanice, TrackNumbersAndRows) {
     TStanice s;
@@ -68,17 +67,17 @@ TEST(Stanice, MatricesFollowSectionsAndKeepValues) {
     PridatKolej(*s, 1);
     PridatKolej(*s, 2);
 
-    auto* as = Propojit(t, a, s, 1);  // L side, index 0
+    auto* as = Propojit(t, a, s, 1); // L side, index 0
     s->RychlostiL[1][0] = 40;
     s->VyhybkyL[1][0] = 12.5;
-    auto* bs = Propojit(t, b, s, 2);  // L side, indices 1, 2
+    auto* bs = Propojit(t, b, s, 2); // L side, indices 1, 2
     KontrolaTvaru(*s);
     EXPECT_EQ(s->RychlostiL[1], (std::vector<int32_t>{40, 0, 0}));
     EXPECT_EQ(s->VyhybkyL[1], (std::vector<double>{12.5, 0, 0}));
 
     s->RychlostiL[2][1] = 60;
     s->RychlostiL[2][2] = 50;
-    t.OdebratUsek(as);  // the second section moves to indices 0, 1
+    t.OdebratUsek(as); // the second section moves to indices 0, 1
     KontrolaTvaru(*s);
     EXPECT_EQ(s->KolejeL, (TTratovaKolejArray{bs->Koleje[1].get(), bs->Koleje[2].get()}));
     EXPECT_EQ(s->RychlostiL[2], (std::vector<int32_t>{60, 50}));
@@ -130,18 +129,19 @@ TEST(Odbocka, SquareMatricesMoveRowsAndColumns) {
     auto* a = Pridat<TStanice>(t, "A");
     auto* b = Pridat<TStanice>(t, "B");
     auto* c = Pridat<TStanice>(t, "C");
-    auto* uA = Propojit(t, a, o, 1);  // L side: track A
-    auto* uB = Propojit(t, o, b, 1);  // S side: B
-    Propojit(t, o, c, 1);             // S side: C
+    auto* uA = Propojit(t, a, o, 1); // L side: track A
+    auto* uB = Propojit(t, o, b, 1); // S side: B
+    Propojit(t, o, c, 1);            // S side: C
     ASSERT_EQ(o->Rychlosti.size(), 3u);
-    for (auto& r : o->Rychlosti) ASSERT_EQ(r.size(), 3u);
+    for (auto& r : o->Rychlosti)
+        ASSERT_EQ(r.size(), 3u);
     // Rows A, B, C; columns B, C, A.
-    o->Rychlosti[0][1] = 80;  // A -> C, direction L
-    o->Rychlosti[2][2] = 70;  // C -> A, direction S
-    o->Rychlosti[0][0] = 60;  // A -> B
+    o->Rychlosti[0][1] = 80; // A -> C, direction L
+    o->Rychlosti[2][2] = 70; // C -> A, direction S
+    o->Rychlosti[0][0] = 60; // A -> B
     o->Vyhybky[2][2] = 3.25;
 
-    t.OdebratUsek(uB);  // rows A, C; columns C, A
+    t.OdebratUsek(uB); // rows A, C; columns C, A
     ASSERT_EQ(o->Rychlosti.size(), 2u);
     EXPECT_EQ(o->Rychlosti[0], (std::vector<int32_t>{80, 0}));
     EXPECT_EQ(o->Rychlosti[1], (std::vector<int32_t>{0, 70}));
@@ -149,12 +149,12 @@ TEST(Odbocka, SquareMatricesMoveRowsAndColumns) {
 
     // A two-track section on the L side: new rows after A, new columns at the end.
     auto* uD = Propojit(t, b, o, 2);
-    ASSERT_EQ(o->Rychlosti.size(), 4u);  // rows A, D1, D2, C; columns C, A, D1, D2
+    ASSERT_EQ(o->Rychlosti.size(), 4u); // rows A, D1, D2, C; columns C, A, D1, D2
     EXPECT_EQ(o->Rychlosti[0], (std::vector<int32_t>{80, 0, 0, 0}));
     EXPECT_EQ(o->Rychlosti[3], (std::vector<int32_t>{0, 70, 0, 0}));
-    o->Rychlosti[1][0] = 40;  // D1 -> C
+    o->Rychlosti[1][0] = 40; // D1 -> C
 
-    t.OdebratUsek(uA);  // rows D1, D2, C; columns C, D1, D2
+    t.OdebratUsek(uA); // rows D1, D2, C; columns C, D1, D2
     ASSERT_EQ(o->Rychlosti.size(), 3u);
     EXPECT_EQ(o->KolejeL, (TTratovaKolejArray{uD->Koleje[1].get(), uD->Koleje[2].get()}));
     EXPECT_EQ(o->Rychlosti[0], (std::vector<int32_t>{40, 0, 0}));

@@ -1,8 +1,5 @@
 // The doubly linked list with its cursor and the typed lists built on it.
-#include <gtest/gtest.h>
-
-#include <functional>
-
+#include "ZpravaChyby.h"
 #include "model/clChyba.h"
 #include "model/clDopravna.h"
 #include "model/clObousmernySeznam.h"
@@ -15,7 +12,9 @@
 #include "model/clStanice.h"
 #include "model/clTratovyUsek.h"
 #include "model/clZastavka.h"
-#include "ZpravaChyby.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -27,23 +26,26 @@ struct Sledovany : TObjekt {
     int* Zivych;
 };
 
-int Hodnota(TObjekt* o) { return static_cast<Sledovany*>(o)->Hodnota; }
+int Hodnota(TObjekt* o) {
+    return static_cast<Sledovany*>(o)->Hodnota;
+}
 
 std::vector<double> Polohy(const TSeznamNavesti& s) {
     std::vector<double> out;
-    for (auto* n : s.Prvky()) out.push_back(n->Poloha);
+    for (auto* n : s.Prvky())
+        out.push_back(n->Poloha);
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ObousmernySeznam, EmptyListRaisesOnEveryCursorOperation) {
     TObousmernySeznam s;
     Sledovany* nic = nullptr;
-    for (auto f : std::vector<std::function<void()>>{
-             [&] { s.Aktualni(); }, [&] { s.Prvni(); }, [&] { s.Posledni(); }, [&] { s.Dalsi(); },
-             [&] { s.Najit(nic); }, [&] { s.OdebratAktualni(); }, [&] { s.OdebratPrvni(); },
-             [&] { s.Iterator(true); }})
+    for (auto f : std::vector<std::function<void()>>{[&] { s.Aktualni(); }, [&] { s.Prvni(); },
+                                                     [&] { s.Posledni(); }, [&] { s.Dalsi(); },
+                                                     [&] { s.Najit(nic); }, [&] { s.OdebratAktualni(); },
+                                                     [&] { s.OdebratPrvni(); }, [&] { s.Iterator(true); }})
         EXPECT_EQ(Chyba(f), "Seznam je prázdný!");
     EXPECT_TRUE(s.JePrazdny());
 }
@@ -51,7 +53,8 @@ TEST(ObousmernySeznam, EmptyListRaisesOnEveryCursorOperation) {
 TEST(ObousmernySeznam, RemovalMovesCursorToFollowingOrPreceding) {
     int zivych = 0;
     TObousmernySeznam s;
-    for (int i = 1; i <= 3; ++i) s.VlozitNaKonec(new Sledovany(i, &zivych));
+    for (int i = 1; i <= 3; ++i)
+        s.VlozitNaKonec(new Sledovany(i, &zivych));
 
     s.Posledni();
     std::unique_ptr<TObjekt> posledni(s.OdebratAktualni());
@@ -79,8 +82,8 @@ TEST(ObousmernySeznam, InsertionsAndNavigation) {
     int zivych = 0;
     {
         TObousmernySeznam s;
-        s.VlozitZaAktualni(new Sledovany(2, &zivych));  // empty: at the start
-        s.VlozitPredAktualni(new Sledovany(1, &zivych));  // cursor on first: at the start
+        s.VlozitZaAktualni(new Sledovany(2, &zivych));   // empty: at the start
+        s.VlozitPredAktualni(new Sledovany(1, &zivych)); // cursor on first: at the start
         s.VlozitNaKonec(new Sledovany(4, &zivych));
         s.VlozitPredAktualni(new Sledovany(3, &zivych));
         EXPECT_EQ(Hodnota(s.Aktualni()), 3) << "insertion makes the new element current";
@@ -89,9 +92,11 @@ TEST(ObousmernySeznam, InsertionsAndNavigation) {
         std::vector<int> vpred, vzad;
         auto it = s.Iterator(true);
         TObjekt* o = nullptr;
-        while (it->Dalsi(o)) vpred.push_back(Hodnota(o));
+        while (it->Dalsi(o))
+            vpred.push_back(Hodnota(o));
         it = s.Iterator(false);
-        while (it->Predchozi(o)) vzad.push_back(Hodnota(o));
+        while (it->Predchozi(o))
+            vzad.push_back(Hodnota(o));
         EXPECT_EQ(vpred, (std::vector<int>{0, 1, 2, 3, 4}));
         EXPECT_EQ(vzad, (std::vector<int>{4, 3, 2, 1, 0}));
         EXPECT_EQ(Hodnota(s.Aktualni()), 0) << "iterators leave the cursor alone";
@@ -99,7 +104,8 @@ TEST(ObousmernySeznam, InsertionsAndNavigation) {
         // Iterator(False) with Dalsi yields just the last object.
         it = s.Iterator(false);
         int kolik = 0;
-        while (it->Dalsi(o)) ++kolik;
+        while (it->Dalsi(o))
+            ++kolik;
         EXPECT_EQ(kolik, 1);
 
         s.Posledni();
@@ -150,7 +156,8 @@ TEST(SeznamNavesti, SortedInsertionPutsEqualPositionsBeforeEarlierOnes) {
 TEST(SeznamZastavek, FindByNameAndRemove) {
     TSeznamZastavek s;
     EXPECT_EQ(Chyba([&] { s.Najit("A"); }), "Seznam je prázdný!");
-    for (auto [n, p] : std::vector<std::pair<const char*, double>>{{"Horní", 4}, {"Dolní", 2}, {"Horní", 1}}) {
+    for (auto [n, p] :
+         std::vector<std::pair<const char*, double>>{{"Horní", 4}, {"Dolní", 2}, {"Horní", 1}}) {
         auto* z = new TZastavka;
         z->Nazev = n;
         z->Poloha = p;

@@ -1,8 +1,6 @@
 // Sections, tracks, halts, block posts, stations and junctions, and the line that connects them.
-#include <gtest/gtest.h>
-
-#include <functional>
-
+#include "StavbaTrati.h"
+#include "ZpravaChyby.h"
 #include "model/clChyba.h"
 #include "model/clHlaska.h"
 #include "model/clHradlo.h"
@@ -13,8 +11,9 @@
 #include "model/clStanice.h"
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
-#include "StavbaTrati.h"
-#include "ZpravaChyby.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,7 +23,7 @@ std::unique_ptr<TKryjiciDopravnu> Navestidlo(const std::string& oznaceni) {
     return n;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TratovyUsek, TracksSignalsAndMarkerChecks) {
     TStanice a, b;
@@ -145,7 +144,8 @@ TEST(Trat, BlockPostBranchingChecks) {
     EXPECT_EQ(b->KolejeS, (TTratovaKolejArray{bc->Koleje[1].get(), bc->Koleje[2].get()}));
 
     // Calling PridatUsek on an occupied side directly.
-    EXPECT_EQ(Chyba([&] { b->PridatUsek(bc, false); }), "Na této straně dopravny již není možné přidat další úsek!");
+    EXPECT_EQ(Chyba([&] { b->PridatUsek(bc, false); }),
+              "Na této straně dopravny již není možné přidat další úsek!");
 
     // After removal the side is free again for any track count the other side agrees with.
     t.OdebratUsek(bc);
@@ -185,7 +185,7 @@ TEST(Trat, RemovingPointsAndSections) {
     EXPECT_TRUE(b->KolejeL.empty());
     EXPECT_EQ(b->KolejeS.size(), 2u);
 
-    t.OdebratDopravnu(c);  // end of the line: its section goes with it
+    t.OdebratDopravnu(c); // end of the line: its section goes with it
     EXPECT_TRUE(t.Useky.JePrazdny());
     EXPECT_TRUE(b->KolejeS.empty());
     t.OdebratDopravnu(samotna);
@@ -233,6 +233,8 @@ TEST(Trat, KindsByClassAndParent) {
     EXPECT_STREQ(o.NazevRodice(), "TSRozvetvenim");
     EXPECT_STREQ(h.NazevRodice(), "TBezRozvetveni");
     EXPECT_STREQ(l.NazevRodice(), "TBezRozvetveni");
-    EXPECT_EQ(Chyba([&] { s.ZmenaZausteni(nullptr, true, 1); }), "Not implemented yet (TStanice->ZmenaZausteni)");
-    EXPECT_EQ(Chyba([&] { o.ZmenaZausteni(nullptr, true, 1); }), "Not implemented yet (TOdbocka->ZmenaZausteni)");
+    EXPECT_EQ(Chyba([&] { s.ZmenaZausteni(nullptr, true, 1); }),
+              "Not implemented yet (TStanice->ZmenaZausteni)");
+    EXPECT_EQ(Chyba([&] { o.ZmenaZausteni(nullptr, true, 1); }),
+              "Not implemented yet (TOdbocka->ZmenaZausteni)");
 }

@@ -1,12 +1,6 @@
 // How a computation fails: every reason of the computation's own, and the refusals of routes and
 // data that cannot be computed safely.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <limits>
-#include <memory>
-#include <string>
-
+#include "StavbaTrati.h"
 #include "computation/clCesta.h"
 #include "computation/clJizdniRad.h"
 #include "computation/clVypocet.h"
@@ -19,7 +13,12 @@
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
 #include "normative/clNormativ.h"
-#include "StavbaTrati.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -64,13 +63,16 @@ struct Chyby : ::testing::Test {
         B = Stanice(trat, "B", 12);
         AB = Propojit(trat, A, B, 11.8, 10.2);
         normativ.Tabulka[0] = {500, 1000};
-        for (size_t r = 1; r < normativ.Tabulka.size(); ++r) normativ.Tabulka[r] = {200, 200};
+        for (size_t r = 1; r < normativ.Tabulka.size(); ++r)
+            normativ.Tabulka[r] = {200, 200};
     }
 
     RCesta Cesta(std::vector<TDopravna*> body, std::vector<TTratovyUsek*> useky) {
         RCesta c;
-        for (TDopravna* d : body) c.Dopravny.push_back({d, 1});
-        for (TTratovyUsek* u : useky) c.Useky.push_back({u, 1});
+        for (TDopravna* d : body)
+            c.Dopravny.push_back({d, 1});
+        for (TTratovyUsek* u : useky)
+            c.Useky.push_back({u, 1});
         return c;
     }
 
@@ -94,7 +96,7 @@ struct Chyby : ::testing::Test {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Chyby, TheSoundRouteComputes) {
     // Neither end is a stop: timed at the exit ends 10.1 and 12.1, 2000 m. From rest to rest at
@@ -142,12 +144,12 @@ TEST_F(Chyby, TracksOfJunctionsBlockPostsSectionsAndStations) {
     TTratovyUsek* HX = Propojit(trat, H, X, 10.9, 10.6);
     TTratovyUsek* XB = Propojit(trat, X, B, 11.8, 11.1);
     Propojit(trat, D, X, 10.95, 9.2);
-    X->Rychlosti[0][0] = 40;  // from HX's track to XB's
+    X->Rychlosti[0][0] = 40; // from HX's track to XB's
     X->Vyhybky[0][0] = 11.05;
     RCesta c = Cesta({A, H, X, B}, {AH, HX, XB});
     EXPECT_EQ(Vypocitat(Situace(c)), "");
 
-    c.Dopravny[2].Kolej = 3;  // X has two tracks on its L side
+    c.Dopravny[2].Kolej = 3; // X has two tracks on its L side
     EXPECT_EQ(Vypocitat(Situace(c)), "Špatně zadaná kolej.");
     c.Dopravny[2].Kolej = 0;
     EXPECT_EQ(Vypocitat(Situace(c)), "Špatně zadaná kolej.");
@@ -156,7 +158,7 @@ TEST_F(Chyby, TracksOfJunctionsBlockPostsSectionsAndStations) {
     EXPECT_EQ(Vypocitat(Situace(c)), "Nepodařilo se najít odpovídající úsek!");
     c.Dopravny[2].Kolej = 1;
 
-    c.Dopravny[1].Kolej = 2;  // the block post sits on one-track sections
+    c.Dopravny[1].Kolej = 2; // the block post sits on one-track sections
     EXPECT_EQ(Vypocitat(Situace(c)), "Špatně zadaná kolej.");
     c.Dopravny[1].Kolej = 1;
 
@@ -231,13 +233,14 @@ TEST_F(Chyby, RoutesNoLongerOfTheLineOrNotAChainAreRefused) {
     // And the point too.
     trat.OdebratDopravnu(C);
     EXPECT_EQ(Vypocitat(Situace(c), rady), "Dopravna cesty již není na trati.");
-    for (const RZaznamCasu& r : rady) EXPECT_EQ(r.Odjezd, -1);
+    for (const RZaznamCasu& r : rady)
+        EXPECT_EQ(r.Odjezd, -1);
 }
 
 TEST_F(Chyby, PositionsThatAreNoNumbersOrTooFarApart) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    B->Koleje[1]->UkonceniL->Poloha = nan;  // the end of the run
+    B->Koleje[1]->UkonceniL->Poloha = nan; // the end of the run
     EXPECT_EQ(Vypocitat(Situace(Cesta({A, B}, {AB}))), "Poloha není konečné číslo!");
     B->Koleje[1]->UkonceniL->Poloha = 12.1;
 
@@ -263,7 +266,7 @@ TEST_F(Chyby, MatricesShorterThanTheirTracksAndUnknownKinds) {
     trat.OdebratDopravnu(X);
 
     A->RychlostiS[1][0] = 40;
-    A->VyhybkyS[1].clear();  // as a damaged line file could leave it
+    A->VyhybkyS[1].clear(); // as a damaged line file could leave it
     EXPECT_EQ(Vypocitat(Situace(Cesta({A, B}, {AB}))), "Index 0 je mimo rozsah pole!");
     A->RychlostiS.clear();
     EXPECT_EQ(Vypocitat(Situace(Cesta({A, B}, {AB}))), "Index 1 je mimo rozsah pole!");

@@ -1,16 +1,15 @@
 // What set a segment's limit and what the train does on it, on segments written by hand: the
 // worked stop-to-stop examples, merges that keep the reasons of their parts, every phrase.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
+#include "UsekVypoctu.h"
 #include "computation/clSituace.h"
 #include "computation/clVypocet.h"
 #include "computation/clVysvetleniUseku.h"
 #include "model/clStanice.h"
 #include "normative/clNormativ.h"
-#include "UsekVypoctu.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,7 +19,8 @@ struct Duvody : ::testing::Test {
     TVypocet v;
     void SetUp() override {
         normativ.Tabulka[0] = {500, 1000, 2000};
-        for (size_t r = 1; r < normativ.Tabulka.size(); ++r) normativ.Tabulka[r] = {200, 200, 200};
+        for (size_t r = 1; r < normativ.Tabulka.size(); ++r)
+            normativ.Tabulka[r] = {200, 200, 200};
         v.Situace = &situace;
     }
 };
@@ -44,7 +44,7 @@ RDuvodOmezeni Rychlostnik(int r, double poloha) {
     return d;
 }
 
-}  // namespace
+} // namespace
 
 // 2000 m from stop to stop under the set speed 80: accelerates, runs at 80, brakes (144 s); over
 // 1000 m it never reaches 80 (99 s).
@@ -88,9 +88,9 @@ TEST_F(Duvody, MergedPartsKeepTheirReasons) {
     EXPECT_EQ(u[2].Duvod.Druh, EDuvodOmezeni::StanovenaRychlost) << "after it";
     const std::vector<RVysvetleniUseku> e = VysvetlitUseky(v, u);
     EXPECT_EQ(e[1].KodDuvodu, "dopravna+rychlostnik+stanovena");
-    EXPECT_EQ(e[1].TextDuvodu,
-              "omezení 40 km/h v dopravně Bukovec (traťová kolej 1 → kolej 2); km 10,2–10,5: rychlostník 70 km/h v km "
-              "10; km 10,5–11: stanovená rychlost 80 km/h");
+    EXPECT_EQ(e[1].TextDuvodu, "omezení 40 km/h v dopravně Bukovec (traťová kolej 1 → kolej 2); km "
+                               "10,2–10,5: rychlostník 70 km/h v km "
+                               "10; km 10,5–11: stanovená rychlost 80 km/h");
 }
 
 // Every reason phrase once.
@@ -122,13 +122,16 @@ TEST(TextDuvodu, EveryKind) {
     const std::vector<std::pair<RDuvodOmezeni, std::string>> pripady = {
         {Stanovena(80), "stanovená rychlost 80 km/h"},
         {Rychlostnik(60, 12.4), "rychlostník 60 km/h v km 12,4"},
-        {posunuty, "rychlostník 90 km/h v km 11, platí až od km 11,2, kdy jej projede celý vlak (délka vlaku 200 m)"},
-        {odjezd, "omezení 40 km/h v dopravně Bukovec (kolej 2 → traťová kolej 1), platí do km 12,75, až konec vlaku "
-                 "projede poslední výhybku v km 12,35 (délka vlaku 400 m)"},
+        {posunuty,
+         "rychlostník 90 km/h v km 11, platí až od km 11,2, kdy jej projede celý vlak (délka vlaku 200 m)"},
+        {odjezd,
+         "omezení 40 km/h v dopravně Bukovec (kolej 2 → traťová kolej 1), platí do km 12,75, až konec vlaku "
+         "projede poslední výhybku v km 12,35 (délka vlaku 400 m)"},
         {prujezd, "omezení 40 km/h v dopravně Bukovec (traťová kolej 1 → traťová kolej 2)"},
         {normativ, "normativ: sklon 8 ‰, váha 600 t → 55 km/h"},
     };
-    for (const auto& [d, text] : pripady) EXPECT_EQ(TextDuvodu(d), text);
+    for (const auto& [d, text] : pripady)
+        EXPECT_EQ(TextDuvodu(d), text);
 }
 
 TEST(TextPrubehu, EveryCase) {
@@ -136,9 +139,11 @@ TEST(TextPrubehu, EveryCase) {
         {EPrubehUseku::JedeNaMezi, Usek(0, 1, 60, 60, 60), "jede nejvyšší dovolenou rychlostí 60 km/h"},
         {EPrubehUseku::Brzdi, Usek(0, 1, 60, 40, 60), "jede rychlostí 60 km/h a brzdí na 40 km/h"},
         {EPrubehUseku::NedosahneMeze, Usek(0, 1, 50, 50, 50), "jede rychlostí 50 km/h, aniž dosáhne 60 km/h"},
-        {EPrubehUseku::NedosahneMeze, Usek(0, 1, 50, 30, 50), "brzdí z 50 km/h na 30 km/h, aniž dosáhne 60 km/h"},
+        {EPrubehUseku::NedosahneMeze, Usek(0, 1, 50, 30, 50),
+         "brzdí z 50 km/h na 30 km/h, aniž dosáhne 60 km/h"},
     };
-    for (const auto& [prubeh, u, text] : pripady) EXPECT_EQ(TextPrubehu(prubeh, u, 60), text);
+    for (const auto& [prubeh, u, text] : pripady)
+        EXPECT_EQ(TextPrubehu(prubeh, u, 60), text);
     EXPECT_STREQ(KodPrubehu(EPrubehUseku::BrzdiKZastaveni), "brzdi-k-zastaveni");
     EXPECT_EQ(CisloCesky(-0.0001), "0");
     EXPECT_EQ(CisloCesky(20, 0), "20");

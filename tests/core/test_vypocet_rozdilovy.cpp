@@ -18,16 +18,18 @@
 
 namespace {
 
-std::uint64_t Bity(double x) { return std::bit_cast<std::uint64_t>(x); }
+std::uint64_t Bity(double x) {
+    return std::bit_cast<std::uint64_t>(x);
+}
 
 // What set the limit, every field; a reason is a plain record, so it is compared as one.
 bool StejnyDuvod(const RDuvodOmezeni& a, const RDuvodOmezeni& b) {
     return a.Druh == b.Druh && a.Rychlost == b.Rychlost && Bity(a.Poloha) == Bity(b.Poloha) &&
            Bity(a.Platnost) == Bity(b.Platnost) && Bity(a.DelkaVlaku) == Bity(b.DelkaVlaku) &&
-           a.Dopravna == b.Dopravna && a.Smer == b.Smer && a.Kolej == b.Kolej && a.TratovaKolej == b.TratovaKolej &&
-           a.TratovaKolej2 == b.TratovaKolej2 && Bity(a.Vyhybka) == Bity(b.Vyhybka) && a.Sklon == b.Sklon &&
-           a.Vaha == b.Vaha && a.TridaSklonu == b.TridaSklonu && a.SloupecVahy == b.SloupecVahy &&
-           a.VahaSloupce == b.VahaSloupce;
+           a.Dopravna == b.Dopravna && a.Smer == b.Smer && a.Kolej == b.Kolej &&
+           a.TratovaKolej == b.TratovaKolej && a.TratovaKolej2 == b.TratovaKolej2 &&
+           Bity(a.Vyhybka) == Bity(b.Vyhybka) && a.Sklon == b.Sklon && a.Vaha == b.Vaha &&
+           a.TridaSklonu == b.TridaSklonu && a.SloupecVahy == b.SloupecVahy && a.VahaSloupce == b.VahaSloupce;
 }
 
 void Stejne(const RUsekArray& skutecne, const RUsekArray& ocekavane) {
@@ -39,7 +41,8 @@ void Stejne(const RUsekArray& skutecne, const RUsekArray& ocekavane) {
         const RUsek& b = ocekavane[i];
         EXPECT_EQ(bity(a.Zacatek), bity(b.Zacatek)) << a.Zacatek << " " << b.Zacatek;
         EXPECT_EQ(bity(a.Konec), bity(b.Konec)) << a.Konec << " " << b.Konec;
-        EXPECT_EQ(bity(a.VstupniRychlost), bity(b.VstupniRychlost)) << a.VstupniRychlost << " " << b.VstupniRychlost;
+        EXPECT_EQ(bity(a.VstupniRychlost), bity(b.VstupniRychlost))
+            << a.VstupniRychlost << " " << b.VstupniRychlost;
         EXPECT_EQ(bity(a.VystupniRychlost), bity(b.VystupniRychlost))
             << a.VystupniRychlost << " " << b.VystupniRychlost;
         EXPECT_EQ(bity(a.NejvyssiRychlost), bity(b.NejvyssiRychlost))
@@ -92,18 +95,21 @@ struct Rozdilovy : ::testing::Test {
             s.Duvod.Poloha = s.Zacatek;
         }
         for (size_t i = 0; i + 1 < u.size(); ++i)
-            if (Cislo(0, 2)) u[i].VystupniRychlost = u[i + 1].VstupniRychlost;
+            if (Cislo(0, 2))
+                u[i].VystupniRychlost = u[i + 1].VstupniRychlost;
         if (!veSmeru)
-            for (int k = Cislo(1, 3); k > 0; --k) std::swap(u[static_cast<size_t>(Cislo(0, n - 1))].Zacatek, u.back().Zacatek);
+            for (int k = Cislo(1, 3); k > 0; --k)
+                std::swap(u[static_cast<size_t>(Cislo(0, n - 1))].Zacatek, u.back().Zacatek);
         return u;
     }
     double Poloha(const RUsekArray& u) {
-        if (Cislo(0, 3) == 0) return Z<double>({u.front().Zacatek, u.back().Konec, u[u.size() / 2].Zacatek});
+        if (Cislo(0, 3) == 0)
+            return Z<double>({u.front().Zacatek, u.back().Konec, u[u.size() / 2].Zacatek});
         return 0.05 * Cislo(-20, 420) * (Cislo(0, 9) ? 1 : 0.37);
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Rozdilovy, BoardsAtOnceMatchOneAtATime) {
     for (int pokus = 0; pokus < 4000; ++pokus) {
@@ -140,7 +146,8 @@ TEST_F(Rozdilovy, BoardsAtOnceMatchOneAtATime) {
         VlozitRychlostnikyNaraz(naraz, rychlostniky, smerL, situace.StanovenaRychlost, situace.DelkaVlaku);
         Stejne(naraz, ocekavane);
         Stejne(jednotlive, ocekavane);
-        if (HasFailure()) return;
+        if (HasFailure())
+            return;
     }
 }
 
@@ -150,7 +157,8 @@ TEST_F(Rozdilovy, PostsAtOnceMatchOneAtATime) {
         situace.DelkaVlaku = Z<int>({0, 100, 150, 300});
         RUsekArray puvodni = Useky(smerL, true);
         std::vector<RVkladanySklonovnik> sklonovniky;
-        for (int k = Cislo(0, 12); k > 0; --k) sklonovniky.push_back({Poloha(puvodni), Z<int>({-7, 0, 2, 12})});
+        for (int k = Cislo(0, 12); k > 0; --k)
+            sklonovniky.push_back({Poloha(puvodni), Z<int>({-7, 0, 2, 12})});
         SCOPED_TRACE("pokus " + std::to_string(pokus));
 
         RUsekArray ocekavane = puvodni;
@@ -166,7 +174,8 @@ TEST_F(Rozdilovy, PostsAtOnceMatchOneAtATime) {
         VlozitSklonovnikyNaraz(naraz, sklonovniky, smerL, situace.DelkaVlaku);
         Stejne(naraz, ocekavane);
         Stejne(jednotlive, ocekavane);
-        if (HasFailure()) return;
+        if (HasFailure())
+            return;
     }
 }
 
@@ -183,7 +192,8 @@ TEST_F(Rozdilovy, StartsOutOfOrderAreRecognised) {
         EXPECT_FALSE(ZacatkyVeSmeru(u, smerL));
     }
     int mimo = 0;
-    for (int pokus = 0; pokus < 200; ++pokus) mimo += !ZacatkyVeSmeru(Useky(true, false), true);
+    for (int pokus = 0; pokus < 200; ++pokus)
+        mimo += !ZacatkyVeSmeru(Useky(true, false), true);
     EXPECT_GT(mimo, 100);
 }
 
@@ -196,9 +206,12 @@ TEST_F(Rozdilovy, PassesMatchMergingOneAtATime) {
         RPolohyCasovani casovane;
         if (Cislo(0, 3))
             for (const RUsek& u : puvodni)
-                if (Cislo(0, 2) == 0) casovane.push_back(Cislo(0, 1) ? u.Konec : u.Zacatek);
-        if (Cislo(0, 5) == 0) casovane.push_back(-0.0);
-        if (Cislo(0, 5) == 0) casovane.push_back(7.77);
+                if (Cislo(0, 2) == 0)
+                    casovane.push_back(Cislo(0, 1) ? u.Konec : u.Zacatek);
+        if (Cislo(0, 5) == 0)
+            casovane.push_back(-0.0);
+        if (Cislo(0, 5) == 0)
+            casovane.push_back(7.77);
         SCOPED_TRACE("pokus " + std::to_string(pokus));
 
         RUsekArray ocekavane = puvodni;
@@ -213,6 +226,7 @@ TEST_F(Rozdilovy, PassesMatchMergingOneAtATime) {
         });
         EXPECT_EQ(chyba, chybaReference);
         Stejne(skutecne, ocekavane);
-        if (HasFailure()) return;
+        if (HasFailure())
+            return;
     }
 }

@@ -2,12 +2,8 @@
 // station B with the halt Z, in both directions, for a passenger and a freight train. Every
 // expected time below was worked out by hand from the rules of the computation; the segment
 // lists and the running time of each segment are written out before each test.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <string>
-
+#include "StavbaTrati.h"
+#include "ZpravaChyby.h"
 #include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"
 #include "computation/clJizdniRad.h"
@@ -23,8 +19,11 @@
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
 #include "normative/clNormativ.h"
-#include "StavbaTrati.h"
-#include "ZpravaChyby.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -157,7 +156,8 @@ struct VypocetNaTrati : ::testing::Test {
         O->Vyhybky[2][2] = 15.9;
 
         normativ.Tabulka[0] = {500, 1000, 2000};
-        for (size_t r = 1; r < normativ.Tabulka.size(); ++r) normativ.Tabulka[r] = {200, 200, 200};
+        for (size_t r = 1; r < normativ.Tabulka.size(); ++r)
+            normativ.Tabulka[r] = {200, 200, 200};
         normativ.Tabulka[6][2] = 60;
         normativ.Tabulka[3][2] = 45;
     }
@@ -175,7 +175,8 @@ struct VypocetNaTrati : ::testing::Test {
         return s;
     }
     TSituace Nakladni(RCesta c) {
-        TSituace s(1500, 400, 72, false, 0.25, 0.5, 0, 0, 60, 30, &normativ, std::move(c), {"A", "H", "Z", "B"});
+        TSituace s(1500, 400, 72, false, 0.25, 0.5, 0, 0, 60, 30, &normativ, std::move(c),
+                   {"A", "H", "Z", "B"});
         s.Trat = &trat;
         return s;
     }
@@ -201,7 +202,7 @@ void Shoda(const RJizdniRad& rady, const std::vector<RCas>& ocekavane) {
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(VypocetNaTrati, RouteAndTracksOfTheJunction) {
     RCesta l = Cesta(A, B);
@@ -395,7 +396,8 @@ TEST(VypocetKmNula, ABoundaryAtKmZeroIsNoTimedPoint) {
     Sklonovnik(AB, true, -0.1, 0);
     TNormativ normativ;
     normativ.Tabulka[0] = {1000};
-    for (size_t r = 1; r < normativ.Tabulka.size(); ++r) normativ.Tabulka[r] = {200};
+    for (size_t r = 1; r < normativ.Tabulka.size(); ++r)
+        normativ.Tabulka[r] = {200};
     RCesta c = VybratCestu(trat, A, B);
     TSituace s(400, 200, 72, true, 0.5, 0.5, 0, 0, 60, 30, &normativ, c, {});
     s.Trat = &trat;
@@ -460,7 +462,8 @@ TEST_F(VypocetNaTrati, SegmentsTellWhatSetTheirLimit) {
     };
     for (const RPripad& p : pripady) {
         SCOPED_TRACE(::testing::Message() << p.zacatek << "–" << p.konec);
-        TSituace s = p.osobni ? Osobni(p.smerL ? Cesta(A, B) : Cesta(B, A)) : Nakladni(p.smerL ? Cesta(A, B) : Cesta(B, A));
+        TSituace s = p.osobni ? Osobni(p.smerL ? Cesta(A, B) : Cesta(B, A))
+                              : Nakladni(p.smerL ? Cesta(A, B) : Cesta(B, A));
         RJizdniRad rady = Rady();
         TVypocet v;
         RUsekArray useky;

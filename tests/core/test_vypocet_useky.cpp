@@ -54,7 +54,8 @@ struct Useky : ::testing::Test {
 
     void SetUp() override {
         normativ.Tabulka[0] = {500, 1000};
-        for (size_t r = 1; r < normativ.Tabulka.size(); ++r) normativ.Tabulka[r] = {200, 100};
+        for (size_t r = 1; r < normativ.Tabulka.size(); ++r)
+            normativ.Tabulka[r] = {200, 100};
         Smer(true);
         v.Situace = &situace;
     }
@@ -66,7 +67,7 @@ struct Useky : ::testing::Test {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(RozdelitUsek, CutsWithAndWithoutAStop) {
     RUsekArray u{Usek(0, 10, 0, 0, 100, 5)};
@@ -97,7 +98,8 @@ TEST_F(Useky, SpeedBoardsLowerAtTheBoardAndRaiseAfterTheTrain) {
 TEST_F(Useky, SpeedBoardAboveTheSetSpeedKeepsStopsAndCapsCopiedEntrySpeedsWithItsOwnSpeed) {
     situace.StanovenaRychlost = 50;
     // A stop at 5, and a segment entered at 70 (below its limit 100) from an earlier cut.
-    RUsekArray u{Usek(0, 2, 0, 100, 100), Usek(2, 5, 100, 0, 100), Usek(5, 8, 0, 70, 100), Usek(8, 10, 70, 0, 100)};
+    RUsekArray u{Usek(0, 2, 0, 100, 100), Usek(2, 5, 100, 0, 100), Usek(5, 8, 0, 70, 100),
+                 Usek(8, 10, 70, 0, 100)};
     v.VlozitRychlostnik(u, Rychlostnik(1, 80), true);
     // Limits become min(50, 80) = 50. An entry speed equal to the old limit takes 50; the others
     // are capped with the board's 80, so the 70 stays 70 and the stop stays 0; exit speeds
@@ -151,12 +153,14 @@ TEST_F(Useky, RestrictionAnchoredAtEndWithAFollowingSegment) {
     TVypocet::OmezitRychlost(u, 50, 6, 4);
     // Cut at 6: (8, 6) keeps 100 with out 50; (6, 4) limit 50, in 50, out 50; the next limit 60
     // is not below 50, so it enters at min(50, 50) = 50.
-    Shoda(u, {Usek(10, 8, 0, 100, 100), Usek(8, 6, 100, 50, 100), Usek(6, 4, 50, 50, 50), Usek(4, 0, 50, 0, 60)});
+    Shoda(u, {Usek(10, 8, 0, 100, 100), Usek(8, 6, 100, 50, 100), Usek(6, 4, 50, 50, 50),
+              Usek(4, 0, 50, 0, 60)});
 }
 
 TEST_F(Useky, RestrictionWithoutAnchor) {
     RUsekArray u{Usek(0, 5, 0, 0, 100), Usek(5, 10, 0, 0, 100)};
-    EXPECT_EQ(Chyba([&] { TVypocet::OmezitRychlost(u, 40, 3, 4); }), "Nepodařilo se najít odpovídající úsek!");
+    EXPECT_EQ(Chyba([&] { TVypocet::OmezitRychlost(u, 40, 3, 4); }),
+              "Nepodařilo se najít odpovídající úsek!");
 }
 
 TEST_F(Useky, RestrictionAnchoredAtItsStartAcrossTimedPointsAndPastTheEnd) {
@@ -182,7 +186,8 @@ TEST_F(Useky, GradientPostCountsFromTheMiddleOfTheTrain) {
     v.VlozitSklonovnik(u, Sklonovnik(10, 5), true);
     Shoda(u, {Usek(0, 10.2, 0, 100, 100, 0), Usek(10.2, 20, 100, 0, 100, 5)});
     v.VlozitSklonovnik(u, Sklonovnik(15, -3), true);
-    Shoda(u, {Usek(0, 10.2, 0, 100, 100, 0), Usek(10.2, 15.2, 100, 100, 100, 5), Usek(15.2, 20, 100, 0, 100, -3)});
+    Shoda(u, {Usek(0, 10.2, 0, 100, 100, 0), Usek(10.2, 15.2, 100, 100, 100, 5),
+              Usek(15.2, 20, 100, 0, 100, -3)});
 
     Smer(false);
     RUsekArray s{Usek(20, 0, 0, 0, 100)};
@@ -302,9 +307,9 @@ TEST_F(Useky, TimingPassAddsUpStretchesAndDwells) {
     RUsekArray u{Usek(1.0, 1.95, 36, 36, 36), Usek(1.95, 2.15, 36, 36, 36), Usek(2.15, 2.35, 36, 36, 36)};
     RJizdniRad rady{{"A", 1, 1.0, -1, 0}, {"B", 2.1, 2.15, -1, 60}, {"C", 2.3, 2.35, -1, -1}};
     v.CasovyPruchod(u, rady, {true, true, true});
-    EXPECT_EQ(rady[1].Prijezd, 120);  // 115 s taken up to 120
-    EXPECT_EQ(rady[1].Odjezd, 180);   // + 60 s dwell
-    EXPECT_EQ(rady[2].Prijezd, 210);  // 20 s -> 30
+    EXPECT_EQ(rady[1].Prijezd, 120); // 115 s taken up to 120
+    EXPECT_EQ(rady[1].Odjezd, 180);  // + 60 s dwell
+    EXPECT_EQ(rady[2].Prijezd, 210); // 20 s -> 30
     EXPECT_EQ(rady[2].Odjezd, -1);
     EXPECT_EQ(rady[0].Prijezd, -1);
 
@@ -323,5 +328,5 @@ TEST_F(Useky, TimingPassIgnoresRowsTheRunDoesNotTime) {
     v.CasovyPruchod(u, rady, {true, false, true});
     EXPECT_EQ(rady[1].Prijezd, -1);
     EXPECT_EQ(rady[1].Odjezd, -1);
-    EXPECT_EQ(rady[2].Prijezd, 120);  // 95 + 20 = 115 s as one stretch
+    EXPECT_EQ(rady[2].Prijezd, 120); // 95 + 20 = 115 s as one stretch
 }

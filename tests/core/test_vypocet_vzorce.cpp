@@ -1,17 +1,16 @@
 // Kinematic formulas, the running time of one segment, the rounding of times and the lookups of
 // the computation.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <limits>
-#include <string>
-
+#include "UsekVypoctu.h"
+#include "ZpravaChyby.h"
 #include "computation/clSituace.h"
 #include "computation/clVypocet.h"
 #include "model/clChyba.h"
 #include "normative/clNormativ.h"
-#include "UsekVypoctu.h"
-#include "ZpravaChyby.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -19,7 +18,8 @@ namespace {
 TNormativ Normativ(int paRychlost = 200) {
     TNormativ n;
     n.Tabulka[0] = {500, 1000, 2000};
-    for (size_t r = 1; r < n.Tabulka.size(); ++r) n.Tabulka[r] = {paRychlost, paRychlost, paRychlost};
+    for (size_t r = 1; r < n.Tabulka.size(); ++r)
+        n.Tabulka[r] = {paRychlost, paRychlost, paRychlost};
     return n;
 }
 
@@ -35,7 +35,7 @@ struct Vzorce : ::testing::Test {
     void SetUp() override { v.Situace = &situace; }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Kinematika, FormulasOfUniformMotion) {
     // 80 km/h = 22.22 m/s: braking at 0.5 takes 44.4 s over (22.22)²/1 = 493.8 m; accelerating at
@@ -70,16 +70,18 @@ TEST(Kinematika, ZeroDivisorsAreRefusedWithTheirMessages) {
         {[] { TVypocet::DosazenaRychlost(0, 0, 100); }, "Zrychlení nesmí být nulové!"},
         {[] { TVypocet::DobaJizdy(0, 100); }, "Rychlost nesmí být nulová!"},
     };
-    for (const auto& p : pripady) EXPECT_EQ(Chyba(p.f), p.zprava);
+    for (const auto& p : pripady)
+        EXPECT_EQ(Chyba(p.f), p.zprava);
 }
 
 TEST(Kinematika, ZaokrouhlitCasTakesTimesUpToTheNextHalfMinute) {
     const struct {
         int cas, vysledek;
-    } pripady[] = {{0, 0},     {1, 30},    {29, 30},   {30, 30},   {31, 60},  {59, 60},
-                   {60, 60},   {61, 90},   {90, 90},   {91, 120},  {144, 150}, {99, 120},
-                   {-5, -5},   {-31, -31}, {-60, -60}, {3599, 3600}};
-    for (const auto& p : pripady) EXPECT_EQ(TVypocet::ZaokrouhlitCas(p.cas), p.vysledek) << p.cas;
+    } pripady[] = {{0, 0},   {1, 30},    {29, 30},   {30, 30},    {31, 60},   {59, 60},
+                   {60, 60}, {61, 90},   {90, 90},   {91, 120},   {144, 150}, {99, 120},
+                   {-5, -5}, {-31, -31}, {-60, -60}, {3599, 3600}};
+    for (const auto& p : pripady)
+        EXPECT_EQ(TVypocet::ZaokrouhlitCas(p.cas), p.vysledek) << p.cas;
     // The next half minute of the largest times does not fit: a message, not an overflow.
     EXPECT_EQ(Chyba([] { TVypocet::ZaokrouhlitCas(std::numeric_limits<std::int32_t>::max()); }),
               "Aritmetické přetečení.");
@@ -88,14 +90,16 @@ TEST(Kinematika, ZaokrouhlitCasTakesTimesUpToTheNextHalfMinute) {
 TEST(Kinematika, GradientClasses) {
     const struct {
         int sklon, trida;
-    } pripady[] = {{0, 1},   {1, 1},   {2, 2},   {3, 2},   {4, 3},   {28, 15}, {29, 15},  {30, 16},
-                   {31, -1}, {-1, 1},  {-10, 1}, {-11, 2}, {-16, 2}, {-17, 3}, {-25, 3},  {-26, 4},
-                   {-30, 4}, {-31, -1}, {1000, -1}, {std::numeric_limits<std::int32_t>::min(), -1}};
-    for (const auto& p : pripady) EXPECT_EQ(TVypocet::TridaSklonu(p.sklon), p.trida) << p.sklon;
+    } pripady[] = {{0, 1},   {1, 1},   {2, 2},    {3, 2},     {4, 3},
+                   {28, 15}, {29, 15}, {30, 16},  {31, -1},   {-1, 1},
+                   {-10, 1}, {-11, 2}, {-16, 2},  {-17, 3},   {-25, 3},
+                   {-26, 4}, {-30, 4}, {-31, -1}, {1000, -1}, {std::numeric_limits<std::int32_t>::min(), -1}};
+    for (const auto& p : pripady)
+        EXPECT_EQ(TVypocet::TridaSklonu(p.sklon), p.trida) << p.sklon;
 }
 
 TEST_F(Vzorce, WeightColumnsAndHighestSpeed) {
-    normativ.Tabulka[3] = {70, 60, 50};  // class III
+    normativ.Tabulka[3] = {70, 60, 50}; // class III
     EXPECT_EQ(v.SloupecVahy(500), 0) << "a weight equal to a heading takes that column";
     EXPECT_EQ(v.SloupecVahy(100), 0) << "a weight below the first heading takes column 0";
     EXPECT_EQ(v.SloupecVahy(501), 1);
@@ -104,9 +108,12 @@ TEST_F(Vzorce, WeightColumnsAndHighestSpeed) {
     EXPECT_EQ(v.MaximalniRychlost(-20, 1500), 50);
     EXPECT_EQ(v.MaximalniRychlost(4, 400), 70);
     EXPECT_EQ(v.MaximalniRychlost(0, 400), 200);
-    EXPECT_EQ(Chyba([&] { v.MaximalniRychlost(0, 2001); }), "Nepodařilo se přiřadit maximální možnou rychlost.");
-    EXPECT_EQ(Chyba([&] { v.MaximalniRychlost(31, 400); }), "Nepodařilo se přiřadit maximální možnou rychlost.");
-    EXPECT_EQ(Chyba([&] { v.MaximalniRychlost(-31, 400); }), "Nepodařilo se přiřadit maximální možnou rychlost.");
+    EXPECT_EQ(Chyba([&] { v.MaximalniRychlost(0, 2001); }),
+              "Nepodařilo se přiřadit maximální možnou rychlost.");
+    EXPECT_EQ(Chyba([&] { v.MaximalniRychlost(31, 400); }),
+              "Nepodařilo se přiřadit maximální možnou rychlost.");
+    EXPECT_EQ(Chyba([&] { v.MaximalniRychlost(-31, 400); }),
+              "Nepodařilo se přiřadit maximální možnou rychlost.");
 
     // A row shorter than the headings is an index fault with a message, not a read past its end.
     normativ.Tabulka[3] = {70};
@@ -158,7 +165,7 @@ TEST_F(Vzorce, SegmentTimesOfTheOtherCases) {
     situace.Vaha = 400;
     // From rest to rest with a = d = 0.5 over 400 m: peak at mid-length, 200 m in sqrt(800) s.
     situace.Zrychleni = 0.5;
-    EXPECT_EQ(v.DobaJizdyUseku(Usek(0, 0.4, 0, 0, 160)), 57);  // 2 * 28.28 s
+    EXPECT_EQ(v.DobaJizdyUseku(Usek(0, 0.4, 0, 0, 160)), 57); // 2 * 28.28 s
     // On a rising gradient of 10 the train accelerates at 0.4 and brakes at 0.6: 0 -> 72 km/h
     // takes 500 m and 50 s, 72 -> 0 takes 333.3 m and 33.3 s, and 1166.7 m at 20 m/s 58.3 s.
     EXPECT_EQ(v.DobaJizdyUseku(Usek(0, 2, 0, 0, 72, 10)), 142);
@@ -192,7 +199,8 @@ TEST_F(Vzorce, SegmentFailures) {
     // d = 0.05; 36 -> 0 needs 1000 m, and in 100 m D = 4(d + a)(d e² + 2 a d L) = -0.8 < 0.
     situace.Zrychleni = -0.3;
     situace.Zpomaleni = -0.1;
-    EXPECT_EQ(Chyba([&] { v.DobaJizdyUseku(Usek(0, 0.1, 36, 0, 36, 15)); }), "Není řešení v reálných číslech.");
+    EXPECT_EQ(Chyba([&] { v.DobaJizdyUseku(Usek(0, 0.1, 36, 0, 36, 15)); }),
+              "Není řešení v reálných číslech.");
     // The normative's message passes through.
     situace.Zrychleni = 0.35;
     situace.Zpomaleni = 0.5;

@@ -2,10 +2,17 @@
 // (sides and sections agree, matrices follow the sides and the track numbers and keep their
 // values with the tracks they belong to, block posts take one section per side), a refused edit
 // leaves the line as it was, and the line written and read back is the same line.
-#include <gtest/gtest.h>
+#include "InvariantyTrati.h"
+#include "model/clChyba.h"
+#include "model/clRychlostnik.h"
+#include "model/clSklonovnik.h"
+#include "model/clZastavka.h"
+#include "storage/dmTrat.h"
+#include "test_dmTrat_pomoc.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <random>
@@ -15,14 +22,6 @@
 #include <tuple>
 #include <unordered_set>
 #include <vector>
-
-#include "model/clChyba.h"
-#include "model/clRychlostnik.h"
-#include "model/clSklonovnik.h"
-#include "model/clZastavka.h"
-#include "storage/dmTrat.h"
-#include "InvariantyTrati.h"
-#include "test_dmTrat_pomoc.h"
 
 namespace {
 
@@ -42,16 +41,26 @@ public:
     // One random edit; its description for the failure messages.
     std::string Krok() {
         static const std::vector<std::pair<int, void (TZatez::*)()>> Operace = {
-            {4, &TZatez::VlozitDopravnu},  {1, &TZatez::OdebratDopravnu},  {6, &TZatez::Propojit},
-            {2, &TZatez::OdebratUsek},     {3, &TZatez::PridatKolej},       {2, &TZatez::OdebratKolej},
-            {1, &TZatez::PridatNastupisteStanice}, {1, &TZatez::OdebratNastupisteStanice},
-            {1, &TZatez::PrepojitNastupiste},      {2, &TZatez::NastupisteBezRozvetveni},
-            {3, &TZatez::VlozitNavesti},   {1, &TZatez::OdebratNavesti},    {2, &TZatez::VlozitZastavku},
-            {1, &TZatez::OdebratZastavku}, {1, &TZatez::OdebratNastupisteZastavky},
+            {4, &TZatez::VlozitDopravnu},
+            {1, &TZatez::OdebratDopravnu},
+            {6, &TZatez::Propojit},
+            {2, &TZatez::OdebratUsek},
+            {3, &TZatez::PridatKolej},
+            {2, &TZatez::OdebratKolej},
+            {1, &TZatez::PridatNastupisteStanice},
+            {1, &TZatez::OdebratNastupisteStanice},
+            {1, &TZatez::PrepojitNastupiste},
+            {2, &TZatez::NastupisteBezRozvetveni},
+            {3, &TZatez::VlozitNavesti},
+            {1, &TZatez::OdebratNavesti},
+            {2, &TZatez::VlozitZastavku},
+            {1, &TZatez::OdebratZastavku},
+            {1, &TZatez::OdebratNastupisteZastavky},
             {5, &TZatez::NastavitMatici},
         };
         int soucet = 0;
-        for (const auto& o : Operace) soucet += o.first;
+        for (const auto& o : Operace)
+            soucet += o.first;
         int los = Cislo(0, soucet - 1);
         Popis_.str("");
         for (const auto& o : Operace) {
@@ -72,7 +81,8 @@ public:
         std::string text;
         const bool zapsano = TratDM.ZapsatText(Trat_, text);
         ASSERT_EQ(zapsano, LzeZapsat()) << TratDM.ChybaUlozeni();
-        if (!zapsano) return;
+        if (!zapsano)
+            return;
         TTrat znovu;
         ASSERT_TRUE(TratDM.NacistText(znovu, text)) << TratDM.ChybaNacteni() << "\n" << text;
         KontrolaInvariantu(znovu, false);
@@ -89,13 +99,16 @@ private:
 
     int Cislo(int paOd, int paDo) { return std::uniform_int_distribution<int>(paOd, paDo)(Nahoda_); }
     bool Nahodou(int paZ) { return Cislo(1, paZ) == 1; }
-    template <class T> T* Vybrat(const std::vector<T*>& v) { return v.empty() ? nullptr : v[static_cast<size_t>(Cislo(0, static_cast<int>(v.size()) - 1))]; }
+    template <class T> T* Vybrat(const std::vector<T*>& v) {
+        return v.empty() ? nullptr : v[static_cast<size_t>(Cislo(0, static_cast<int>(v.size()) - 1))];
+    }
 
     // Positions of markers and halts differ from each other, so that their order after reading is
     // the order before writing; thousandths, so that the file's 15 digits hold them exactly.
     double NovaPoloha() {
         int p = 0;
-        do p = Cislo(0, 99999);
+        do
+            p = Cislo(0, 99999);
         while (!Polohy_.insert(p).second);
         return p / 1000.0;
     }
@@ -105,27 +118,42 @@ private:
     static long long Tisiciny(double paKm) { return std::llround(paKm * 1000); }
 
     std::string NovyNazev(const char* paDruh) {
-        if (StejneNazvy_) return "D" + std::to_string(Cislo(1, 4));  // whatever the kind
+        if (StejneNazvy_)
+            return "D" + std::to_string(Cislo(1, 4)); // whatever the kind
         return std::string(paDruh) + std::to_string(++Cislovani_);
     }
 
     template <class T> std::vector<T*> Dopravny() const {
         std::vector<T*> out;
         for (TDopravna* d : Trat_.Dopravny.Prvky())
-            if (auto* t = dynamic_cast<T*>(d)) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(d))
+                out.push_back(t);
         return out;
     }
 
     // ---- the edits ----
 
     void VlozitDopravnu() {
-        if (Trat_.Dopravny.Pocet() >= 12) return;
+        if (Trat_.Dopravny.Pocet() >= 12)
+            return;
         std::unique_ptr<TDopravna> d;
         switch (Cislo(0, 3)) {
-        case 0: d = std::make_unique<TStanice>(); d->Nazev = NovyNazev("S"); break;
-        case 1: d = std::make_unique<TOdbocka>(); d->Nazev = NovyNazev("O"); break;
-        case 2: d = std::make_unique<THradlo>(); d->Nazev = NovyNazev("H"); break;
-        default: d = std::make_unique<THlaska>(); d->Nazev = NovyNazev("K"); break;
+        case 0:
+            d = std::make_unique<TStanice>();
+            d->Nazev = NovyNazev("S");
+            break;
+        case 1:
+            d = std::make_unique<TOdbocka>();
+            d->Nazev = NovyNazev("O");
+            break;
+        case 2:
+            d = std::make_unique<THradlo>();
+            d->Nazev = NovyNazev("H");
+            break;
+        default:
+            d = std::make_unique<THlaska>();
+            d->Nazev = NovyNazev("K");
+            break;
         }
         d->Poloha = Cislo(0, 500) / 10.0;
         Popis_ << "VlozitDopravnu " << d->NazevTridy() << " " << d->Nazev;
@@ -134,7 +162,8 @@ private:
 
     void OdebratDopravnu() {
         TDopravna* d = Vybrat(Trat_.Dopravny.Prvky());
-        if (!d) return;
+        if (!d)
+            return;
         Popis_ << "OdebratDopravnu " << d->Nazev;
         Trat_.OdebratDopravnu(d);
     }
@@ -142,14 +171,18 @@ private:
     // The refusal the line owes a block post. Its sections are looked up by the point's name, so
     // a point of the same name counts as the block post itself: that can refuse more, never less.
     std::string OcekavaneOdmitnuti(const TDopravna* paZacatek, const TDopravna* paKonec, int paKoleji) const {
-        if (Trat_.Useky.JePrazdny()) return {};
+        if (Trat_.Useky.JePrazdny())
+            return {};
         const auto kontrola = [&](const TDopravna* d, bool jeZacatek) -> std::string {
-            if (!dynamic_cast<const TBezRozvetveni*>(d)) return {};
+            if (!dynamic_cast<const TBezRozvetveni*>(d))
+                return {};
             const TTratovyUsek* druha = nullptr;
             for (const TTratovyUsek* u : Trat_.Useky.Prvky()) {
                 if ((jeZacatek ? u->PocatecniDopravna : u->KoncovaDopravna)->Nazev == d->Nazev)
-                    return "Tato dopravna neumožňuje rozvětvení! Z tohoto směru již do dopravny jeden úsek vstupuje!";
-                if (!druha && (jeZacatek ? u->KoncovaDopravna : u->PocatecniDopravna)->Nazev == d->Nazev) druha = u;
+                    return "Tato dopravna neumožňuje rozvětvení! Z tohoto směru již do dopravny jeden úsek "
+                           "vstupuje!";
+                if (!druha && (jeZacatek ? u->KoncovaDopravna : u->PocatecniDopravna)->Nazev == d->Nazev)
+                    druha = u;
             }
             if (druha && druha->PocetKoleji() != paKoleji)
                 return "Tato dopravna neumožňuje rozvětvení! Vstupující úseky musí mít stejný počet kolejí!";
@@ -161,10 +194,12 @@ private:
 
     void Propojit() {
         const auto dopravny = Trat_.Dopravny.Prvky();
-        if (dopravny.empty()) return;
+        if (dopravny.empty())
+            return;
         TDopravna* a = Vybrat(dopravny);
         TDopravna* b = Nahodou(20) ? a : Vybrat(dopravny);
-        if (b->Poloha < a->Poloha && !Nahodou(5)) std::swap(a, b);
+        if (b->Poloha < a->Poloha && !Nahodou(5))
+            std::swap(a, b);
         const int koleji = Cislo(1, 2);
         Popis_ << "Propojit " << a->Nazev << " - " << b->Nazev << " (" << koleji << ")";
         RNavestidlaUseku n;
@@ -201,14 +236,16 @@ private:
 
     void OdebratUsek() {
         TTratovyUsek* u = Vybrat(Trat_.Useky.Prvky());
-        if (!u) return;
+        if (!u)
+            return;
         Popis_ << "OdebratUsek " << u->PocatecniDopravna->Nazev << " - " << u->KoncovaDopravna->Nazev;
         Trat_.OdebratUsek(u);
     }
 
     void PridatKolej() {
         TStanice* s = Vybrat(Dopravny<TStanice>());
-        if (!s) return;
+        if (!s)
+            return;
         const int cislo = Nahodou(30) ? -Cislo(1, 3) : Cislo(0, 7);
         Popis_ << "PridatKolej " << s->Nazev << " " << cislo;
         auto l = std::make_unique<TUkoncujiciKolej>();
@@ -227,7 +264,7 @@ private:
             EXPECT_TRUE(s->ExistujeKolej(cislo));
         } catch (const EChyba& e) {
             EXPECT_EQ(e.what(), cislo < 0 ? FormatZpravy("Parametr %s (%i) je mimo rozsah!", "paCislo", cislo)
-                                           : FormatZpravy("Kolej %i již existuje!", cislo));
+                                          : FormatZpravy("Kolej %i již existuje!", cislo));
             EXPECT_TRUE(kolej) << "a refused track was not left to the caller";
             EXPECT_EQ(Otisk(), pred);
         }
@@ -235,7 +272,8 @@ private:
 
     void OdebratKolej() {
         TStanice* s = Vybrat(Dopravny<TStanice>());
-        if (!s) return;
+        if (!s)
+            return;
         const int cislo = Cislo(0, 8);
         Popis_ << "OdebratKolej " << s->Nazev << " " << cislo;
         const bool existuje = s->ExistujeKolej(cislo);
@@ -246,21 +284,24 @@ private:
             EXPECT_FALSE(s->ExistujeKolej(cislo));
         } catch (const EChyba& e) {
             EXPECT_FALSE(existuje);
-            EXPECT_EQ(e.what(), vRozsahu ? FormatZpravy("Kolej %i neexistuje!", cislo)
-                                         : FormatZpravy("Parametr %s (%i) je mimo rozsah!", "paCislo", cislo));
+            EXPECT_EQ(e.what(), vRozsahu
+                                    ? FormatZpravy("Kolej %i neexistuje!", cislo)
+                                    : FormatZpravy("Parametr %s (%i) je mimo rozsah!", "paCislo", cislo));
         }
     }
 
     std::vector<size_t> KolejeStanice(const TStanice& s) const {
         std::vector<size_t> c;
         for (size_t i = 0; i < s.Koleje.size(); ++i)
-            if (s.Koleje[i]) c.push_back(i);
+            if (s.Koleje[i])
+                c.push_back(i);
         return c;
     }
 
     void PridatNastupisteStanice() {
         TStanice* s = Vybrat(Dopravny<TStanice>());
-        if (!s) return;
+        if (!s)
+            return;
         auto n = std::make_unique<TNastupiste>();
         n->Zacatek = Km(Tisiciny(s->Poloha) - Cislo(1, 200));
         n->Konec = Km(Tisiciny(s->Poloha) + Cislo(1, 200));
@@ -269,12 +310,14 @@ private:
         Popis_ << "PridatNastupiste " << s->Nazev << " -> " << index;
         ASSERT_EQ(s->Nastupiste.at(static_cast<size_t>(index)).get(), p);
         for (size_t c : KolejeStanice(*s))
-            if (Nahodou(2)) s->Koleje[c]->PripojitNastupiste(p);
+            if (Nahodou(2))
+                s->Koleje[c]->PripojitNastupiste(p);
     }
 
     void OdebratNastupisteStanice() {
         TStanice* s = Vybrat(Dopravny<TStanice>());
-        if (!s || s->Nastupiste.empty()) return;
+        if (!s || s->Nastupiste.empty())
+            return;
         const int index = Cislo(0, static_cast<int>(s->Nastupiste.size()) - 1);
         Popis_ << "OdebratNastupiste " << s->Nazev << " " << index;
         const bool existuje = s->Nastupiste[static_cast<size_t>(index)] != nullptr;
@@ -289,13 +332,17 @@ private:
 
     void PrepojitNastupiste() {
         TStanice* s = Vybrat(Dopravny<TStanice>());
-        if (!s) return;
+        if (!s)
+            return;
         const auto koleje = KolejeStanice(*s);
-        if (koleje.empty()) return;
-        TStanicniKolej& k = *s->Koleje[koleje[static_cast<size_t>(Cislo(0, static_cast<int>(koleje.size()) - 1))]];
+        if (koleje.empty())
+            return;
+        TStanicniKolej& k =
+            *s->Koleje[koleje[static_cast<size_t>(Cislo(0, static_cast<int>(koleje.size()) - 1))]];
         std::vector<TNastupiste*> nastupiste;
         for (const auto& n : s->Nastupiste)
-            if (n) nastupiste.push_back(n.get());
+            if (n)
+                nastupiste.push_back(n.get());
         if (nastupiste.empty() || Nahodou(3)) {
             Popis_ << "OdpojitNastupiste " << s->Nazev;
             k.OdpojitNastupiste();
@@ -341,14 +388,16 @@ private:
 
     void NastupisteBezRozvetveni() {
         TBezRozvetveni* b = Vybrat(Dopravny<TBezRozvetveni>());
-        if (!b) return;
+        if (!b)
+            return;
         Popis_ << "Nastupiste " << b->Nazev;
         NastupisteKoleji(b->Nastupiste, b->Poloha);
     }
 
     void VlozitNavesti() {
         TTratovyUsek* u = Vybrat(Trat_.Useky.Prvky());
-        if (!u) return;
+        if (!u)
+            return;
         const int kolej = Cislo(1, 2);
         const bool smerL = Nahodou(2);
         std::unique_ptr<TUrcujiciVlastnostiTrati> n;
@@ -375,12 +424,14 @@ private:
 
     void OdebratNavesti() {
         TTratovyUsek* u = Vybrat(Trat_.Useky.Prvky());
-        if (!u) return;
+        if (!u)
+            return;
         const int kolej = Cislo(1, u->PocetKoleji());
         const bool smerL = Nahodou(2);
         TTratovaKolej& k = *u->Koleje[static_cast<size_t>(kolej)];
         TUrcujiciVlastnostiTrati* n = Vybrat((smerL ? k.NavestiL : k.NavestiS).Prvky());
-        if (!n) return;
+        if (!n)
+            return;
         Popis_ << "OdebratNavesti kolej " << kolej << (smerL ? " L" : " S");
         const int pocet = (smerL ? k.NavestiL : k.NavestiS).Pocet();
         u->OdebratNavesti(kolej, smerL, n);
@@ -389,29 +440,35 @@ private:
 
     void VlozitZastavku() {
         TTratovyUsek* u = Vybrat(Trat_.Useky.Prvky());
-        if (!u) return;
+        if (!u)
+            return;
         auto z = std::make_unique<TZastavka>();
         z->Nazev = "Z" + std::to_string(++Cislovani_);
         z->Poloha = NovaPoloha();
         Popis_ << "VlozitZastavku " << z->Nazev;
-        for (int i = Cislo(0, 3); i > 0; --i) NastupisteKoleji(z->Nastupiste, z->Poloha);
+        for (int i = Cislo(0, 3); i > 0; --i)
+            NastupisteKoleji(z->Nastupiste, z->Poloha);
         u->VlozitZastavku(z.release());
     }
 
     void OdebratZastavku() {
         TTratovyUsek* u = Vybrat(Trat_.Useky.Prvky());
-        if (!u) return;
+        if (!u)
+            return;
         TZastavka* z = Vybrat(u->Zastavky.Prvky());
-        if (!z) return;
+        if (!z)
+            return;
         Popis_ << "OdebratZastavku " << z->Nazev;
         u->OdebratZastavku(z);
     }
 
     void OdebratNastupisteZastavky() {
         TTratovyUsek* u = Vybrat(Trat_.Useky.Prvky());
-        if (!u) return;
+        if (!u)
+            return;
         TZastavka* z = Vybrat(u->Zastavky.Prvky());
-        if (!z) return;
+        if (!z)
+            return;
         Popis_ << "Nastupiste zastávky " << z->Nazev;
         NastupisteKoleji(z->Nastupiste, z->Poloha);
     }
@@ -421,12 +478,14 @@ private:
     void NastavitMatici() {
         std::vector<TSRozvetvenim*> body = Dopravny<TSRozvetvenim>();
         TSRozvetvenim* d = Vybrat(body);
-        if (!d) return;
+        if (!d)
+            return;
         const RHodnota h{Cislo(1, 159), Cislo(1, 99999) / 1000.0};
         if (auto* s = dynamic_cast<TStanice*>(d)) {
             const bool l = Nahodou(2);
             const TTratovaKolejArray& strana = l ? s->KolejeL : s->KolejeS;
-            if (strana.empty() || s->Koleje.empty()) return;
+            if (strana.empty() || s->Koleje.empty())
+                return;
             const size_t r = static_cast<size_t>(Cislo(0, static_cast<int>(s->Koleje.size()) - 1));
             const size_t m = static_cast<size_t>(Cislo(0, static_cast<int>(strana.size()) - 1));
             Popis_ << "Matice " << s->Nazev << (l ? " L[" : " S[") << r << "][" << m << "]";
@@ -436,7 +495,8 @@ private:
         } else {
             auto* o = static_cast<TOdbocka*>(d);
             const size_t nL = o->KolejeL.size(), n = nL + o->KolejeS.size();
-            if (n == 0) return;
+            if (n == 0)
+                return;
             const size_t r = static_cast<size_t>(Cislo(0, static_cast<int>(n) - 1));
             const size_t c = static_cast<size_t>(Cislo(0, static_cast<int>(n) - 1));
             Popis_ << "Matice " << o->Nazev << " [" << r << "][" << c << "]";
@@ -458,9 +518,11 @@ private:
     // addresses can be reused.
     void Uklidit() {
         std::unordered_set<const void*> zive;
-        for (const TDopravna* d : Trat_.Dopravny.Prvky()) zive.insert(d);
+        for (const TDopravna* d : Trat_.Dopravny.Prvky())
+            zive.insert(d);
         for (const TTratovyUsek* u : Trat_.Useky.Prvky())
-            for (int k = 1; k <= u->PocetKoleji(); ++k) zive.insert(u->Koleje[static_cast<size_t>(k)].get());
+            for (int k = 1; k <= u->PocetKoleji(); ++k)
+                zive.insert(u->Koleje[static_cast<size_t>(k)].get());
         std::erase_if(Stanice_, [&](const auto& e) {
             return !zive.contains(std::get<0>(e.first)) || !zive.contains(std::get<3>(e.first));
         });
@@ -476,12 +538,15 @@ private:
         std::set<std::string> nazvy;
         const auto jenDvojka = [](const TNastupisteKoleji& n) { return n[2] && !n[1]; };
         for (const TDopravna* d : Trat_.Dopravny.Prvky()) {
-            if (!nazvy.insert(d->Nazev).second) return false;
-            if (const auto* b = dynamic_cast<const TBezRozvetveni*>(d); b && jenDvojka(b->Nastupiste)) return false;
+            if (!nazvy.insert(d->Nazev).second)
+                return false;
+            if (const auto* b = dynamic_cast<const TBezRozvetveni*>(d); b && jenDvojka(b->Nastupiste))
+                return false;
         }
         for (const TTratovyUsek* u : Trat_.Useky.Prvky())
             for (const TZastavka* z : u->Zastavky.Prvky())
-                if (jenDvojka(z->Nastupiste)) return false;
+                if (jenDvojka(z->Nastupiste))
+                    return false;
         return true;
     }
 
@@ -498,7 +563,8 @@ private:
     // objects, not for one read back).
     void KontrolaInvariantu(const TTrat& t, bool paHodnoty) const {
         ASSERT_NO_FATAL_FAILURE(invarianty::KontrolaTrati(t));
-        if (!paHodnoty) return;
+        if (!paHodnoty)
+            return;
         for (const TDopravna* d : t.Dopravny.Prvky()) {
             SCOPED_TRACE(d->Nazev);
             if (const auto* s = dynamic_cast<const TStanice*>(d)) {
@@ -506,9 +572,11 @@ private:
                     const TTratovaKolejArray& strana = l ? s->KolejeL : s->KolejeS;
                     for (size_t r = 0; r < s->Koleje.size(); ++r)
                         for (size_t m = 0; m < strana.size(); ++m) {
-                            const RHodnota h{(l ? s->RychlostiL : s->RychlostiS)[r][m], (l ? s->VyhybkyL : s->VyhybkyS)[r][m]};
+                            const RHodnota h{(l ? s->RychlostiL : s->RychlostiS)[r][m],
+                                             (l ? s->VyhybkyL : s->VyhybkyS)[r][m]};
                             ASSERT_EQ(h, Zapamatovano(TKlicStanice{s, l, r, strana[m]}))
-                                << (l ? "L" : "S") << " matrix entry [" << r << "][" << m << "] lost its track";
+                                << (l ? "L" : "S") << " matrix entry [" << r << "][" << m
+                                << "] lost its track";
                         }
                 }
             }
@@ -516,7 +584,8 @@ private:
                 const size_t n = o->KolejeL.size() + o->KolejeS.size();
                 for (size_t r = 0; r < n; ++r)
                     for (size_t c = 0; c < n; ++c)
-                        ASSERT_EQ((RHodnota{o->Rychlosti[r][c], o->Vyhybky[r][c]}), Zapamatovano(KlicOdbocky(*o, r, c)))
+                        ASSERT_EQ((RHodnota{o->Rychlosti[r][c], o->Vyhybky[r][c]}),
+                                  Zapamatovano(KlicOdbocky(*o, r, c)))
                             << "junction matrix entry [" << r << "][" << c << "] lost its tracks";
             }
         }
@@ -529,7 +598,8 @@ private:
         for (const TDopravna* d : Trat_.Dopravny.Prvky()) {
             s << d << ':';
             const auto strana = [&](const TTratovaKolejArray& k) {
-                for (const TTratovaKolej* x : k) s << x << ',';
+                for (const TTratovaKolej* x : k)
+                    s << x << ',';
                 s << '|';
             };
             if (const auto* b = dynamic_cast<const TBezRozvetveni*>(d)) {
@@ -543,13 +613,16 @@ private:
             if (const auto* st = dynamic_cast<const TStanice*>(d)) {
                 s << st->Koleje.size() << 'x';
                 for (const auto* m : {&st->RychlostiL, &st->RychlostiS})
-                    for (const auto& radek : *m) s << radek.size() << ',';
+                    for (const auto& radek : *m)
+                        s << radek.size() << ',';
             }
             if (const auto* o = dynamic_cast<const TOdbocka*>(d))
-                for (const auto& radek : o->Rychlosti) s << radek.size() << ',';
+                for (const auto& radek : o->Rychlosti)
+                    s << radek.size() << ',';
             s << ';';
         }
-        for (const TTratovyUsek* u : Trat_.Useky.Prvky()) s << u << ',';
+        for (const TTratovyUsek* u : Trat_.Useky.Prvky())
+            s << u << ',';
         return s.str();
     }
 
@@ -579,9 +652,10 @@ TEST(ZatezModelu, NahodneUpravyZachovavajiInvariantyAObehSouborem) {
             if (krok % 3 == 0 || krok == Kroku) {
                 ASSERT_NO_FATAL_FAILURE(z.KontrolaObehu());
             }
-            if (testing::Test::HasFailure()) return;
+            if (testing::Test::HasFailure())
+                return;
         }
     }
 }
 
-}  // namespace
+} // namespace

@@ -9,9 +9,9 @@
 #include "model/clTratovyUsek.h"
 
 #include <QAbstractButton>
-#include <QWidget>
 #include <QGroupBox>
 #include <QTest>
+#include <QWidget>
 
 TDialogyTestu::TDialogyTestu()
     : Vlastnik_(std::make_unique<QWidget>()), Dialogy_(std::make_unique<TDialogyPrvku>(Vlastnik_.get())) {}

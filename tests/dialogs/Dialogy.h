@@ -5,8 +5,8 @@
 #include "platform/Mrizka.h"
 #include "platform/Ovladace.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>

@@ -2,8 +2,6 @@
 //   jizdomer_snimky_dialogu LINE.csv DIR
 // Each dialog is opened through the seam, drawn into DIR/<window>.png and closed with cancel.
 #include "dialogs/DialogyPrvku.h"
-
-#include <QWidget>
 #include "dialogs/fHlaska.h"
 #include "dialogs/fHradlo.h"
 #include "dialogs/fKrytiDopravny.h"
@@ -33,6 +31,7 @@
 #include <cstdio>
 
 #include <QDir>
+#include <QWidget>
 
 namespace {
 

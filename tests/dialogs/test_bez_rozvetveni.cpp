@@ -43,7 +43,9 @@ protected:
         return GetParam().Hradlo ? HradloForm->UpravitHradlo(static_cast<THradlo*>(paDopravna))
                                  : HlaskaForm->UpravitHlasku(static_cast<THlaska*>(paDopravna));
     }
-    void VOkne(std::function<void()> paAkce, bool paUlozit = false) { ZavritPoAkci(F(), std::move(paAkce), paUlozit); }
+    void VOkne(std::function<void()> paAkce, bool paUlozit = false) {
+        ZavritPoAkci(F(), std::move(paAkce), paUlozit);
+    }
     static void Kliknout(QWidget* paObrazek) { QTest::mouseClick(paObrazek, Qt::LeftButton); }
 };
 
@@ -381,7 +383,9 @@ namespace {
 class Zastavka_ : public PripravaDialogu {
 protected:
     TZastavkaForm* F() { return ZastavkaForm; }
-    void VOkne(std::function<void()> paAkce, bool paUlozit = false) { ZavritPoAkci(F(), std::move(paAkce), paUlozit); }
+    void VOkne(std::function<void()> paAkce, bool paUlozit = false) {
+        ZavritPoAkci(F(), std::move(paAkce), paUlozit);
+    }
 };
 
 } // namespace

@@ -16,7 +16,9 @@ const QString Nepovolena = QStringLiteral("Nepovolená kombinace vstupní a výs
 class Odbocka_ : public PripravaDialogu {
 protected:
     TOdbockaForm* F() { return OdbockaForm; }
-    void VOkne(std::function<void()> paAkce, bool paUlozit = false) { ZavritPoAkci(F(), std::move(paAkce), paUlozit); }
+    void VOkne(std::function<void()> paAkce, bool paUlozit = false) {
+        ZavritPoAkci(F(), std::move(paAkce), paUlozit);
+    }
 };
 
 } // namespace

@@ -20,7 +20,9 @@ protected:
 
     // The next station window: paAkce acts in it, then it is closed with paUlozit. The windows
     // that paAkce opens are scripted after this one.
-    void VOkne(std::function<void()> paAkce, bool paUlozit = false) { ZavritPoAkci(F(), std::move(paAkce), paUlozit); }
+    void VOkne(std::function<void()> paAkce, bool paUlozit = false) {
+        ZavritPoAkci(F(), std::move(paAkce), paUlozit);
+    }
     TVysledek Upravit(TStanice* paStanice) { return F()->UpravitStanici(paStanice); }
     TVysledek Upravit(TStanice* paStanice, std::function<void()> paAkce, bool paUlozit = false) {
         VOkne(std::move(paAkce), paUlozit);

@@ -21,7 +21,9 @@ namespace {
 class Usek_ : public PripravaDialogu {
 protected:
     TTratovyUsekForm* F() { return TratovyUsekForm; }
-    void VOkne(std::function<void()> paAkce, bool paUlozit = false) { ZavritPoAkci(F(), std::move(paAkce), paUlozit); }
+    void VOkne(std::function<void()> paAkce, bool paUlozit = false) {
+        ZavritPoAkci(F(), std::move(paAkce), paUlozit);
+    }
     // A section from km 0 to km 10 (at km 5 the picture's middle row, 147).
     TTratovyUsek* Usek(int paKoleje) { return Propojit(Stanice("A", 0), Stanice("B", 10), paKoleje); }
 

@@ -88,7 +88,8 @@ TEST_F(ZpravyZBunek, BoxZavrenyEnteremNeboOkNechaProgramBezet) {
         Skript.Zpravy.clear();
 
         // The junction's forbidden cell: entering from L and leaving to L.
-        ZavritPoAkci(OdbockaForm, [&] { Psat(*OdbockaForm, *OdbockaForm->stgRychlosti, 2, 1); }, false);
+        ZavritPoAkci(
+            OdbockaForm, [&] { Psat(*OdbockaForm, *OdbockaForm->stgRychlosti, 2, 1); }, false);
         OdbockaForm->UpravitOdbocku(O);
         EXPECT_EQ(O->Rychlosti, (Integer2DArray{{0, 0}, {0, 0}}));
 

@@ -5,9 +5,8 @@
 #include "editor/fTrat.h"
 #include "model/clTrat.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 inline void KontrolaShodySchematu(const TTratForm& paEditor, const TTrat& paTrat) {
@@ -23,7 +22,8 @@ inline void KontrolaShodySchematu(const TTratForm& paEditor, const TTrat& paTrat
         ASSERT_GE(o.Konec, 0);
         ASSERT_LT(o.Zacatek, static_cast<int>(paEditor.ObrazyDopraven.size()));
         ASSERT_LT(o.Konec, static_cast<int>(paEditor.ObrazyDopraven.size()));
-        EXPECT_EQ(paEditor.ObrazyDopraven[static_cast<size_t>(o.Zacatek)].Dopravna, o.Usek->PocatecniDopravna);
+        EXPECT_EQ(paEditor.ObrazyDopraven[static_cast<size_t>(o.Zacatek)].Dopravna,
+                  o.Usek->PocatecniDopravna);
         EXPECT_EQ(paEditor.ObrazyDopraven[static_cast<size_t>(o.Konec)].Dopravna, o.Usek->KoncovaDopravna);
     }
 }

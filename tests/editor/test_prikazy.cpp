@@ -8,9 +8,9 @@
 #include "dialogs/fStanice.h"
 #include "dialogs/fTratovyUsek.h"
 #include "dialogs/fZastavka.h"
-#include "model/clZastavka.h"
 #include "model/clKryjiciDopravnu.h"
 #include "model/clTratovaKolej.h"
+#include "model/clZastavka.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <QImage>
-
 #include "computation/clSituace.h"
+
+#include <QImage>
 
 class TTrat;
 

@@ -1,23 +1,28 @@
 #include "Ukazka.h"
 
-#include <stdexcept>
-
 #include "computation/clHledaniCesty.h"
 #include "model/clMain.h"
 #include "model/clTrat.h"
 #include "normative/clNormativ.h"
 
+#include <stdexcept>
+
 namespace ukazka {
 
-RPopisGrafikonu RVypocet::Popis() const { return PopsatGrafikon(*Trat, JizdniRad, *Situace); }
+RPopisGrafikonu RVypocet::Popis() const {
+    return PopsatGrafikon(*Trat, JizdniRad, *Situace);
+}
 
 RVypocet Spocitat(const std::function<void(RZadani&)>& paZmena) {
     RZadani z;
-    if (paZmena) paZmena(z);
+    if (paZmena)
+        paZmena(z);
     Main.NovaTrat();
-    if (!Main.Trat->Nacist(Zdroje + "/routes/lesna_kamenec.csv")) throw std::runtime_error("sample line");
+    if (!Main.Trat->Nacist(Zdroje + "/routes/lesna_kamenec.csv"))
+        throw std::runtime_error("sample line");
     Main.NovyNormativ();
-    if (!Main.Normativ->Nacist(Zdroje + "/normatives/zakladni.csv")) throw std::runtime_error("normative");
+    if (!Main.Normativ->Nacist(Zdroje + "/normatives/zakladni.csv"))
+        throw std::runtime_error("normative");
     RZadaniVypoctu zadani;
     zadani.Trat = Main.Trat.get();
     zadani.Normativ = Main.Normativ.get();
@@ -25,7 +30,8 @@ RVypocet Spocitat(const std::function<void(RZadani&)>& paZmena) {
     zadani.Zastavuje = z.Zastavuje;
     zadani.Vlak = z.Vlak;
     RVysledekVypoctu v = ProvestVypocet(zadani);
-    if (v.Vysledek == EVysledekVypoctu::ChybneZadani) throw std::runtime_error(v.Zprava);
+    if (v.Vysledek == EVysledekVypoctu::ChybneZadani)
+        throw std::runtime_error(v.Zprava);
     RVypocet r;
     r.Trat = Main.Trat.get();
     r.Situace = std::move(v.Situace);
@@ -35,4 +41,4 @@ RVypocet Spocitat(const std::function<void(RZadani&)>& paZmena) {
     return r;
 }
 
-}  // namespace ukazka
+} // namespace ukazka

@@ -1,11 +1,11 @@
 #pragma once
 // Runs on the sample line (routes/lesna_kamenec.csv), set up through the core's one road.
+#include "computation/clPripravaVypoctu.h"
+#include "grafikon/clPopisGrafikonu.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "computation/clPripravaVypoctu.h"
-#include "grafikon/clPopisGrafikonu.h"
 
 class TTrat;
 
@@ -20,10 +20,10 @@ struct RZadani {
 };
 
 struct RVypocet {
-    const TTrat* Trat = nullptr;  // Main's current line
+    const TTrat* Trat = nullptr; // Main's current line
     std::unique_ptr<TSituace> Situace;
     RJizdniRad JizdniRad;
-    RUsekArray Useky;  // the final segments of a run that succeeded
+    RUsekArray Useky; // the final segments of a run that succeeded
     bool Uspech = true;
     RPopisGrafikonu Popis() const;
 };
@@ -32,4 +32,4 @@ struct RVypocet {
 // otherwise; a run that fails keeps the rows it filled.
 RVypocet Spocitat(const std::function<void(RZadani&)>& paZmena = {});
 
-}  // namespace ukazka
+} // namespace ukazka

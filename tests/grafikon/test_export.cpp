@@ -1,20 +1,19 @@
 // The scalable diagram as files: the SVG of the sample run against its golden file, the PDF
 // rasterised by poppler against the PNG of the same size, fonts embedded with Czech letters right.
-#include <gtest/gtest.h>
+#include "Ukazka.h"
+#include "grafikon/clExportGrafikonu.h"
+#include "grafikon/clZapisExportu.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-
-#include "Ukazka.h"
-#include "grafikon/clExportGrafikonu.h"
-#include "grafikon/clZapisExportu.h"
 
 namespace {
 
@@ -32,8 +31,8 @@ std::string Precist(const fs::path& paSoubor) {
 struct TSlozka {
     TSlozka() {
         static int citac = 0;
-        Cesta = fs::temp_directory_path() / ("jizdomer_grafikon_" + std::to_string(getpid()) + "_" +
-                                             std::to_string(citac++));
+        Cesta = fs::temp_directory_path() /
+                ("jizdomer_grafikon_" + std::to_string(getpid()) + "_" + std::to_string(citac++));
         fs::create_directories(Cesta);
     }
     ~TSlozka() {
@@ -47,7 +46,8 @@ std::string Vystup(const std::string& paPrikaz) {
     std::string out;
     if (FILE* p = popen(paPrikaz.c_str(), "r")) {
         char buf[4096];
-        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
+            out.append(buf, n);
         pclose(p);
     }
     return out;
@@ -64,11 +64,13 @@ double PodilBezProtejsku(const QImage& paA, const QImage& paB) {
     long tmavych = 0, bez = 0;
     for (int y = 1; y + 1 < paA.height(); ++y)
         for (int x = 1; x + 1 < paA.width(); ++x) {
-            if (!tmavy(paA, x, y)) continue;
+            if (!tmavy(paA, x, y))
+                continue;
             ++tmavych;
             bool najit = false;
             for (int dy = -1; dy <= 1 && !najit; ++dy)
-                for (int dx = -1; dx <= 1 && !najit; ++dx) najit = tmavy(paB, x + dx, y + dy);
+                for (int dx = -1; dx <= 1 && !najit; ++dx)
+                    najit = tmavy(paB, x + dx, y + dy);
             bez += !najit;
         }
     return tmavych ? static_cast<double>(bez) / tmavych : 1;
@@ -89,7 +91,8 @@ double PodilRozdilnych(const QImage& paA, const QImage& paB, int paPrah) {
 
 TEST(ExportGrafikonu, SvgOfTheSampleRunIsItsGoldenFile) {
     const RPopisGrafikonu popis = ukazka::Spocitat().Popis();
-    const QByteArray svg = GrafikonSvg(popis, CelyPohled(popis), QSize(900, 500), QStringLiteral("Ukázková jízda"));
+    const QByteArray svg =
+        GrafikonSvg(popis, CelyPohled(popis), QSize(900, 500), QStringLiteral("Ukázková jízda"));
     EXPECT_EQ(svg, GrafikonSvg(popis, CelyPohled(popis), QSize(900, 500), QStringLiteral("Ukázková jízda")));
     const fs::path vzor = Vzory / "ukazka.svg";
     if (std::getenv("JIZDOMER_PREPSAT_VZORY")) {
@@ -97,7 +100,8 @@ TEST(ExportGrafikonu, SvgOfTheSampleRunIsItsGoldenFile) {
         GTEST_SKIP() << "golden file written: " << vzor;
     }
     EXPECT_TRUE(svg.toStdString() == Precist(vzor))
-        << "the SVG differs from " << vzor << "; JIZDOMER_PREPSAT_VZORY=1 writes it anew after a wanted change";
+        << "the SVG differs from " << vzor
+        << "; JIZDOMER_PREPSAT_VZORY=1 writes it anew after a wanted change";
     // It is a picture of the run: names with their Czech letters, drawn where the rows are.
     EXPECT_TRUE(svg.contains("Kamenec-Předměstí z"));
     QSvgRenderer vykreslovac(svg);
@@ -108,7 +112,8 @@ TEST(ExportGrafikonu, SvgOfTheSampleRunIsItsGoldenFile) {
     vykreslovac.render(&malir);
     malir.end();
     // For a look at the pictures: JIZDOMER_SNIMKY=folder keeps them.
-    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY")) obraz.save(QString::fromLocal8Bit(snimky) + "/ukazka_svg.png");
+    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY"))
+        obraz.save(QString::fromLocal8Bit(snimky) + "/ukazka_svg.png");
     EXPECT_LT(PodilRozdilnych(obraz, ObrazGrafikonu(popis, CelyPohled(popis), QSize(900, 500)), 100), 0.02);
     if (MaProgram("xmllint")) {
         TSlozka slozka;
@@ -119,16 +124,19 @@ TEST(ExportGrafikonu, SvgOfTheSampleRunIsItsGoldenFile) {
 }
 
 TEST(ExportGrafikonu, PdfRasterisedIsThePngOfTheSameSize) {
-    if (!MaProgram("pdftoppm")) GTEST_SKIP() << "poppler-utils are not installed";
+    if (!MaProgram("pdftoppm"))
+        GTEST_SKIP() << "poppler-utils are not installed";
     const RPopisGrafikonu popis = ukazka::Spocitat().Popis();
     TSlozka slozka;
     const fs::path pdf = slozka.Cesta / "g.pdf";
     const QSize velikost(800, 450);
-    ASSERT_TRUE(ZapsatExport(QString::fromStdString(pdf.string()),
-                             GrafikonPdf(popis, CelyPohled(popis), QSizeF(velikost), QStringLiteral("Ukázka")))
-                    .Uspech);
+    ASSERT_TRUE(
+        ZapsatExport(QString::fromStdString(pdf.string()),
+                     GrafikonPdf(popis, CelyPohled(popis), QSizeF(velikost), QStringLiteral("Ukázka")))
+            .Uspech);
     ASSERT_EQ(std::system(("pdftoppm -r 72 -png -singlefile " + pdf.string() + " " +
-                           (slozka.Cesta / "strana").string()).c_str()),
+                           (slozka.Cesta / "strana").string())
+                              .c_str()),
               0);
     const QImage strana(QString::fromStdString((slozka.Cesta / "strana.png").string()));
     ASSERT_EQ(strana.size(), velikost);
@@ -153,13 +161,15 @@ TEST(ExportGrafikonu, PdfRasterisedIsThePngOfTheSameSize) {
         const std::vector<std::string> radky = [&] {
             std::vector<std::string> r;
             std::istringstream s(pisma);
-            for (std::string l; std::getline(s, l);) r.push_back(l);
+            for (std::string l; std::getline(s, l);)
+                r.push_back(l);
             return r;
         }();
         ASSERT_GE(radky.size(), 3u);
         const size_t sloupec = radky[0].find("emb");
         ASSERT_NE(sloupec, std::string::npos);
-        for (size_t i = 2; i < radky.size(); ++i) EXPECT_EQ(radky[i].substr(sloupec, 3), "yes") << radky[i];
+        for (size_t i = 2; i < radky.size(); ++i)
+            EXPECT_EQ(radky[i].substr(sloupec, 3), "yes") << radky[i];
     }
     if (MaProgram("pdftotext")) {
         const std::string text = Vystup("pdftotext " + pdf.string() + " -");
@@ -185,4 +195,4 @@ TEST(ExportGrafikonu, PngAtTwiceTheDensityAndTheFormatByTheName) {
     EXPECT_EQ(FormatPodleJmena(QStringLiteral("svg")), EFormatGrafikonu::Png);
 }
 
-}  // namespace
+} // namespace

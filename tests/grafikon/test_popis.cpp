@@ -1,10 +1,10 @@
 // The described picture drawn from the description: pixel for pixel what the former drawing code
 // drew, on the sample line, for every kind of run; and what the description holds.
-#include <gtest/gtest.h>
-
 #include "StaryGrafikon.h"
 #include "Ukazka.h"
 #include "grafikon/clGrafikon.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -21,8 +21,16 @@ TEST(PopisGrafikonu, PictureIsPixelForPixelTheFormerDrawing) {
         {"upward", [](ukazka::RZadani& v) { std::swap(v.Z, v.Do); }},
         {"freight", [](ukazka::RZadani& v) { v.Vlak.Osobni = false; }},
         // Entering at speed: the first row has an arrival, drawn from where the grid left the pen.
-        {"passing the ends", [](ukazka::RZadani& v) { v.Vlak.PocatecniRychlost = 60; v.Vlak.KoncovaRychlost = 60; }},
-        {"to the branch", [](ukazka::RZadani& v) { v.Do = "Lomnička"; v.Zastavuje = {"Dolní Žleby"}; }},
+        {"passing the ends",
+         [](ukazka::RZadani& v) {
+             v.Vlak.PocatecniRychlost = 60;
+             v.Vlak.KoncovaRychlost = 60;
+         }},
+        {"to the branch",
+         [](ukazka::RZadani& v) {
+             v.Do = "Lomnička";
+             v.Zastavuje = {"Dolní Žleby"};
+         }},
         {"failed, rows as far as filled", [](ukazka::RZadani& v) { v.Vlak.Zpomaleni = 0; }},
         {"slow, past the right edge", [](ukazka::RZadani& v) { v.Vlak.StanovenaRychlost = 10; }},
     };
@@ -32,7 +40,8 @@ TEST(PopisGrafikonu, PictureIsPixelForPixelTheFormerDrawing) {
         for (QSize s : {QSize(505, 305), QSize(1400, 500), QSize(120, 60)}) {
             SCOPED_TRACE(s.width());
             const QImage nove = NakreslitGrafikon(*v.Trat, v.JizdniRad, *v.Situace, s.width(), s.height());
-            const QImage stare = stary::NakreslitGrafikon(*v.Trat, v.JizdniRad, *v.Situace, s.width(), s.height());
+            const QImage stare =
+                stary::NakreslitGrafikon(*v.Trat, v.JizdniRad, *v.Situace, s.width(), s.height());
             EXPECT_TRUE(nove == stare);
         }
     }
@@ -49,11 +58,12 @@ TEST(PopisGrafikonu, RowsRunAndTimedPointsOfTheSampleLine) {
     ASSERT_EQ(p.Radky.size(), 21u);
     auto radek = [&](const std::string& paNazev) {
         for (const RRadekGrafikonu& r : p.Radky)
-            if (r.Nazev == paNazev) return r;
+            if (r.Nazev == paNazev)
+                return r;
         ADD_FAILURE() << paNazev;
         return RRadekGrafikonu{};
     };
-    EXPECT_EQ(radek("Horní Lesná").Cara, ECaraRadku::Zadna);  // first position: the frame's edge
+    EXPECT_EQ(radek("Horní Lesná").Cara, ECaraRadku::Zadna); // first position: the frame's edge
     EXPECT_EQ(radek("Bukovec").Cara, ECaraRadku::Silna);
     EXPECT_EQ(radek("Skalka").Popisek, "Skalka odb");
     EXPECT_EQ(radek("Pod Hájem").Popisek, "Pod Hájem Hl");
@@ -90,4 +100,4 @@ TEST(PopisGrafikonu, RowsRunAndTimedPointsOfTheSampleLine) {
     EXPECT_EQ(nahoru.Jizdy[0].Body.front().Nazev, "Kamenice");
 }
 
-}  // namespace
+} // namespace

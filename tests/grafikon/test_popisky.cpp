@@ -1,10 +1,10 @@
 // Names beside the rows: apart where they would meet, within the room, the least important left
 // out when the room is too small; on the sample line at several heights.
-#include <gtest/gtest.h>
-
 #include "Ukazka.h"
 #include "grafikon/clKresleniGrafikonu.h"
 #include "grafikon/clRozmisteniPopisku.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,9 +22,15 @@ TEST(RozmisteniPopisku, Cases) {
         {"same position keeps the order", {{50, 10, 0}, {50, 10, 0}}, 0, 100, {{true, 45}, {true, 55}}},
         {"pushed from the bottom edge", {{95, 10, 0}, {98, 10, 0}}, 0, 100, {{true, 85}, {true, 95}}},
         {"pushed from the top edge", {{0, 10, 0}}, 0, 100, {{true, 5}}},
-        {"a chain merges into one group", {{10, 10, 0}, {30, 10, 0}, {22, 10, 0}}, 0, 100,
+        {"a chain merges into one group",
+         {{10, 10, 0}, {30, 10, 0}, {22, 10, 0}},
+         0,
+         100,
          {{true, 10}, {true, 31}, {true, 21}}},
-        {"too small: the least important goes", {{10, 10, 3}, {12, 10, 1}, {14, 10, 2}}, 0, 20,
+        {"too small: the least important goes",
+         {{10, 10, 3}, {12, 10, 1}, {14, 10, 2}},
+         0,
+         20,
          {{true, 5}, {false, 0}, {true, 15}}},
         {"no room at all", {{10, 10, 3}}, 0, 5, {{false, 0}}},
     };
@@ -62,7 +68,8 @@ TEST(RozmisteniPopisku, SampleLineAtSeveralHeights) {
             EXPECT_EQ(r.Popisky[a].Posunut, std::abs(ra.center().y() - r.Popisky[a].YRadku) > 0.5);
             for (size_t b = a + 1; b < r.Popisky.size(); ++b)
                 EXPECT_LT(ra.intersected(r.Popisky[b].Obdelnik).height(), 1e-6)
-                    << popis.Radky[r.Popisky[a].Radek].Popisek << " / " << popis.Radky[r.Popisky[b].Radek].Popisek;
+                    << popis.Radky[r.Popisky[a].Radek].Popisek << " / "
+                    << popis.Radky[r.Popisky[b].Radek].Popisek;
         }
         // Lomnička, Kamenec-Předměstí z and Kamenec lie within 1,3 km: below a big height they are moved.
         if (vyska <= 720) {
@@ -71,4 +78,4 @@ TEST(RozmisteniPopisku, SampleLineAtSeveralHeights) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -1,19 +1,18 @@
 // The speed profile of the sample run: its description follows the computation (limit, speeds,
 // points), its SVG is the golden file, and the curve is the closed form of the formulas.
-#include <gtest/gtest.h>
+#include "Ukazka.h"
+#include "grafikon/clProfilRychlosti.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-
-#include "Ukazka.h"
-#include "grafikon/clProfilRychlosti.h"
 
 namespace {
 
@@ -36,7 +35,8 @@ TEST(ProfilRychlosti, DescriptionFollowsTheRun) {
     for (size_t i = 0; i < p.Useky.size(); ++i) {
         const RUsekProfilu& u = p.Useky[i];
         SCOPED_TRACE(i);
-        if (u.Vysvetleni.Zacatek == u.Vysvetleni.Konec) continue;
+        if (u.Vysvetleni.Zacatek == u.Vysvetleni.Konec)
+            continue;
         ASSERT_FALSE(u.Faze.empty());
         // The phases cover the segment and join the entry and exit speeds without a jump.
         EXPECT_NEAR(u.Faze.front().Od, u.Vysvetleni.Zacatek, 1e-9);
@@ -66,7 +66,8 @@ TEST(ProfilRychlosti, SvgIsItsGoldenFileAndAPictureOfTheRun) {
     std::ostringstream s;
     s << f.rdbuf();
     EXPECT_TRUE(svg.toStdString() == s.str())
-        << "the SVG differs from " << vzor << "; JIZDOMER_PREPSAT_VZORY=1 writes it anew after a wanted change";
+        << "the SVG differs from " << vzor
+        << "; JIZDOMER_PREPSAT_VZORY=1 writes it anew after a wanted change";
     EXPECT_TRUE(svg.contains("Kamenec"));
     QSvgRenderer vykreslovac(svg);
     ASSERT_TRUE(vykreslovac.isValid());
@@ -75,7 +76,8 @@ TEST(ProfilRychlosti, SvgIsItsGoldenFileAndAPictureOfTheRun) {
     QPainter malir(&obraz);
     vykreslovac.render(&malir);
     malir.end();
-    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY")) obraz.save(QString::fromLocal8Bit(snimky) + "/profil.png");
+    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY"))
+        obraz.save(QString::fromLocal8Bit(snimky) + "/profil.png");
     // The speed curve is drawn in its blue.
     int modrych = 0;
     for (int y = 0; y < obraz.height(); ++y)
@@ -101,4 +103,4 @@ TEST(ProfilRychlosti, PointingFindsTheSegmentAndItsExplanation) {
     EXPECT_FALSE(NajitUsekProfilu(p, plocha, QPointF(2, 2)));
 }
 
-}  // namespace
+} // namespace

@@ -1,12 +1,11 @@
 // The timetable table: its rows, the text for the clipboard, and the CSV with the columns of
 // jizdomer-cli's text output.
-#include <gtest/gtest.h>
-
-#include <sstream>
-
 #include "Ukazka.h"
-#include "storage/dmJizdniRad.h"
 #include "grafikon/clTabulkaJizdy.h"
+#include "storage/dmJizdniRad.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -14,15 +13,17 @@ std::vector<std::string> Rozdelit(const std::string& paText, char paZnak) {
     std::vector<std::string> out;
     std::string kus;
     std::istringstream s(paText);
-    while (std::getline(s, kus, paZnak)) out.push_back(kus);
-    if (!paText.empty() && paText.back() == paZnak) out.emplace_back();
+    while (std::getline(s, kus, paZnak))
+        out.push_back(kus);
+    if (!paText.empty() && paText.back() == paZnak)
+        out.emplace_back();
     return out;
 }
 
 TEST(TabulkaJizdy, TimesOfTheRunAndOfTheDay) {
     const ukazka::RVypocet v = ukazka::Spocitat();
     RJizdaGrafikonu j = v.Popis().Jizdy[0];
-    j.Pocatek = 23 * 3600 + 40 * 60;  // leaves at 23:40, arrives after midnight
+    j.Pocatek = 23 * 3600 + 40 * 60; // leaves at 23:40, arrives after midnight
     const std::vector<RRadekTabulky> t = RadkyTabulky(j, ',');
     ASSERT_EQ(t.size(), 13u);
     const RRadekTabulky& prvni = t.front();
@@ -38,16 +39,17 @@ TEST(TabulkaJizdy, TimesOfTheRunAndOfTheDay) {
     EXPECT_EQ(bukovec.Pobyt, "0:01:00");
     EXPECT_EQ(bukovec.PrijezdDne, "23:47:00");
     EXPECT_EQ(t[1].Druh, "hradlo");
-    EXPECT_EQ(t[1].Pobyt, "");  // passed without a stop
+    EXPECT_EQ(t[1].Pobyt, ""); // passed without a stop
     EXPECT_EQ(t.back().PrijezdDne, "0:17:00");
     EXPECT_EQ(t.back().Odjezd, "");
 
     const std::vector<std::string> radky = Rozdelit(TabulkaJakoText(t), '\n');
-    ASSERT_EQ(radky.size(), 15u);  // headings, 13 rows, the empty rest after the last line end
+    ASSERT_EQ(radky.size(), 15u); // headings, 13 rows, the empty rest after the last line end
     EXPECT_EQ(radky[0],
               "Dopravna / zastávka\tDruh\tkm\tPříjezd\tOdjezd\tPobyt\tPříjezd (čas dne)\tOdjezd (čas dne)");
     EXPECT_EQ(radky[3], "Bukovec\tstanice\t7,8\t0:07:00\t0:08:00\t0:01:00\t23:47:00\t23:48:00");
-    for (size_t i = 0; i + 1 < radky.size(); ++i) EXPECT_EQ(Rozdelit(radky[i], '\t').size(), 8u) << radky[i];
+    for (size_t i = 0; i + 1 < radky.size(); ++i)
+        EXPECT_EQ(Rozdelit(radky[i], '\t').size(), 8u) << radky[i];
 }
 
 TEST(TabulkaJizdy, CsvHasTheColumnsAndValuesOfTheTextOutput) {
@@ -61,16 +63,18 @@ TEST(TabulkaJizdy, CsvHasTheColumnsAndValuesOfTheTextOutput) {
     ASSERT_EQ(radkyCsv.size(), radkyTextu.size());
     for (size_t i = 0; i + 1 < radkyCsv.size(); ++i) {
         SCOPED_TRACE(radkyCsv[i]);
-        ASSERT_EQ(radkyCsv[i].back(), '\r');  // CR LF, as the line file
+        ASSERT_EQ(radkyCsv[i].back(), '\r'); // CR LF, as the line file
         std::vector<std::string> pole = Rozdelit(radkyCsv[i].substr(0, radkyCsv[i].size() - 1), ';');
         ASSERT_EQ(pole.size(), 4u);
         // The text output aligns its columns with spaces; the same fields in the same order.
         std::string spojene;
         for (const std::string& p : pole)
-            if (!p.empty()) spojene += (spojene.empty() ? "" : " ") + p;
+            if (!p.empty())
+                spojene += (spojene.empty() ? "" : " ") + p;
         std::string zTextu;
         std::istringstream s(radkyTextu[i]);
-        for (std::string slovo; s >> slovo;) zTextu += (zTextu.empty() ? "" : " ") + slovo;
+        for (std::string slovo; s >> slovo;)
+            zTextu += (zTextu.empty() ? "" : " ") + slovo;
         EXPECT_EQ(spojene, zTextu);
     }
 
@@ -84,4 +88,4 @@ TEST(TabulkaJizdy, CsvHasTheColumnsAndValuesOfTheTextOutput) {
               "A B C\tzastávka\t1,5\t0:01:00\t0:01:30\t0:00:30\t0:01:00\t0:01:30");
 }
 
-}  // namespace
+} // namespace

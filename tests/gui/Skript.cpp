@@ -78,10 +78,18 @@ void TSkript::UlozitZmeny(TVysledek paOdpoved) {
         ASSERT_NE(dotaz, nullptr) << "expected the save question, got " << f.objectName().toStdString();
         Dotazy.push_back({dotaz->windowTitle(), dotaz->lblText->text()});
         switch (paOdpoved) {
-        case TVysledek::Ok: dotaz->btnOk->click(); break;
-        case TVysledek::Ne: dotaz->btnNe->click(); break;
-        case TVysledek::Zrusit: dotaz->btnCancel->click(); break;
-        case TVysledek::Zadny: dotaz->close(); break;
+        case TVysledek::Ok:
+            dotaz->btnOk->click();
+            break;
+        case TVysledek::Ne:
+            dotaz->btnNe->click();
+            break;
+        case TVysledek::Zrusit:
+            dotaz->btnCancel->click();
+            break;
+        case TVysledek::Zadny:
+            dotaz->close();
+            break;
         }
     });
 }

@@ -7,13 +7,13 @@
 // With JIZDOMER_SNIMKY_OKEN=DIR every question window is also drawn into DIR/<n>_<window>.png.
 #include "app/Okna.h"
 #include "app/fCisloKoleje.h"
-#include "platform/fDotaz.h"
 #include "app/fMain.h"
 #include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"
 #include "model/clMain.h"
 #include "platform/Aplikace.h"
 #include "platform/DialogSouboru.h"
+#include "platform/fDotaz.h"
 
 #include <cstdio>
 #include <cstdlib>

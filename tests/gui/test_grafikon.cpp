@@ -1,5 +1,6 @@
 // The result diagram to the pixel on a 505 × 305 picture: frames, ten-minute lines, point and halt
 // lines with their labels, the run, the minute figures and their underline, the colours.
+#include "../core/StavbaTrati.h"
 #include "grafikon/clGrafikon.h"
 #include "model/clHlaska.h"
 #include "model/clHradlo.h"
@@ -7,7 +8,6 @@
 #include "model/clStanice.h"
 #include "model/clTrat.h"
 #include "model/clZastavka.h"
-#include "../core/StavbaTrati.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -36,7 +36,8 @@ protected:
             F->clbStanice->NastavitZaskrtnuti(i, std::find(paZastavuje.begin(), paZastavuje.end(),
                                                            F->clbStanice->Text(i)) != paZastavuje.end());
         size_t otazek = F->Cesta.Useky.size();
-        for (const RDopravnaCesty& d : F->Cesta.Dopravny) otazek += dynamic_cast<TStanice*>(d.Dopravna) != nullptr;
+        for (const RDopravnaCesty& d : F->Cesta.Dopravny)
+            otazek += dynamic_cast<TStanice*>(d.Dopravna) != nullptr;
         for (size_t i = 0; i < otazek; ++i)
             Skript.PriOkne([](TFormular& f) { dynamic_cast<TCisloKolejeForm&>(f).btnOk->click(); });
         F->miPocitat->trigger();
@@ -48,7 +49,8 @@ protected:
         F->miGrafikon->trigger();
         TGrafikonForm* g = F->GrafikonForm;
         EXPECT_NE(g, nullptr);
-        if (!g) return nullptr;
+        if (!g)
+            return nullptr;
         EXPECT_TRUE(g->isVisible());
         g->resize(1000, 700);
         QCoreApplication::processEvents();
@@ -69,14 +71,15 @@ TEST_F(OknoGrafikonu, MenuItemFollowsTheComputationAndTheWindowShowsTheRun) {
     ASSERT_TRUE(g);
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Grafikon – lesna_kamenec.csv"));
     ASSERT_EQ(g->Vysledek().Popis.Jizdy.size(), 1u);
-    EXPECT_EQ(g->Vysledek().Vlak,
-              "Osobní vlak, 0 t, 0 m, 80 km/h, zrychlení 0,35 m/s², zpomalení 0,5 m/s², Horní Lesná – Kamenice");
+    EXPECT_EQ(
+        g->Vysledek().Vlak,
+        "Osobní vlak, 0 t, 0 m, 80 km/h, zrychlení 0,35 m/s², zpomalení 0,5 m/s², Horní Lesná – Kamenice");
     EXPECT_EQ(g->tblJizdniRad->rowCount(), 13);
     EXPECT_EQ(g->tblJizdniRad->item(2, 0)->text(), QStringLiteral("Bukovec"));
     EXPECT_EQ(g->tblJizdniRad->item(2, 5)->text(), QStringLiteral("0:01:00"));
 
     // A new line takes the item away; the open window keeps its copy of the run.
-    Skript.Odpovedet(true);  // "Trať existuje": yes, a new one
+    Skript.Odpovedet(true); // "Trať existuje": yes, a new one
     F->miTratNova->trigger();
     EXPECT_FALSE(F->miGrafikon->isEnabled());
     EXPECT_EQ(g->tblJizdniRad->rowCount(), 13);
@@ -93,7 +96,8 @@ TEST_F(OknoGrafikonu, ZoomAroundThePointerPanByDraggingAndFit) {
 
     // Ctrl+wheel one notch up: 1,25 times closer, the time and km under the pointer stay put.
     // A whole pixel, as a real pointer stands on.
-    const QPointF bod(QPoint(static_cast<int>(p->Rozvrzeni().Pole.left()) + 200, static_cast<int>(p->Rozvrzeni().Pole.top()) + 150));
+    const QPointF bod(QPoint(static_cast<int>(p->Rozvrzeni().Pole.left()) + 200,
+                             static_cast<int>(p->Rozvrzeni().Pole.top()) + 150));
     const double cas = p->Rozvrzeni().Cas(bod.x()), km = p->Rozvrzeni().Poloha(bod.y());
     QWheelEvent kolecko(bod, p->mapToGlobal(bod), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
                         Qt::NoScrollPhase, false);
@@ -115,8 +119,8 @@ TEST_F(OknoGrafikonu, ZoomAroundThePointerPanByDraggingAndFit) {
     const RPohledGrafikonu pred = p->Pohled();
     const double naPixel = Delka(pred) / p->Rozvrzeni().Pole.width();
     QTest::mousePress(p, Qt::LeftButton, {}, bod.toPoint());
-    QMouseEvent tah(QEvent::MouseMove, bod + QPointF(100, 40), p->mapToGlobal(bod + QPointF(100, 40)), Qt::NoButton,
-                    Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent tah(QEvent::MouseMove, bod + QPointF(100, 40), p->mapToGlobal(bod + QPointF(100, 40)),
+                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(p, &tah);
     QTest::mouseRelease(p, Qt::LeftButton, {}, (bod + QPointF(100, 40)).toPoint());
     EXPECT_NEAR(p->Pohled().OdCasu, pred.OdCasu - 100 * naPixel, 1e-6);
@@ -124,7 +128,8 @@ TEST_F(OknoGrafikonu, ZoomAroundThePointerPanByDraggingAndFit) {
     EXPECT_LT(p->Pohled().OdPolohy, pred.OdPolohy);
 
     // Zooming stops at a minute, however often asked.
-    for (int i = 0; i < 60; ++i) QTest::keyClick(p, Qt::Key_Plus);
+    for (int i = 0; i < 60; ++i)
+        QTest::keyClick(p, Qt::Key_Plus);
     EXPECT_NEAR(Delka(p->Pohled()), 60, 1e-6);
 
     g->acPrizpusobit->trigger();
@@ -148,11 +153,13 @@ TEST_F(OknoGrafikonu, TooltipDepartureTimeAndTimeWindow) {
                      static_cast<int>(std::lround(r.Y(7.8))) - 1);
     QHelpEvent napoveda(QEvent::ToolTip, nad, p->mapToGlobal(nad));
     QCoreApplication::sendEvent(p, &napoveda);
-    EXPECT_EQ(QToolTip::text(),
-              QStringLiteral("Bukovec (stanice)\nkm 7,8\nPříjezd 0:07:00 (7:37:00)\nOdjezd 0:08:00 (7:38:00)\n"
-                             "Pobyt 0:01:00"));
+    EXPECT_EQ(
+        QToolTip::text(),
+        QStringLiteral("Bukovec (stanice)\nkm 7,8\nPříjezd 0:07:00 (7:37:00)\nOdjezd 0:08:00 (7:38:00)\n"
+                       "Pobyt 0:01:00"));
     EXPECT_FALSE(NajitBod(p->Popis(), r, QPointF(nad) + QPointF(0, 12), 7)) << "nothing a row away";
-    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY")) g->grab().save(QString::fromLocal8Bit(snimky) + "/okno_grafikonu.png");
+    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY"))
+        g->grab().save(QString::fromLocal8Bit(snimky) + "/okno_grafikonu.png");
 
     g->tedOd->setTime(QTime(7, 40));
     g->tedDo->setTime(QTime(7, 50));
@@ -201,14 +208,15 @@ TEST_F(OknoGrafikonu, TableToTheClipboardAndExportsThroughTheFileDialog) {
     QFile csv(slozka + "/g.csv");
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.readAll().toStdString(), TabulkaCsv(jizda, ','));
-    EXPECT_EQ(Skript.Dialogy.back().Soubor, QStringLiteral("lesna_kamenec.csv"));  // offered after the line
+    EXPECT_EQ(Skript.Dialogy.back().Soubor, QStringLiteral("lesna_kamenec.csv")); // offered after the line
 
     Skript.Soubor(slozka + "/neni/g.png");
     g->acPng->trigger();
     ASSERT_EQ(Skript.Zpravy.size(), 1u);
-    EXPECT_TRUE(Skript.Zpravy[0].startsWith(QStringLiteral("Soubor ") + slozka + "/neni/g.png nelze vytvořit pro zápis: "))
+    EXPECT_TRUE(Skript.Zpravy[0].startsWith(QStringLiteral("Soubor ") + slozka +
+                                            "/neni/g.png nelze vytvořit pro zápis: "))
         << Skript.Zpravy[0].toStdString();
-    Skript.Soubor(std::nullopt);  // Cancel writes nothing
+    Skript.Soubor(std::nullopt); // Cancel writes nothing
     g->acCsv->trigger();
 }
 
@@ -229,8 +237,9 @@ TEST_F(OknoGrafikonu, PrintPreviewAndPagesSplitByTime) {
     const RRozdeleniTisku d = RozdelitTisk(g->Vysledek().Popis, g->Plocha->Pohled(),
                                            tiskarna.pageLayout().paintRect(QPageLayout::Point).width());
     EXPECT_GE(d.Stran, 2);
-    EXPECT_EQ(strany->pageCount(), d.Stran + 1);  // the table fits one page
-    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY")) nahled->grab().save(QString::fromLocal8Bit(snimky) + "/nahled.png");
+    EXPECT_EQ(strany->pageCount(), d.Stran + 1); // the table fits one page
+    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY"))
+        nahled->grab().save(QString::fromLocal8Bit(snimky) + "/nahled.png");
     nahled->close();
 
     // The same pages as PDF: the header on each, the names (the axes) on every diagram page.
@@ -240,11 +249,14 @@ TEST_F(OknoGrafikonu, PrintPreviewAndPagesSplitByTime) {
         pdf.setPageLayout(tiskarna.pageLayout());
         EXPECT_EQ(g->VykreslitTisk(pdf), d.Stran + 1);
     }
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) GTEST_SKIP() << "poppler-utils are not installed";
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "poppler-utils are not installed";
     for (int s = 1; s <= d.Stran + 1; ++s) {
         SCOPED_TRACE(s);
         const QString text = QStringLiteral("%1/strana.txt").arg(Docasna.path());
-        ASSERT_EQ(std::system(QStringLiteral("pdftotext -f %1 -l %1 %2 %3").arg(s).arg(soubor, text).toLocal8Bit()), 0);
+        ASSERT_EQ(
+            std::system(QStringLiteral("pdftotext -f %1 -l %1 %2 %3").arg(s).arg(soubor, text).toLocal8Bit()),
+            0);
         QFile f(text);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QString obsah = QString::fromUtf8(f.readAll());
@@ -262,4 +274,4 @@ TEST_F(OknoGrafikonu, PrintPreviewAndPagesSplitByTime) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -1,12 +1,12 @@
 // Messages, questions, the small windows' layout and the report of errors no handler caught.
 #include "PripravaOken.h"
-#include "platform/clHlaseni.h"
 #include "app/fCisloKoleje.h"
-#include "model/clStanice.h"
-#include "platform/fDotaz.h"
-#include "model/clChyba.h"
 #include "app/fNormativ.h"
+#include "model/clChyba.h"
+#include "model/clStanice.h"
 #include "platform/Strazce.h"
+#include "platform/clHlaseni.h"
+#include "platform/fDotaz.h"
 
 #include <QPointer>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The main window: its controls, menu, field checks and the commands on lines and normatives.
 #include "PripravaOken.h"
-#include "model/clStanice.h"
 #include "app/fNormativ.h"
+#include "model/clStanice.h"
 #include "storage/Cisla.h"
 
 #include <functional>
@@ -426,8 +426,9 @@ TEST_F(OknoMain, NacistTratZrusenymDialogemNechaPrazdnouTrat) {
     F->miTratUlozit->trigger();
     ASSERT_EQ(Skript.Dotazy.size(), 2u);
     EXPECT_EQ(Skript.Dotazy[1].Nadpis, QStringLiteral("Přepsat soubor"));
-    EXPECT_EQ(Skript.Dotazy[1].Text, QStringLiteral("Současná trať nebyla ze souboru priklad.csv načtena celá "
-                                                    "ani do něj uložena. Má se soubor přepsat?"));
+    EXPECT_EQ(Skript.Dotazy[1].Text,
+              QStringLiteral("Současná trať nebyla ze souboru priklad.csv načtena celá "
+                             "ani do něj uložena. Má se soubor přepsat?"));
     EXPECT_TRUE(Skript.Zpravy.empty());
     {
         TTrat zpet;
@@ -449,12 +450,12 @@ TEST_F(OknoMain, NovaTratSePredPrepsanimStarehoSouboruPta) {
     const QString soubor = Kopie("priklad.csv");
     NacistTrat(soubor);
     Skript.Zpravy.clear();
-    F->miTratUlozit->trigger();  // the line read from the file: no question
+    F->miTratUlozit->trigger(); // the line read from the file: no question
     EXPECT_TRUE(Skript.Dotazy.empty());
     EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Trať byla uložena")});
 
-    Skript.Odpovedet(true);   // discard the line
-    Skript.Odpovedet(false);  // do not overwrite
+    Skript.Odpovedet(true);  // discard the line
+    Skript.Odpovedet(false); // do not overwrite
     F->miTratNova->trigger();
     F->miTratUlozit->trigger();
     ASSERT_EQ(Skript.Dotazy.size(), 2u);
@@ -540,7 +541,8 @@ TEST_F(OknoMain, UlozitJakoDoplniPriponuAPtaSePredPrepsanimJinehoSouboru) {
     F->miTratUlozitJako->trigger();
     EXPECT_EQ(Skript.Dialogy[0].PocatecniSlozka, QStringLiteral("routes/"));
     const QString upraveno = Docasna.filePath(QStringLiteral("upraveno.csv"));
-    EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Trať byla uložena do souboru ") + upraveno});
+    EXPECT_EQ(Skript.Zpravy,
+              std::vector<QString>{QStringLiteral("Trať byla uložena do souboru ") + upraveno});
     EXPECT_TRUE(QFileInfo::exists(upraveno));
     EXPECT_TRUE(Skript.Dotazy.empty());
 
@@ -575,8 +577,8 @@ TEST_F(OknoMain, UlozitJakoDoplniPriponuAPtaSePredPrepsanimJinehoSouboru) {
     TDialogSouboru ulozit(TDialogSouboru::TDruh::Ulozit);
     ulozit.Filtr = TMainForm::FiltrSouboru;
     const std::pair<const char*, const char*> jmena[] = {
-        {"/a/trat", "/a/trat.csv"},        {"/a/trat.", "/a/trat.csv"},   {"/a/trat.csv", "/a/trat.csv"},
-        {"/a/trat.txt", "/a/trat.txt"},    {"/a.b/trat", "/a.b/trat.csv"}, {"/a/.skryta", "/a/.skryta.csv"}};
+        {"/a/trat", "/a/trat.csv"},     {"/a/trat.", "/a/trat.csv"},    {"/a/trat.csv", "/a/trat.csv"},
+        {"/a/trat.txt", "/a/trat.txt"}, {"/a.b/trat", "/a.b/trat.csv"}, {"/a/.skryta", "/a/.skryta.csv"}};
     for (const auto& [jmeno, vysledek] : jmena)
         EXPECT_EQ(ulozit.SPriponouFiltru(QString::fromLatin1(jmeno)), QString::fromLatin1(vysledek)) << jmeno;
     ulozit.Filtr = QStringLiteral("Vše|*");
@@ -680,9 +682,9 @@ TEST_P(VadnyNormativ, HlasiSouborADuvodANezustane) {
     VybratCestu("A", "B");
     Skript.Soubor(soubor);
     F->miNormativNacist->trigger();
-    EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Normativ se ze souboru ") + soubor +
-                                                  QStringLiteral(" nepodařilo načíst (") + p.Duvod +
-                                                  QStringLiteral(").")});
+    EXPECT_EQ(Skript.Zpravy,
+              std::vector<QString>{QStringLiteral("Normativ se ze souboru ") + soubor +
+                                   QStringLiteral(" nepodařilo načíst (") + p.Duvod + QStringLiteral(").")});
     EXPECT_EQ(F->lblNormativ->text(), QString());
     EXPECT_FALSE(Main.Normativ);
 
@@ -693,13 +695,13 @@ TEST_P(VadnyNormativ, HlasiSouborADuvodANezustane) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pripady, VadnyNormativ,
-    ::testing::Values(
-        RVadnyNormativ{"ChybiSoubor", nullptr, QStringLiteral("soubor neexistuje nebo to není obyčejný soubor")},
-        RVadnyNormativ{"PoleNeniCislo",
-                       [](std::string& t) { t.replace(t.find("\r\n") + 2, 3, "1x0"); },
-                       QStringLiteral("řádek 2, sloupec 1: není zde celé číslo")},
-        RVadnyNormativ{"ChybiPosledniRadek", [](std::string& t) { t.resize(t.rfind("\r\n")); },
-                       QStringLiteral("řádek 17 chybí nebo je prázdný; normativ má 17 řádků")}),
+    ::testing::Values(RVadnyNormativ{"ChybiSoubor", nullptr,
+                                     QStringLiteral("soubor neexistuje nebo to není obyčejný soubor")},
+                      RVadnyNormativ{"PoleNeniCislo",
+                                     [](std::string& t) { t.replace(t.find("\r\n") + 2, 3, "1x0"); },
+                                     QStringLiteral("řádek 2, sloupec 1: není zde celé číslo")},
+                      RVadnyNormativ{"ChybiPosledniRadek", [](std::string& t) { t.resize(t.rfind("\r\n")); },
+                                     QStringLiteral("řádek 17 chybí nebo je prázdný; normativ má 17 řádků")}),
     [](const ::testing::TestParamInfo<RVadnyNormativ>& paInfo) { return std::string(paInfo.param.Nazev); });
 
 // A save that fails says where and why; nothing changes on disk.
@@ -709,8 +711,9 @@ TEST_F(OknoMain, NeulozenyNormativHlasiSouborADuvod) {
     ASSERT_TRUE(QDir().mkpath(slozka));
     Skript.Soubor(slozka);
     F->miNormativUlozitJako->trigger();
-    EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Normativ se nepodařilo uložit do souboru ") +
-                                                  slozka + QStringLiteral(" (je to složka).")});
+    EXPECT_EQ(Skript.Zpravy,
+              std::vector<QString>{QStringLiteral("Normativ se nepodařilo uložit do souboru ") + slozka +
+                                   QStringLiteral(" (je to složka).")});
 
     const QString jenProCteni = Kopie("normativ.csv");
     QFile(jenProCteni).setPermissions(QFileDevice::ReadOwner);

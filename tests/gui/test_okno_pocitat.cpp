@@ -1,10 +1,10 @@
 // Situace > Počítat on the example line: its checks, the track questions, the computation and the
 // diagram; and the track-number window on its own.
 #include "PripravaOken.h"
-#include "grafikon/clGrafikon.h"
 #include "app/fCisloKoleje.h"
 #include "computation/clJizdniRad.h"
 #include "computation/clVypocet.h"
+#include "grafikon/clGrafikon.h"
 #include "model/clStanice.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "model/clStanice.h"
 #include "result/fProfil.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QPdfWriter>
-#include <QBuffer>
 #include <QTest>
 
 namespace {
@@ -23,7 +23,8 @@ protected:
     void Spocitat() {
         VybratCestu("Horní Lesná", "Kamenice");
         size_t otazek = F->Cesta.Useky.size();
-        for (const RDopravnaCesty& d : F->Cesta.Dopravny) otazek += dynamic_cast<TStanice*>(d.Dopravna) != nullptr;
+        for (const RDopravnaCesty& d : F->Cesta.Dopravny)
+            otazek += dynamic_cast<TStanice*>(d.Dopravna) != nullptr;
         for (size_t i = 0; i < otazek; ++i)
             Skript.PriOkne([](TFormular& f) { dynamic_cast<TCisloKolejeForm&>(f).btnOk->click(); });
         F->miPocitat->trigger();
@@ -62,7 +63,8 @@ TEST_F(OknoProfilu, MenuItemOpensTheProfileAndPointingExplainsASegment) {
     EXPECT_EQ(p->Plocha->Vybrany, std::optional<size_t>(1));
     ASSERT_TRUE(vybrany);
     EXPECT_EQ(vybrany->first, e.Zacatek);
-    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY")) p->grab().save(QString::fromLocal8Bit(snimky) + "/okno_profilu.png");
+    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY"))
+        p->grab().save(QString::fromLocal8Bit(snimky) + "/okno_profilu.png");
 
     // Printing draws one page.
     QByteArray pdf;
@@ -80,4 +82,4 @@ TEST_F(OknoProfilu, MenuItemOpensTheProfileAndPointingExplainsASegment) {
     EXPECT_FALSE(F->miProfil->isEnabled());
 }
 
-}  // namespace
+} // namespace

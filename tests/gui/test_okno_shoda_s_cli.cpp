@@ -3,10 +3,10 @@
 #include "PripravaOken.h"
 #include "app/fCisloKoleje.h"
 #include "cli/Prikazy.h"
-#include "storage/dmJizdniRad.h"
 #include "model/clStanice.h"
 #include "model/clTratovyUsek.h"
 #include "storage/Cisla.h"
+#include "storage/dmJizdniRad.h"
 
 #include <map>
 #include <sstream>
@@ -21,14 +21,16 @@ struct RBeh {
     const char* Do;
     bool Nakladni;
     const char* Vaha;
-    const char* Vjezd;  // nullptr: starts from rest
+    const char* Vjezd; // nullptr: starts from rest
     std::vector<const char*> Zastavuje;
-    std::map<std::string, int> KolejeStanic;  // answers to the station questions
-    std::map<int, int> KolejeUseku;           // section number (from 1) -> answer
+    std::map<std::string, int> KolejeStanic; // answers to the station questions
+    std::map<int, int> KolejeUseku;          // section number (from 1) -> answer
     bool Spocitano = true;
 };
 
-std::ostream& operator<<(std::ostream& paProud, const RBeh& paBeh) { return paProud << paBeh.Nazev; }
+std::ostream& operator<<(std::ostream& paProud, const RBeh& paBeh) {
+    return paProud << paBeh.Nazev;
+}
 
 class ShodaSCli : public PripravaOken, public ::testing::WithParamInterface<RBeh> {
 protected:
@@ -84,9 +86,9 @@ TEST_P(ShodaSCli, StejneRadkyIGrafikon) {
     F->miPocitat->trigger();
     ASSERT_FALSE(F->JizdniRad.empty());
 
-    std::vector<std::string> argumenty = {"vypocet", "--trat", Trat.toStdString(), "--normativ",
-                                          Normativ.toStdString(), "--z", beh.Z, "--do", beh.Do,
-                                          "--vaha", beh.Vaha, "--oddelovac", ","};
+    std::vector<std::string> argumenty = {
+        "vypocet", "--trat", Trat.toStdString(), "--normativ", Normativ.toStdString(), "--z", beh.Z,
+        "--do",    beh.Do,   "--vaha",           beh.Vaha,     "--oddelovac",          ","};
     if (beh.Nakladni)
         argumenty.push_back("--nakladni");
     if (beh.Vjezd)
@@ -96,7 +98,8 @@ TEST_P(ShodaSCli, StejneRadkyIGrafikon) {
     for (const auto& [nazev, kolej] : beh.KolejeStanic)
         argumenty.insert(argumenty.end(), {"--kolej", nazev + "=" + std::to_string(kolej)});
     for (const auto& [usek, kolej] : beh.KolejeUseku)
-        argumenty.insert(argumenty.end(), {"--kolej-useku", std::to_string(usek) + "=" + std::to_string(kolej)});
+        argumenty.insert(argumenty.end(),
+                         {"--kolej-useku", std::to_string(usek) + "=" + std::to_string(kolej)});
     const QString obrazek = Docasna.filePath(QStringLiteral("grafikon.png"));
     argumenty.insert(argumenty.end(), {"--grafikon", obrazek.toStdString()});
 
@@ -114,15 +117,30 @@ TEST_P(ShodaSCli, StejneRadkyIGrafikon) {
     }
     QImage zCli(obrazek);
     ASSERT_FALSE(zCli.isNull());
-    EXPECT_TRUE(zCli.convertToFormat(QImage::Format_RGB32) == F->imgGrafikon->Obraz().convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(zCli.convertToFormat(QImage::Format_RGB32) ==
+                F->imgGrafikon->Obraz().convertToFormat(QImage::Format_RGB32));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Behy, ShodaSCli,
     ::testing::Values(
-        RBeh{"OsobniSeZastavkamiAKolejemi", "Horní Lesná", "Kamenice", false, "300", nullptr,
-             {"Bukovec", "Stará Ves", "Kamenec"}, {{"Kamenec", 2}, {"Horní Lesná", 3}}, {}},
-        RBeh{"NakladniVjizdiRychlosti", "Kamenice", "Horní Lesná", true, "1200", "60",
-             {"Kamenec", "Ovčín"}, {{"Bukovec", 4}}, {}},
+        RBeh{"OsobniSeZastavkamiAKolejemi",
+             "Horní Lesná",
+             "Kamenice",
+             false,
+             "300",
+             nullptr,
+             {"Bukovec", "Stará Ves", "Kamenec"},
+             {{"Kamenec", 2}, {"Horní Lesná", 3}},
+             {}},
+        RBeh{"NakladniVjizdiRychlosti",
+             "Kamenice",
+             "Horní Lesná",
+             true,
+             "1200",
+             "60",
+             {"Kamenec", "Ovčín"},
+             {{"Bukovec", 4}},
+             {}},
         RBeh{"NezdarenyVypocet", "Horní Lesná", "Kamenice", false, "50000", nullptr, {}, {}, {}, false}),
     [](const ::testing::TestParamInfo<RBeh>& paInfo) { return std::string(paInfo.param.Nazev); });

@@ -60,7 +60,8 @@ TEST(Spusteni, DataVedleProgramuNeboVeSdileneSlozce) {
     ASSERT_TRUE(QDir().mkpath(sdilena + QStringLiteral("/routes")));
     QFile(sdilena + QStringLiteral("/images/L.bmp")).open(QIODevice::WriteOnly);
     // Installed: bin/ has nothing beside it, share/jizdomer has it.
-    EXPECT_EQ(NajitDataProgramu(bin, QStringLiteral("images/L.bmp")), sdilena + QStringLiteral("/images/L.bmp"));
+    EXPECT_EQ(NajitDataProgramu(bin, QStringLiteral("images/L.bmp")),
+              sdilena + QStringLiteral("/images/L.bmp"));
     EXPECT_EQ(NajitDataProgramu(bin, QStringLiteral("routes/")), sdilena + QStringLiteral("/routes/"));
     // Nowhere: the place beside the program, so that the message names it.
     EXPECT_EQ(NajitDataProgramu(bin, QStringLiteral("normatives/")), bin + QStringLiteral("/normatives/"));
@@ -118,8 +119,9 @@ TEST_F(OknoSpusteni, SouboryZPrikazoveRadky) {
     F->OtevritSoubory(trat, normativ);
     EXPECT_TRUE(Skript.Dotazy.empty());
     EXPECT_TRUE(Skript.Dialogy.empty());
-    EXPECT_EQ(Skript.Zpravy, (std::vector<QString>{QStringLiteral("Trať byla načtena ze souboru ") + trat,
-                                                   QStringLiteral("Normativ byl načten ze souboru ") + normativ}));
+    EXPECT_EQ(Skript.Zpravy,
+              (std::vector<QString>{QStringLiteral("Trať byla načtena ze souboru ") + trat,
+                                    QStringLiteral("Normativ byl načten ze souboru ") + normativ}));
     EXPECT_EQ(Main.Trat->Dopravny.Pocet(), 3);
     EXPECT_EQ(F->SouborTrate, trat);
     EXPECT_TRUE(F->TratJeVSouboru);
@@ -133,7 +135,8 @@ TEST_F(OknoSpusteni, NecitelnySouborZPrikazoveRadkyOhlasiAJedeDal) {
     const QString normativ = TestovaciData("normativ.csv");
     F->OtevritSoubory(neni, normativ);
     ASSERT_EQ(Skript.Zpravy.size(), 4u);
-    EXPECT_EQ(Skript.Zpravy[0], QStringLiteral("Soubor ") + neni + QStringLiteral(" nelze otevřít pro čtení."));
+    EXPECT_EQ(Skript.Zpravy[0],
+              QStringLiteral("Soubor ") + neni + QStringLiteral(" nelze otevřít pro čtení."));
     EXPECT_EQ(Skript.Zpravy[3], QStringLiteral("Normativ byl načten ze souboru ") + normativ);
     EXPECT_FALSE(F->TratJeVSouboru);
     // A normative that cannot be read says so.
@@ -141,9 +144,11 @@ TEST_F(OknoSpusteni, NecitelnySouborZPrikazoveRadkyOhlasiAJedeDal) {
     Skript.Odpovedet(true); // "Má se existující normativ zahodit…"
     F->OtevritSoubory(QString(), neni);
     EXPECT_EQ(Skript.Zpravy,
-              std::vector<QString>{QStringLiteral("Normativ se ze souboru ") + neni +
-                                   QStringLiteral(" nepodařilo načíst (soubor neexistuje nebo to není obyčejný soubor).")});
-    EXPECT_EQ(nastaveni::Nedavne(nastaveni::Normativy), QStringList{normativ}) << "no failed file in the list";
+              std::vector<QString>{
+                  QStringLiteral("Normativ se ze souboru ") + neni +
+                  QStringLiteral(" nepodařilo načíst (soubor neexistuje nebo to není obyčejný soubor).")});
+    EXPECT_EQ(nastaveni::Nedavne(nastaveni::Normativy), QStringList{normativ})
+        << "no failed file in the list";
     EXPECT_TRUE(nastaveni::Nedavne(nastaveni::Trate).isEmpty());
 }
 
@@ -164,15 +169,17 @@ TEST_F(OknoSpusteni, PoslednichPetTratiVMenu) {
     EXPECT_EQ(NedavneVMenu(F->miTratNedavne), ocekavane);
     EXPECT_TRUE(F->miTratNedavne[0]->isVisible());
     ASSERT_LE(Docasna.path().size(), 50);
-    EXPECT_EQ(F->miTratNedavne[1]->text(),
-              QStringLiteral("&1 trat6.csv   (") + QDir::toNativeSeparators(Docasna.path()) + QStringLiteral(")"));
+    EXPECT_EQ(F->miTratNedavne[1]->text(), QStringLiteral("&1 trat6.csv   (") +
+                                               QDir::toNativeSeparators(Docasna.path()) +
+                                               QStringLiteral(")"));
 
     // One click loads it as Načíst does, with the usual question, and puts it first.
     Skript.Odpovedet(true);
     F->miTratNedavne[4]->trigger();
     ASSERT_EQ(Skript.Dotazy.size(), 6u);
     EXPECT_EQ(Skript.Dotazy.back().Nadpis, QStringLiteral("Trať existuje"));
-    EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Trať byla načtena ze souboru ") + soubory[2]});
+    EXPECT_EQ(Skript.Zpravy,
+              std::vector<QString>{QStringLiteral("Trať byla načtena ze souboru ") + soubory[2]});
     EXPECT_EQ(F->SouborTrate, soubory[2]);
     EXPECT_EQ(NedavneVMenu(F->miTratNedavne),
               (QStringList{soubory[2], soubory[5], soubory[4], soubory[3], soubory[1]}));
@@ -184,7 +191,8 @@ TEST_F(OknoSpusteni, PoslednichPetTratiVMenu) {
     EXPECT_TRUE(Skript.Zpravy.empty());
 
     // A long folder keeps its beginning and its end.
-    const QString hluboka = Docasna.filePath(QStringLiteral("velmi/dlouha/cesta/ke/slozce/s/tratemi/Jihomoravsky_kraj"));
+    const QString hluboka =
+        Docasna.filePath(QStringLiteral("velmi/dlouha/cesta/ke/slozce/s/tratemi/Jihomoravsky_kraj"));
     ASSERT_TRUE(QDir().mkpath(hluboka));
     ASSERT_TRUE(QFile::copy(TestovaciData("priklad.csv"), hluboka + QStringLiteral("/jih.csv")));
     F->OtevritSoubory(QString(), QString()); // nothing given: nothing happens
@@ -214,7 +222,8 @@ TEST_F(OknoSpusteni, PoslednichPetTratiVMenu) {
 TEST_F(OknoSpusteni, DialogySeOteviraziVPosledniSlozce) {
     const QString soubor = Kopie("priklad.csv");
     NacistTrat(soubor);
-    EXPECT_EQ(Skript.Dialogy[0].PocatecniSlozka, QCoreApplication::applicationDirPath() + QStringLiteral("/routes/"));
+    EXPECT_EQ(Skript.Dialogy[0].PocatecniSlozka,
+              QCoreApplication::applicationDirPath() + QStringLiteral("/routes/"));
     Skript.Odpovedet(true);
     Skript.Soubor(std::nullopt);
     F->miTratNacist->trigger();
@@ -233,7 +242,8 @@ TEST_F(OknoSpusteni, DialogySeOteviraziVPosledniSlozce) {
     ASSERT_TRUE(Docasna.remove());
     Skript.Soubor(std::nullopt);
     F->miTratNacist->trigger();
-    EXPECT_EQ(Skript.Dialogy[4].PocatecniSlozka, QCoreApplication::applicationDirPath() + QStringLiteral("/routes/"));
+    EXPECT_EQ(Skript.Dialogy[4].PocatecniSlozka,
+              QCoreApplication::applicationDirPath() + QStringLiteral("/routes/"));
 }
 
 TEST_F(OknoSpusteni, PlatnaPoleSiPamatujeDoDalsihoSpusteni) {
@@ -290,7 +300,8 @@ TEST_F(OknoSpusteni, PoskozeneNastaveniNeniChyba) {
     EXPECT_TRUE(NedavneVMenu(F->miTratNedavne).isEmpty());
     Skript.Soubor(std::nullopt);
     F->miTratNacist->trigger();
-    EXPECT_EQ(Skript.Dialogy[0].PocatecniSlozka, QCoreApplication::applicationDirPath() + QStringLiteral("/routes/"));
+    EXPECT_EQ(Skript.Dialogy[0].PocatecniSlozka,
+              QCoreApplication::applicationDirPath() + QStringLiteral("/routes/"));
     Skript.Zpravy.clear();
     // A settings file that cannot be written is no error either.
     QFile::setPermissions(soubor.fileName(), QFileDevice::ReadOwner);

@@ -13,11 +13,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QMenu>
 #include <QApplication>
 #include <QCheckBox>
-#include <QMessageBox>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRadioButton>
@@ -76,7 +76,8 @@ void Aktivovat(QWidget* paOkno) {
 
 } // namespace
 
-TNahodnaOkna::TNahodnaOkna(unsigned paSemeno, const QString& paSlozka) : Nahoda_(paSemeno), Slozka_(paSlozka) {
+TNahodnaOkna::TNahodnaOkna(unsigned paSemeno, const QString& paSlozka)
+    : Nahoda_(paSemeno), Slozka_(paSlozka) {
     NastavitRozhrani(this);
 }
 
@@ -100,11 +101,11 @@ std::string TNahodnaOkna::Zaznam() const {
 
 QString TNahodnaOkna::NahodnyText() {
     static const char* const Texty[] = {
-        "0",    "1",     "2",   "3",    "5",           "10",         "60",          "80",
-        "120",  "160",   "200", "-1",   "-5",          "0,5",        "1,5",         "2,25",
-        "-0,3", "1E-5",  "1e308", "99999999999", "2147483647", "-2147483648", "abc",
-        "",     "  ",    "1.5", "1,2,3", "+5",         "05",         "nan",         "inf",
-        "Žluťoučký kůň", ";",  "A;B", "x",          "0x10",       "12,345",      "4,1"};
+        "0",    "1",    "2",     "3",           "5",          "10",          "60",  "80",
+        "120",  "160",  "200",   "-1",          "-5",         "0,5",         "1,5", "2,25",
+        "-0,3", "1E-5", "1e308", "99999999999", "2147483647", "-2147483648", "abc", "",
+        "  ",   "1.5",  "1,2,3", "+5",          "05",         "nan",         "inf", "Žluťoučký kůň",
+        ";",    "A;B",  "x",     "0x10",        "12,345",     "4,1"};
     switch (Cislo(0, 5)) {
     case 0:
         return QString::number(Cislo(-10, 400));
@@ -227,13 +228,15 @@ void TNahodnaOkna::AkceVOkne(TFormular& paFormular) {
             return;
         std::vector<QWidget*> ovladace;
         for (QWidget* w : paFormular.findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(&paFormular) || !w->isEnabled() || w->objectName() == QStringLiteral("editorBunky"))
+            if (!w->isVisibleTo(&paFormular) || !w->isEnabled() ||
+                w->objectName() == QStringLiteral("editorBunky"))
                 continue;
             if (w->objectName() == QStringLiteral("btnOk") || w->objectName() == QStringLiteral("btnCancel"))
                 continue;
-            if (dynamic_cast<TUpravitelnaMrizka*>(w) || dynamic_cast<TPole*>(w) || dynamic_cast<TTlacitko*>(w) ||
-                dynamic_cast<TBitmapa*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
-                dynamic_cast<TSeznam*>(w) || dynamic_cast<TSeznamVoleb*>(w) || qobject_cast<QSpinBox*>(w))
+            if (dynamic_cast<TUpravitelnaMrizka*>(w) || dynamic_cast<TPole*>(w) ||
+                dynamic_cast<TTlacitko*>(w) || dynamic_cast<TBitmapa*>(w) || qobject_cast<QCheckBox*>(w) ||
+                qobject_cast<QRadioButton*>(w) || dynamic_cast<TSeznam*>(w) ||
+                dynamic_cast<TSeznamVoleb*>(w) || qobject_cast<QSpinBox*>(w))
                 // Grids take many values: they come up more often.
                 ovladace.insert(ovladace.end(), dynamic_cast<TUpravitelnaMrizka*>(w) ? 4 : 1, w);
         }
@@ -416,7 +419,8 @@ void TNahodnaOkna::KrokHlavnihoOkna() {
     if (los <= 10) {
         std::vector<QAction*> akce;
         for (QAction* a : f->findChildren<QAction*>())
-            if (!a->menu() && !a->isSeparator() && a->isEnabled() && a->objectName().startsWith(QStringLiteral("mi"))) {
+            if (!a->menu() && !a->isSeparator() && a->isEnabled() &&
+                a->objectName().startsWith(QStringLiteral("mi"))) {
                 akce.push_back(a);
                 // The commands that open most windows come up more often.
                 if (a == f->miTratEditovat)

@@ -17,11 +17,10 @@
 #include "editor/fTrat.h"
 #include "model/clMain.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <random>
 
@@ -80,7 +79,8 @@ void PripravitSlozku(const QTemporaryDir& paSlozka, unsigned paSemeno) {
     std::mt19937 nahoda(paSemeno);
     obsah.truncate(static_cast<qsizetype>(nahoda() % static_cast<unsigned>(obsah.size())));
     for (int i = 0; i < 20 && !obsah.isEmpty(); ++i)
-        obsah[static_cast<qsizetype>(nahoda() % static_cast<unsigned>(obsah.size()))] = static_cast<char>(nahoda());
+        obsah[static_cast<qsizetype>(nahoda() % static_cast<unsigned>(obsah.size()))] =
+            static_cast<char>(nahoda());
     f.write(obsah);
 }
 
@@ -112,7 +112,8 @@ void ProjitSemeno(unsigned paSemeno, int paKroku) {
             nahoda.KrokHlavnihoOkna();
             Kontrola(true);
             if (::testing::Test::HasFailure()) {
-                ADD_FAILURE() << "seed " << paSemeno << ", step " << krok << "; the last actions:\n" << nahoda.Zaznam();
+                ADD_FAILURE() << "seed " << paSemeno << ", step " << krok << "; the last actions:\n"
+                              << nahoda.Zaznam();
                 break;
             }
         }
