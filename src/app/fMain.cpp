@@ -77,7 +77,7 @@ double RealneZPole(const QLineEdit* paPole) {
     return h;
 }
 
-// The last folder of paDruh used in a dialog, else the described first one.
+// The last folder of paDruh used in a dialog, else the default folder beside the program.
 QString PocatecniSlozka(const QString& paDruh, const QString& paVychozi) {
     const QString posledni = nastaveni::PosledniSlozka(paDruh);
     return posledni.isEmpty() ? paVychozi : posledni;

@@ -36,7 +36,7 @@ bool HledatNaCeste(TDopravna* paBod, TDopravna* paKonec, const TTratovyUsekArray
     return false;
 }
 
-// The described walk, unpruned.
+// The plain depth-first walk, unpruned: the reference the pruned search must agree with.
 bool PuvodniHledani(TDopravna* paZacatek, TDopravna* paKonec, const TTratovyUsekArray& paUseky, bool paVpred,
                     RCesta& paCesta) {
     paCesta = RCesta{};

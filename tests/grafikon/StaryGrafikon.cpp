@@ -1,5 +1,5 @@
 // The diagram's drawing code as it stood before the diagram was described first, kept word for
-// word as the reference of the differential test: the described picture must not move a pixel.
+// word as the reference of the differential test: the main window's picture must not move a pixel.
 #include "StaryGrafikon.h"
 
 #include "model/clDopravna.h"

@@ -1,5 +1,5 @@
-// The described picture drawn from the description: pixel for pixel what the former drawing code
-// drew, on the sample line, for every kind of run; and what the description holds.
+// The main window's picture drawn from the diagram's description: pixel for pixel what the former drawing
+// code drew, on the sample line, for every kind of run; and what the description holds.
 #include "StaryGrafikon.h"
 #include "Ukazka.h"
 #include "grafikon/clGrafikon.h"

@@ -163,7 +163,7 @@ TEST_F(OknoMain, NabidkaSeZkratkamiASkrytymiPolozkami) {
     ASSERT_EQ(menu.size(), 4);
     EXPECT_EQ(menu[0], F->miSituace);
     EXPECT_EQ(menu[3], F->miCesta);
-    // The last files follow the described items, hidden while there are none.
+    // The last files follow the menu's own items, hidden while there are none.
     EXPECT_EQ(F->miTrat->menu()->actions(), (QList<QAction*>{F->miTratNova, F->miTratNacist, F->miTratUlozit,
                                                              F->miTratUlozitJako, F->miTratEditovat} +
                                              F->miTratNedavne));
@@ -518,7 +518,7 @@ TEST_F(OknoMain, UlozitJakoAUlozit) {
     const TDialogSouboru& d = Skript.Dialogy[2];
     EXPECT_EQ(d.Druh, TDialogSouboru::TDruh::Ulozit);
     EXPECT_EQ(d.Filtr, QStringLiteral("Soubory CSV (*.csv)|*.csv"));
-    // The folder the line came from (before any file, the described "routes/").
+    // The folder the line came from (before any file, the default "routes/").
     EXPECT_EQ(Skript.Dialogy[1].PocatecniSlozka, QStringLiteral(JIZDOMER_TEST_DATA "/"));
     EXPECT_EQ(d.PocatecniSlozka, QStringLiteral(JIZDOMER_TEST_DATA "/"));
     EXPECT_EQ(d.Nadpis, QStringLiteral("Uložit jako..."));

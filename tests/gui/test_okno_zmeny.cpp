@@ -101,7 +101,7 @@ TEST_F(OknoZmeny, KazdaCestaOtazkyUZavreniNoveANacteni) {
             Skript.UlozitZmeny(odpoved);
             const bool pokracoval = Provest(prikaz, dalsi, dale);
             ASSERT_TRUE(Skript.VseZodpovezeno());
-            // One question, naming the file; the described ones about the line are not asked again.
+            // One question, naming the file; the older questions about the line are not asked again.
             ASSERT_EQ(Skript.Dotazy.size(), 1u);
             EXPECT_EQ(Skript.Dotazy[0].Nadpis, QStringLiteral("Neuložené změny"));
             EXPECT_EQ(Skript.Dotazy[0].Text, QStringLiteral("Uložit změny trati do souboru priklad.csv?"));
@@ -175,7 +175,7 @@ TEST_F(OknoZmeny, UlozitKtereNeprobehloPrikazZastavi) {
     EXPECT_EQ(Skript.Dotazy.back().Text, QStringLiteral("Uložit změny trati do souboru?"));
     EXPECT_TRUE(F->TratZmenena());
 
-    // A new line after a loaded one goes to that file only through the described overwrite
+    // A new line after a loaded one goes to that file only through the overwrite
     // question, asked once; Ne cancels Načíst.
     const QString soubor = Kopie("priklad.csv");
     Skript.UlozitZmeny(TVysledek::Ne);
