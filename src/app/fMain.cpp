@@ -15,6 +15,7 @@
 #include "platform/SlozkyDat.h"
 #include "platform/Strazce.h"
 #include "platform/clHlaseni.h"
+#include "result/PlochaGrafikonu.h"
 #include "result/fGrafikon.h"
 #include "result/fProfil.h"
 #include "storage/Cisla.h"
@@ -1058,6 +1059,16 @@ void TMainForm::miProfilClick() {
         return;
     if (!ProfilForm)
         ProfilForm = new TProfilForm(this);
+    // A segment picked in the profile is marked in the time–distance diagram, opened if need be.
+    ProfilForm->PriVyberuUseku = [this](double paOd, double paDo) {
+        if (!PosledniJizda)
+            return;
+        if (!GrafikonForm || !GrafikonForm->isVisible()) {
+            miGrafikonClick();
+            ProfilForm->activateWindow();
+        }
+        GrafikonForm->Plocha->ZvyraznitUsek(std::pair{paOd, paDo});
+    };
     ProfilForm->NastavitProfil(*PosledniProfil, TratJeVSouboru ? SouborTrate.toStdString() : std::string());
     ProfilForm->show();
     ProfilForm->raise();

@@ -30,7 +30,13 @@ TPlochaGrafikonu::TPlochaGrafikonu(QWidget* paRodic) : QWidget(paRodic) {
 
 void TPlochaGrafikonu::NastavitPopis(const RPopisGrafikonu& paPopis) {
     Popis_ = paPopis;
+    Zvyrazneni_.reset();
     Prizpusobit();
+}
+
+void TPlochaGrafikonu::ZvyraznitUsek(std::optional<std::pair<double, double>> paKm) {
+    Zvyrazneni_ = paKm;
+    update();
 }
 
 void TPlochaGrafikonu::NastavitPohled(const RPohledGrafikonu& paPohled) {
@@ -95,7 +101,19 @@ void TPlochaGrafikonu::Posunout(QPointF paOPixely) {
 void TPlochaGrafikonu::paintEvent(QPaintEvent*) {
     QPainter malir(this);
     malir.setRenderHint(QPainter::TextAntialiasing, true);
-    KresliGrafikon(malir, Popis_, Rozvrzeni());
+    const TRozvrzeniGrafikonu r = Rozvrzeni();
+    KresliGrafikon(malir, Popis_, r);
+    if (Zvyrazneni_) {
+        // Translucent over the run, at least two pixels high so that a short stretch still shows.
+        double y1 = r.Y(Zvyrazneni_->first), y2 = r.Y(Zvyrazneni_->second);
+        if (y1 > y2)
+            std::swap(y1, y2);
+        if (y2 - y1 < 2)
+            y2 = y1 + 2;
+        const QRectF pas = QRectF(r.Pole.left(), y1, r.Pole.width(), y2 - y1).intersected(r.Pole);
+        if (!pas.isEmpty())
+            malir.fillRect(pas, QColor(255, 170, 0, 90));
+    }
 }
 
 void TPlochaGrafikonu::wheelEvent(QWheelEvent* paUdalost) {

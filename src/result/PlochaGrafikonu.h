@@ -4,6 +4,9 @@
 // on every timed point of a run.
 #include "grafikon/clKresleniGrafikonu.h"
 
+#include <optional>
+#include <utility>
+
 #include <QWidget>
 
 class TPlochaGrafikonu : public QWidget {
@@ -19,6 +22,10 @@ public:
     void Priblizit(double paKrat, QPointF paStred);
     void Posunout(QPointF paOPixely);
     TRozvrzeniGrafikonu Rozvrzeni() const;
+    // A stretch of the line (km from, km to) marked over the whole time axis: the segment picked
+    // in the speed profile. A new description takes the mark away; nullopt too.
+    void ZvyraznitUsek(std::optional<std::pair<double, double>> paKm);
+    const std::optional<std::pair<double, double>>& Zvyrazneni() const { return Zvyrazneni_; }
 
     static constexpr double VelikostPisma = 12;
 
@@ -37,4 +44,5 @@ private:
     RPopisGrafikonu Popis_;
     RPohledGrafikonu Pohled_;
     std::optional<QPointF> Tazeni_;
+    std::optional<std::pair<double, double>> Zvyrazneni_;
 };

@@ -3,6 +3,8 @@
 #include "PripravaOken.h"
 #include "app/fCisloKoleje.h"
 #include "model/clStanice.h"
+#include "result/PlochaGrafikonu.h"
+#include "result/fGrafikon.h"
 #include "result/fProfil.h"
 
 #include <QBuffer>
@@ -80,6 +82,49 @@ TEST_F(OknoProfilu, MenuItemOpensTheProfileAndPointingExplainsASegment) {
     Skript.Odpovedet(true);
     F->miTratNova->trigger();
     EXPECT_FALSE(F->miProfil->isEnabled());
+}
+
+TEST_F(OknoProfilu, KliknutyUsekSeVyznaciVGrafikonu) {
+    Spocitat();
+    F->miProfil->trigger();
+    TProfilForm* p = F->ProfilForm;
+    ASSERT_NE(p, nullptr);
+    p->resize(1000, 560);
+    QCoreApplication::processEvents();
+    const RPopisProfilu& popis = p->Plocha->Popis();
+    ASSERT_GT(popis.Useky.size(), 2u);
+    const RVysvetleniUseku& e = popis.Useky[1].Vysvetleni;
+    const TRozvrzeniProfilu r(popis, QRectF(p->Plocha->rect()));
+    const QPoint bod(static_cast<int>(r.X((e.Zacatek + e.Konec) / 2)), static_cast<int>(r.Pole.center().y()));
+
+    // The diagram window opens with the picked stretch marked in it.
+    QTest::mouseClick(p->Plocha, Qt::LeftButton, {}, bod);
+    ASSERT_NE(F->GrafikonForm, nullptr);
+    EXPECT_TRUE(F->GrafikonForm->isVisible());
+    TPlochaGrafikonu* g = F->GrafikonForm->Plocha;
+    ASSERT_TRUE(g->Zvyrazneni());
+    EXPECT_EQ(g->Zvyrazneni()->first, e.Zacatek);
+    EXPECT_EQ(g->Zvyrazneni()->second, e.Konec);
+
+    // The mark shows: inside the band the picture differs from the unmarked one, outside not.
+    g->resize(900, 500);
+    const QImage oznaceny = g->grab().toImage();
+    const auto zvyrazneni = g->Zvyrazneni();
+    g->ZvyraznitUsek(std::nullopt);
+    const QImage cisty = g->grab().toImage();
+    const TRozvrzeniGrafikonu rg = g->Rozvrzeni();
+    const int yPasu = static_cast<int>((rg.Y(zvyrazneni->first) + rg.Y(zvyrazneni->second)) / 2);
+    const int x = static_cast<int>(rg.Pole.center().x());
+    EXPECT_NE(oznaceny.pixel(x, yPasu), cisty.pixel(x, yPasu));
+    EXPECT_EQ(oznaceny.pixel(x, static_cast<int>(rg.Pole.bottom()) - 1),
+              cisty.pixel(x, static_cast<int>(rg.Pole.bottom()) - 1));
+    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY"))
+        oznaceny.save(QString::fromLocal8Bit(snimky) + "/grafikon_s_usekem.png");
+
+    // A new computation takes the mark away.
+    g->ZvyraznitUsek(zvyrazneni);
+    F->GrafikonForm->NastavitVysledek(F->GrafikonForm->Vysledek());
+    EXPECT_FALSE(g->Zvyrazneni());
 }
 
 } // namespace
