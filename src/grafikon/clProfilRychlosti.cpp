@@ -1,17 +1,14 @@
 #include "grafikon/clProfilRychlosti.h"
 
+#include "grafikon/clVystupKresby.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -271,55 +268,22 @@ QString TextUsekuProfilu(const RUsekProfilu& paUsek) {
              QString::fromStdString(e.TextPrubehu));
 }
 
+namespace {
+TKresleni KresbaProfilu(const RPopisProfilu& paPopis) {
+    return [&](QPainter& paMalir, QSizeF paVelikost) {
+        KresliProfil(paMalir, paPopis, QRectF(QPointF(0, 0), paVelikost));
+    };
+}
+} // namespace
+
 QByteArray ProfilPng(const RPopisProfilu& paPopis, QSize paVelikost, double paMeritko) {
-    const QSize velikost = paVelikost.expandedTo(QSize(1, 1));
-    QImage obraz(velikost * paMeritko, QImage::Format_RGB32);
-    obraz.setDevicePixelRatio(paMeritko);
-    obraz.fill(Qt::white);
-    {
-        QPainter malir(&obraz);
-        malir.setRenderHint(QPainter::TextAntialiasing, true);
-        KresliProfil(malir, paPopis, QRectF(QPointF(0, 0), QSizeF(velikost)));
-    }
-    obraz.setDevicePixelRatio(1);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    obraz.save(&buffer, "PNG");
-    return data;
+    return PngObrazu(ObrazKresby(paVelikost, paMeritko, KresbaProfilu(paPopis)));
 }
 
 QByteArray ProfilSvg(const RPopisProfilu& paPopis, QSize paVelikost, const QString& paNadpis) {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(paVelikost);
-    svg.setViewBox(QRect(QPoint(0, 0), paVelikost));
-    svg.setResolution(96);
-    svg.setTitle(paNadpis);
-    svg.setDescription(QStringLiteral("Rychlostní profil jízdy"));
-    {
-        QPainter malir(&svg);
-        KresliProfil(malir, paPopis, QRectF(QPointF(0, 0), QSizeF(paVelikost)));
-    }
-    return data;
+    return SvgKresby(paVelikost, paNadpis, QStringLiteral("Rychlostní profil jízdy"), KresbaProfilu(paPopis));
 }
 
 QByteArray ProfilPdf(const RPopisProfilu& paPopis, QSizeF paStrana, const QString& paNadpis) {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setTitle(paNadpis);
-        pdf.setCreator(QStringLiteral("Jízdoměr"));
-        pdf.setResolution(72);
-        pdf.setPageLayout(
-            QPageLayout(QPageSize(paStrana, QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
-        QPainter malir(&pdf);
-        KresliProfil(malir, paPopis, QRectF(QPointF(0, 0), paStrana));
-    }
-    return data;
+    return PdfKresby(paStrana, paNadpis, KresbaProfilu(paPopis));
 }
