@@ -5,6 +5,7 @@
 #include "grafikon/clZapisExportu.h"
 #include "platform/DialogSouboru.h"
 #include "platform/clHlaseni.h"
+#include "result/NahledTisku.h"
 #include "result/PlochaGrafikonu.h"
 #include "storage/Cisla.h"
 
@@ -346,17 +347,9 @@ int TGrafikonForm::VykreslitTisk(QPagedPaintDevice& paZarizeni) const {
 
 QPrintPreviewDialog* TGrafikonForm::VytvoritNahled(QPrinter* paTiskarna) {
     paTiskarna->setPageLayout(RozvrzeniStrany());
-    paTiskarna->setDocName(windowTitle());
-    auto* nahled = new QPrintPreviewDialog(paTiskarna, this);
-    nahled->setObjectName(QStringLiteral("dlgNahledTisku"));
-    nahled->setWindowTitle(QStringLiteral("Náhled tisku"));
-    connect(nahled, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* paT) { VykreslitTisk(*paT); });
-    return nahled;
+    return VytvoritNahledTisku(paTiskarna, this, [this](QPrinter& paT) { VykreslitTisk(paT); });
 }
 
 void TGrafikonForm::Tisknout() {
-    QPrinter tiskarna(QPrinter::HighResolution);
-    std::unique_ptr<QPrintPreviewDialog> nahled(VytvoritNahled(&tiskarna));
-    nahled->exec();
+    TisknoutSNahledem([this](QPrinter* paT) { return VytvoritNahled(paT); });
 }

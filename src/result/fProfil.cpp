@@ -3,6 +3,7 @@
 #include "grafikon/clZapisExportu.h"
 #include "platform/DialogSouboru.h"
 #include "platform/clHlaseni.h"
+#include "result/NahledTisku.h"
 
 #include <memory>
 
@@ -198,17 +199,9 @@ int TProfilForm::VykreslitTisk(QPagedPaintDevice& paZarizeni) const {
 
 QPrintPreviewDialog* TProfilForm::VytvoritNahled(QPrinter* paTiskarna) {
     paTiskarna->setPageOrientation(QPageLayout::Landscape);
-    paTiskarna->setDocName(windowTitle());
-    auto* nahled = new QPrintPreviewDialog(paTiskarna, this);
-    nahled->setObjectName(QStringLiteral("dlgNahledTisku"));
-    nahled->setWindowTitle(QStringLiteral("Náhled tisku"));
-    connect(nahled, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* paT) { VykreslitTisk(*paT); });
-    return nahled;
+    return VytvoritNahledTisku(paTiskarna, this, [this](QPrinter& paT) { VykreslitTisk(paT); });
 }
 
 void TProfilForm::Tisknout() {
-    QPrinter tiskarna(QPrinter::HighResolution);
-    std::unique_ptr<QPrintPreviewDialog> nahled(VytvoritNahled(&tiskarna));
-    nahled->exec();
+    TisknoutSNahledem([this](QPrinter* paT) { return VytvoritNahled(paT); });
 }
