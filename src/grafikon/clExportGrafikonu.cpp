@@ -54,3 +54,17 @@ EFormatGrafikonu FormatPodleJmena(const QString& paSoubor) {
         return EFormatGrafikonu::Pdf;
     return EFormatGrafikonu::Png;
 }
+
+QByteArray ExportGrafikonu(const RPopisGrafikonu& paPopis, EFormatGrafikonu paFormat, QSize paVelikost,
+                           const QString& paNadpis) {
+    const RPohledGrafikonu pohled = CelyPohled(paPopis);
+    switch (paFormat) {
+    case EFormatGrafikonu::Svg:
+        return GrafikonSvg(paPopis, pohled, paVelikost, paNadpis);
+    case EFormatGrafikonu::Pdf:
+        return GrafikonPdf(paPopis, pohled, QSizeF(paVelikost), paNadpis);
+    case EFormatGrafikonu::Png:
+        break;
+    }
+    return GrafikonPng(paPopis, pohled, paVelikost);
+}

@@ -24,3 +24,9 @@ QByteArray GrafikonPdf(const RPopisGrafikonu& paPopis, const RPohledGrafikonu& p
 // The export format a file name asks for by its extension, case-insensitive; PNG for any other.
 enum class EFormatGrafikonu { Png, Svg, Pdf };
 EFormatGrafikonu FormatPodleJmena(const QString& paSoubor);
+
+// The whole diagram (every run, the whole line, CelyPohled) as a file of paFormat: a PNG of
+// paVelikost pixels, an SVG of as many units, a PDF page of as many points. The one call for a
+// program that only writes the picture (a train list's diagram from the command line).
+QByteArray ExportGrafikonu(const RPopisGrafikonu& paPopis, EFormatGrafikonu paFormat, QSize paVelikost,
+                           const QString& paNadpis);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -285,55 +286,176 @@ void KresliRadky(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvr
     }
 }
 
-void KresliJizdy(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvrzeniGrafikonu& paR) {
+// A run's pen: solid, dashed or dotted in units of its width.
+QPen PeroJizdy(QColor paBarva, double paSirka, ECaraJizdy paCara) {
+    QPen p = Pero(paBarva, paSirka);
+    if (paCara == ECaraJizdy::Carkovana)
+        p.setDashPattern({6, 3});
+    else if (paCara == ECaraJizdy::Teckovana)
+        p.setDashPattern({1, 2});
+    return p;
+}
+
+// Whether any of the run's time lies within the view: runs outside it are not walked at all, so
+// that a day of many trains zoomed to an hour costs the trains of that hour.
+bool JizdaVPohledu(const RJizdaGrafikonu& paJizda, const RPohledGrafikonu& paPohled) {
+    const double od = paJizda.Pocatek, po = paJizda.Pocatek + static_cast<double>(paJizda.Konec());
+    return po >= paPohled.OdCasu && od <= paPohled.DoCasu;
+}
+
+// The train's number along its line, above it and turned with it: on the first stretch within the
+// plot that is long enough to carry it and straight (a point passed without a stop bends the line
+// a little; a stop breaks it).
+void KresliCislo(QPainter& paMalir, const RJizdaGrafikonu& paJizda, const TRozvrzeniGrafikonu& paR,
+                 const QFontMetricsF& paMetriky, QColor paBarva) {
+    const double u = paR.Jednotka;
+    const QString text = QString::fromStdString(paJizda.Cislo);
+    const double potreba = paMetriky.horizontalAdvance(text) + 12 * u;
+    // The unbroken pieces of the line, each as its points.
+    std::vector<std::vector<QPointF>> kusy;
+    std::optional<QPointF> pero;
+    for (const RKrokJizdy& k : paJizda.Kroky) {
+        if (k.Druh == EKrokJizdy::Minuta)
+            continue;
+        const QPointF bod(paR.X(paJizda.Pocatek + static_cast<double>(k.Cas)), paR.Y(k.Poloha));
+        if (k.Druh == EKrokJizdy::CaraDo && pero) {
+            if (kusy.empty() || kusy.back().back() != *pero)
+                kusy.push_back({*pero});
+            kusy.back().push_back(bod);
+        }
+        pero = bod;
+    }
+    auto odchylka = [](QPointF paA, QPointF paB, QPointF paBod) {
+        const QPointF d = paB - paA;
+        const double delka = std::hypot(d.x(), d.y());
+        return delka > 0 ? std::abs(d.x() * (paBod.y() - paA.y()) - d.y() * (paBod.x() - paA.x())) / delka
+                         : 0.0;
+    };
+    for (const std::vector<QPointF>& kus : kusy)
+        for (size_t i = 0; i + 1 < kus.size(); ++i) {
+            // The longest straight chord from point i on.
+            size_t konec = i + 1;
+            for (size_t j = i + 2; j < kus.size(); ++j) {
+                bool rovna = true;
+                for (size_t m = i + 1; m < j && rovna; ++m)
+                    rovna = odchylka(kus[i], kus[j], kus[m]) <= 2 * u;
+                if (!rovna)
+                    break;
+                konec = j;
+            }
+            const QPointF a = kus[i], b = kus[konec];
+            const QPointF stred = (a + b) / 2;
+            const double dx = b.x() - a.x(), dy = b.y() - a.y();
+            if (std::hypot(dx, dy) < potreba || !paR.Pole.contains(stred))
+                continue;
+            paMalir.save();
+            paMalir.translate(stred);
+            paMalir.rotate(std::atan2(dy, dx) * 180 / std::numbers::pi);
+            paMalir.setPen(paBarva);
+            paMalir.drawText(QPointF(-(potreba - 12 * u) / 2, -2 * u - paMetriky.descent()), text);
+            paMalir.restore();
+            return;
+        }
+}
+
+void KresliJizdu(QPainter& paMalir, const RJizdaGrafikonu& paJizda, const TRozvrzeniGrafikonu& paR,
+                 bool paZvyraznena) {
     const double u = paR.Jednotka;
     const double naMinutu = 60 * paR.Pole.width() / (paR.Pohled.DoCasu - paR.Pohled.OdCasu);
     const QFontMetricsF mm(paR.PismoMinut);
+    const QColor barva = Barva(paJizda.Barva);
+    QPainterPath cesta;
+    std::optional<QPointF> pero;
+    for (const RKrokJizdy& k : paJizda.Kroky) {
+        const QPointF bod(paR.X(paJizda.Pocatek + static_cast<double>(k.Cas)), paR.Y(k.Poloha));
+        switch (k.Druh) {
+        case EKrokJizdy::CaraDo:
+            // A line with no departure before it has nowhere to start from: it is not drawn.
+            if (pero) {
+                cesta.moveTo(*pero);
+                cesta.lineTo(bod);
+            }
+            pero = bod;
+            break;
+        case EKrokJizdy::PresunNa:
+            pero = bod;
+            break;
+        case EKrokJizdy::Minuta: {
+            // Figures would run into each other below two pixels a minute.
+            if (naMinutu < 2)
+                break;
+            const double cela = std::trunc(k.Hodnota);
+            const QString text = QString::number(static_cast<int>(cela));
+            const double sirka = mm.horizontalAdvance(text);
+            const double x = k.Prijezd ? bod.x() - 3 * u - sirka : bod.x() + 4 * u;
+            const double zaklad = k.Nad ? bod.y() - 3 * u - mm.descent() : bod.y() + 2 * u + mm.ascent();
+            paMalir.setPen(barva);
+            paMalir.drawText(QPointF(x, zaklad), text);
+            if (k.Hodnota != cela) {
+                paMalir.setPen(Pero(barva, u));
+                const double y = zaklad + std::max(1.5 * u, mm.descent() * 0.6);
+                paMalir.drawLine(QPointF(x, y), QPointF(x + sirka, y));
+            }
+            break;
+        }
+        }
+    }
+    paMalir.setBrush(Qt::NoBrush);
+    if (paZvyraznena) {
+        // A wide light band under the line finds the train among many.
+        paMalir.setPen(QPen(QColor(255, 190, 0, 150), 8 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        paMalir.drawPath(cesta);
+    }
+    paMalir.setPen(PeroJizdy(barva, (paZvyraznena ? 2.5 : 1.5) * u, paJizda.Cara));
+    paMalir.drawPath(cesta);
+    if (!paJizda.Cislo.empty())
+        KresliCislo(paMalir, paJizda, paR, mm, barva);
+}
+
+void KresliJizdy(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvrzeniGrafikonu& paR) {
+    const double u = paR.Jednotka;
     paMalir.save();
     paMalir.setClipRect(paR.Pole.adjusted(-u, -u, u, u));
     paMalir.setFont(paR.PismoMinut);
     paMalir.setRenderHint(QPainter::Antialiasing, true);
-    for (const RJizdaGrafikonu& j : paPopis.Jizdy) {
-        const QColor barva = Barva(j.Barva);
-        QPainterPath cesta;
-        std::optional<QPointF> pero;
-        for (const RKrokJizdy& k : j.Kroky) {
-            const QPointF bod(paR.X(j.Pocatek + static_cast<double>(k.Cas)), paR.Y(k.Poloha));
-            switch (k.Druh) {
-            case EKrokJizdy::CaraDo:
-                // A line with no departure before it has nowhere to start from: it is not drawn.
-                if (pero) {
-                    cesta.moveTo(*pero);
-                    cesta.lineTo(bod);
-                }
-                pero = bod;
-                break;
-            case EKrokJizdy::PresunNa:
-                pero = bod;
-                break;
-            case EKrokJizdy::Minuta: {
-                // Figures would run into each other below two pixels a minute.
-                if (naMinutu < 2)
-                    break;
-                const double cela = std::trunc(k.Hodnota);
-                const QString text = QString::number(static_cast<int>(cela));
-                const double sirka = mm.horizontalAdvance(text);
-                const double x = k.Prijezd ? bod.x() - 3 * u - sirka : bod.x() + 4 * u;
-                const double zaklad = k.Nad ? bod.y() - 3 * u - mm.descent() : bod.y() + 2 * u + mm.ascent();
-                paMalir.setPen(barva);
-                paMalir.drawText(QPointF(x, zaklad), text);
-                if (k.Hodnota != cela) {
-                    paMalir.setPen(Pero(barva, u));
-                    const double y = zaklad + std::max(1.5 * u, mm.descent() * 0.6);
-                    paMalir.drawLine(QPointF(x, y), QPointF(x + sirka, y));
-                }
-                break;
-            }
-            }
-        }
-        paMalir.setPen(Pero(barva, 1.5 * u));
-        paMalir.setBrush(Qt::NoBrush);
-        paMalir.drawPath(cesta);
+    for (size_t i = 0; i < paPopis.Jizdy.size(); ++i)
+        if (i != paPopis.Zvyraznena && JizdaVPohledu(paPopis.Jizdy[i], paR.Pohled))
+            KresliJizdu(paMalir, paPopis.Jizdy[i], paR, false);
+    // The highlighted train last, above the others.
+    if (paPopis.Zvyraznena && *paPopis.Zvyraznena < paPopis.Jizdy.size())
+        KresliJizdu(paMalir, paPopis.Jizdy[*paPopis.Zvyraznena], paR, true);
+    paMalir.restore();
+}
+
+// Where a conflict's mark stands: its time and km span, at least a small square round its middle.
+QRectF ObdelnikKonfliktu(const RZnackaKonfliktu& paKonflikt, const TRozvrzeniGrafikonu& paR) {
+    const double u = paR.Jednotka;
+    QRectF r = QRectF(QPointF(paR.X(paKonflikt.OdCasu), paR.Y(paKonflikt.OdPolohy)),
+                      QPointF(paR.X(paKonflikt.DoCasu), paR.Y(paKonflikt.DoPolohy)))
+                   .normalized();
+    const double nejmene = 12 * u;
+    if (r.width() < nejmene)
+        r.adjust(-(nejmene - r.width()) / 2, 0, (nejmene - r.width()) / 2, 0);
+    if (r.height() < nejmene)
+        r.adjust(0, -(nejmene - r.height()) / 2, 0, (nejmene - r.height()) / 2);
+    return r;
+}
+
+void KresliKonflikty(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvrzeniGrafikonu& paR) {
+    if (paPopis.Konflikty.empty())
+        return;
+    const double u = paR.Jednotka;
+    paMalir.save();
+    paMalir.setClipRect(paR.Pole);
+    paMalir.setRenderHint(QPainter::Antialiasing, true);
+    for (size_t i = 0; i < paPopis.Konflikty.size(); ++i) {
+        const QRectF r = ObdelnikKonfliktu(paPopis.Konflikty[i], paR);
+        if (!r.intersects(paR.Pole))
+            continue;
+        const bool vybrany = paPopis.VybranyKonflikt == i;
+        paMalir.setPen(Pero(Barva(BarvaKonfliktu), (vybrany ? 3.5 : 2) * u));
+        paMalir.setBrush(Barva(BarvaKonfliktu, vybrany ? 80 : 45));
+        paMalir.drawRoundedRect(r, 3 * u, 3 * u);
     }
     paMalir.restore();
 }
@@ -347,6 +469,7 @@ void KresliGrafikon(QPainter& paMalir, const RPopisGrafikonu& paPopis,
     KresliCasovouOsu(paMalir, paRozvrzeni);
     KresliRadky(paMalir, paPopis, paRozvrzeni);
     KresliJizdy(paMalir, paPopis, paRozvrzeni);
+    KresliKonflikty(paMalir, paPopis, paRozvrzeni);
     paMalir.setPen(Pero(Barva(BarvaSite), 2 * paRozvrzeni.Jednotka));
     paMalir.setBrush(Qt::NoBrush);
     paMalir.drawRect(paRozvrzeni.Pole);

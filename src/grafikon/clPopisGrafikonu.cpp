@@ -49,12 +49,64 @@ bool CestaVTrati(const TTrat& paTrat, const RCesta& paCesta) {
     return true;
 }
 
-// The kind of a timetable row: the row of a traffic point or halt carries its name and position.
-EDruhBodu DruhRadku(const RPopisGrafikonu& paPopis, const RZaznamCasu& paZaznam) {
-    for (const RRadekGrafikonu& r : paPopis.Radky)
-        if (r.Nazev == paZaznam.Nazev && r.Poloha == paZaznam.Poloha)
-            return r.Druh;
-    return EDruhBodu::Dopravna;
+// The kinds of the grid's rows by position and name, looked up for every timed point of a run: a
+// line of many points and a list of many trains must not compare every row with every row. Of rows
+// with equal position and name the first in drawing order counts.
+class TDruhyRadku {
+public:
+    explicit TDruhyRadku(const RPopisGrafikonu& paPopis) : Popis_(paPopis) {
+        Poradi_.resize(paPopis.Radky.size());
+        for (size_t i = 0; i < Poradi_.size(); ++i)
+            Poradi_[i] = i;
+        std::stable_sort(Poradi_.begin(), Poradi_.end(), [&](size_t a, size_t b) { return Mensi(a, b); });
+    }
+
+    EDruhBodu Druh(const RZaznamCasu& paZaznam) const {
+        const auto i =
+            std::lower_bound(Poradi_.begin(), Poradi_.end(), paZaznam, [&](size_t r, const RZaznamCasu& z) {
+                const RRadekGrafikonu& a = Popis_.Radky[r];
+                return a.Poloha < z.Poloha || (a.Poloha == z.Poloha && a.Nazev < z.Nazev);
+            });
+        if (i != Poradi_.end()) {
+            const RRadekGrafikonu& r = Popis_.Radky[*i];
+            if (r.Poloha == paZaznam.Poloha && r.Nazev == paZaznam.Nazev)
+                return r.Druh;
+        }
+        return EDruhBodu::Dopravna;
+    }
+
+private:
+    bool Mensi(size_t paA, size_t paB) const {
+        const RRadekGrafikonu &a = Popis_.Radky[paA], &b = Popis_.Radky[paB];
+        return a.Poloha < b.Poloha || (a.Poloha == b.Poloha && a.Nazev < b.Nazev);
+    }
+
+    const RPopisGrafikonu& Popis_;
+    std::vector<size_t> Poradi_;
+};
+
+RPopisGrafikonu Sit(const TTrat& paTrat, double paPrvni, double paPosledni, std::int32_t paPocetHodin) {
+    RPopisGrafikonu p;
+    p.PrvniPoloha = paPrvni;
+    p.PosledniPoloha = paPosledni;
+    p.PocetHodin = paPocetHodin;
+    for (const TDopravna* d : paTrat.Dopravny.Prvky()) {
+        RRadekGrafikonu r;
+        r.Nazev = d->Nazev;
+        r.Druh = DruhDopravny(*d);
+        r.Popisek = r.Nazev + Pripona(r.Druh);
+        r.Poloha = d->Poloha;
+        if (d->Poloha == p.PrvniPoloha || d->Poloha == p.PosledniPoloha)
+            r.Cara = ECaraRadku::Zadna;
+        else
+            r.Cara = r.Druh == EDruhBodu::Stanice ? ECaraRadku::Silna : ECaraRadku::Plna;
+        p.Radky.push_back(std::move(r));
+    }
+    for (const TTratovyUsek* u : paTrat.Useky.Prvky())
+        for (const TZastavka* z : u->Zastavky.Prvky())
+            p.Radky.push_back({z->Nazev, z->Nazev + Pripona(EDruhBodu::Zastavka), EDruhBodu::Zastavka,
+                               z->Poloha, ECaraRadku::Carkovana});
+    return p;
 }
 
 } // namespace
@@ -89,45 +141,44 @@ double MinutaGrafikonu(int paCas) {
 }
 
 RPopisGrafikonu PopsatSit(const TTrat& paTrat, const RJizdniRad& paJizdniRad) {
-    RPopisGrafikonu p;
-    if (!paJizdniRad.empty()) {
-        p.PrvniPoloha = paJizdniRad.front().Poloha;
-        p.PosledniPoloha = paJizdniRad.back().Poloha;
-    }
     // Departures do not add a frame: only arrivals count.
     std::int32_t nejvetsi = 0;
     for (const RZaznamCasu& z : paJizdniRad)
         nejvetsi = std::max(nejvetsi, z.Prijezd);
-    p.PocetHodin = nejvetsi / 3600;
-
-    for (const TDopravna* d : paTrat.Dopravny.Prvky()) {
-        RRadekGrafikonu r;
-        r.Nazev = d->Nazev;
-        r.Druh = DruhDopravny(*d);
-        r.Popisek = r.Nazev + Pripona(r.Druh);
-        r.Poloha = d->Poloha;
-        if (d->Poloha == p.PrvniPoloha || d->Poloha == p.PosledniPoloha)
-            r.Cara = ECaraRadku::Zadna;
-        else
-            r.Cara = r.Druh == EDruhBodu::Stanice ? ECaraRadku::Silna : ECaraRadku::Plna;
-        p.Radky.push_back(std::move(r));
-    }
-    for (const TTratovyUsek* u : paTrat.Useky.Prvky())
-        for (const TZastavka* z : u->Zastavky.Prvky())
-            p.Radky.push_back({z->Nazev, z->Nazev + Pripona(EDruhBodu::Zastavka), EDruhBodu::Zastavka,
-                               z->Poloha, ECaraRadku::Carkovana});
-    return p;
+    if (paJizdniRad.empty())
+        return Sit(paTrat, 0, 0, nejvetsi / 3600);
+    return Sit(paTrat, paJizdniRad.front().Poloha, paJizdniRad.back().Poloha, nejvetsi / 3600);
 }
 
-RPopisGrafikonu PopsatGrafikon(const TTrat& paTrat, const RJizdniRad& paJizdniRad,
-                               const TSituace& paSituace) {
-    RPopisGrafikonu p = PopsatSit(paTrat, paJizdniRad);
-    RJizdaGrafikonu j;
-    const RCesta& cesta = paSituace.Cesta;
-    if (!cesta.Dopravny.empty() && CestaVTrati(paTrat, cesta))
-        j.Dolu = cesta.Dopravny.back().Dopravna->Poloha > cesta.Dopravny.front().Dopravna->Poloha;
-    j.Barva = paSituace.Osobni ? BarvaOsobnihoVlaku : BarvaNakladnihoVlaku;
+RPopisGrafikonu PopsatSitTrate(const TTrat& paTrat) {
+    bool prvni = true;
+    double od = 0, po = 0;
+    auto pridat = [&](double paPoloha) {
+        od = prvni ? paPoloha : std::min(od, paPoloha);
+        po = prvni ? paPoloha : std::max(po, paPoloha);
+        prvni = false;
+    };
+    for (const TDopravna* d : paTrat.Dopravny.Prvky())
+        pridat(d->Poloha);
+    for (const TTratovyUsek* u : paTrat.Useky.Prvky())
+        for (const TZastavka* z : u->Zastavky.Prvky())
+            pridat(z->Poloha);
+    return Sit(paTrat, od, po, 0);
+}
 
+bool JizdaDolu(const TTrat& paTrat, const TSituace& paSituace) {
+    const RCesta& cesta = paSituace.Cesta;
+    if (cesta.Dopravny.empty() || !CestaVTrati(paTrat, cesta))
+        return true;
+    return cesta.Dopravny.back().Dopravna->Poloha > cesta.Dopravny.front().Dopravna->Poloha;
+}
+
+RJizdaGrafikonu PopsatJizdu(const RPopisGrafikonu& paSit, const RJizdniRad& paJizdniRad, bool paDolu,
+                            RBarva paBarva) {
+    const TDruhyRadku druhy(paSit);
+    RJizdaGrafikonu j;
+    j.Dolu = paDolu;
+    j.Barva = paBarva;
     const auto n = static_cast<std::ptrdiff_t>(paJizdniRad.size());
     for (std::ptrdiff_t k = 0; k < n; ++k) {
         const RZaznamCasu& z = paJizdniRad[static_cast<size_t>(j.Dolu ? k : n - 1 - k)];
@@ -144,8 +195,15 @@ RPopisGrafikonu PopsatGrafikon(const TTrat& paTrat, const RJizdniRad& paJizdniRa
             j.Kroky.push_back({EKrokJizdy::PresunNa, z.Odjezd, z.Poloha});
         }
         if (z.Prijezd >= 0 || z.Odjezd >= 0)
-            j.Body.push_back({z.Nazev, DruhRadku(p, z), z.Poloha, z.Prijezd, z.Odjezd});
+            j.Body.push_back({z.Nazev, druhy.Druh(z), z.Poloha, z.Prijezd, z.Odjezd});
     }
-    p.Jizdy.push_back(std::move(j));
+    return j;
+}
+
+RPopisGrafikonu PopsatGrafikon(const TTrat& paTrat, const RJizdniRad& paJizdniRad,
+                               const TSituace& paSituace) {
+    RPopisGrafikonu p = PopsatSit(paTrat, paJizdniRad);
+    p.Jizdy.push_back(PopsatJizdu(p, paJizdniRad, JizdaDolu(paTrat, paSituace),
+                                  paSituace.Osobni ? BarvaOsobnihoVlaku : BarvaNakladnihoVlaku));
     return p;
 }
