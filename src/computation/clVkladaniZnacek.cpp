@@ -1,5 +1,7 @@
 #include "computation/clVkladaniZnacek.h"
 
+#include "computation/clUsekyBehu.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,9 +15,10 @@ namespace {
 // segments of Puvodni from Dalsi on, which no marker has cut yet.
 class TPoklad {
 public:
-    TPoklad(RUsekArray&& paUseky, bool paSmerL, bool paRychlosti)
-        : Puvodni(std::move(paUseky)), SmerL(paSmerL) {
-        Hotove.reserve(Puvodni.size() * 2 + 8);
+    TPoklad(TUsekyBehu& paUseky, std::size_t paZnacek, bool paSmerL, bool paRychlosti)
+        : Useky(paUseky), Puvodni(std::move(paUseky.U)), SmerL(paSmerL) {
+        // Every marker adds one segment.
+        Hotove.reserve(Puvodni.size() + paZnacek);
         if (!paRychlosti)
             return;
         // Segments alike bit for bit in entry speed and limit stay alike under every board.
@@ -28,7 +31,7 @@ public:
         };
         std::unordered_map<RKlic, std::uint32_t, RHash> tridy;
         Trida.reserve(Puvodni.size());
-        for (const RUsek& u : Puvodni) {
+        for (const RUsekBehu& u : Puvodni) {
             RKlic k;
             std::memcpy(&k.V, &u.VstupniRychlost, sizeof k.V);
             std::memcpy(&k.N, &u.NejvyssiRychlost, sizeof k.N);
@@ -46,7 +49,7 @@ public:
         size_t b = 0;
         const auto zacatek = Puvodni.begin() + static_cast<std::ptrdiff_t>(Dalsi);
         const auto pp =
-            std::partition_point(zacatek, Puvodni.end(), [&](const RUsek& u) { return pred(u.Zacatek); });
+            std::partition_point(zacatek, Puvodni.end(), [&](const RUsekBehu& u) { return pred(u.Zacatek); });
         if (pp != zacatek) {
             b = Hotove.size() + static_cast<size_t>(pp - zacatek) - 1;
         } else {
@@ -63,14 +66,15 @@ public:
 
     // A copy of segment b right after it; returns the index of the copy.
     size_t Zdvojit(size_t b) {
-        const RUsek kopie = Hotove[b];
+        RUsekBehu kopie = Hotove[b];
+        Useky.Osamostatnit(kopie);
         Hotove.insert(Hotove.begin() + static_cast<std::ptrdiff_t>(b) + 1, kopie);
         return b + 1;
     }
 
     // A board's limit r2 (r as posted) for every segment from c on, as VlozitRychlostnik gives it,
     // with the board as their reason.
-    void Omezit(size_t c, double r, double r2, const RDuvodOmezeni& paDuvod) {
+    void Omezit(size_t c, double r, double r2, std::uint32_t paDuvod) {
         const bool ocas = Dalsi < Puvodni.size();
         if (ocas) {
             Duvod = paDuvod;
@@ -82,7 +86,7 @@ public:
             Zmeneno = true;
         }
         for (size_t i = Hotove.size(); i-- > c;) {
-            RUsek& u = Hotove[i];
+            RUsekBehu& u = Hotove[i];
             const double stara = u.NejvyssiRychlost;
             u.NejvyssiRychlost = r2;
             u.Duvod = paDuvod;
@@ -102,17 +106,18 @@ public:
             Hotove[i].Sklon = paSklon;
     }
 
-    RUsek& operator[](size_t i) { return Hotove[i]; }
+    RUsekBehu& operator[](size_t i) { return Hotove[i]; }
+    std::uint32_t PridatDuvod(const RDuvodOmezeni& paDuvod) { return Useky.PridatDuvod(paDuvod); }
 
-    RUsekArray Vysledek() && {
+    void Dokoncit() {
         while (Dalsi < Puvodni.size())
             Vyzvednout();
-        return std::move(Hotove);
+        Useky.U = std::move(Hotove);
     }
 
 private:
     void Vyzvednout() {
-        RUsek u = std::move(Puvodni[Dalsi]); // only the starts of the segments not yet written out are read
+        RUsekBehu u = Puvodni[Dalsi]; // only the starts of the segments not yet written out are read
         if (Zmeneno) {
             u.Duvod = Duvod;
             const auto& [v, n] = Stav[Trida[Dalsi]];
@@ -132,8 +137,9 @@ private:
         ++Dalsi;
     }
 
-    RUsekArray Hotove;
-    RUsekArray Puvodni;
+    TUsekyBehu& Useky;
+    std::vector<RUsekBehu> Hotove;
+    std::vector<RUsekBehu> Puvodni;
     size_t Dalsi = 0;
     bool SmerL;
     // Boards: the class of every segment of Puvodni, the entry speed and limit of each class now,
@@ -143,14 +149,16 @@ private:
     std::vector<std::pair<double, double>> Stav;
     bool Zmeneno = false;
     bool Navazano = false;
-    RDuvodOmezeni Duvod; // of the last board
+    std::uint32_t Duvod = 0; // of the last board
     // Posts: the gradient given to them.
     std::optional<std::int32_t> Sklon;
 };
 
 } // namespace
 
-bool ZacatkyVeSmeru(const RUsekArray& paUseky, bool paSmerL) {
+namespace {
+
+template <class TU> bool ZacatkyVeSmeruT(const std::vector<TU>& paUseky, bool paSmerL) {
     for (size_t i = 0; i < paUseky.size(); ++i) {
         const double z = paUseky[i].Zacatek;
         if (std::isnan(z))
@@ -161,11 +169,21 @@ bool ZacatkyVeSmeru(const RUsekArray& paUseky, bool paSmerL) {
     return true;
 }
 
-void VlozitRychlostnikyNaraz(RUsekArray& paUseky, const std::vector<RVkladanyRychlostnik>& paRychlostniky,
+} // namespace
+
+bool ZacatkyVeSmeru(const RUsekArray& paUseky, bool paSmerL) {
+    return ZacatkyVeSmeruT(paUseky, paSmerL);
+}
+
+bool ZacatkyVeSmeru(const std::vector<RUsekBehu>& paUseky, bool paSmerL) {
+    return ZacatkyVeSmeruT(paUseky, paSmerL);
+}
+
+void VlozitRychlostnikyNaraz(TUsekyBehu& paUseky, const std::vector<RVkladanyRychlostnik>& paRychlostniky,
                              bool paSmerL, std::int32_t paStanovenaRychlost, std::int32_t paDelkaVlaku) {
-    if (paRychlostniky.empty() || paUseky.empty())
+    if (paRychlostniky.empty() || paUseky.U.empty())
         return;
-    TPoklad useky(std::move(paUseky), paSmerL, true);
+    TPoklad useky(paUseky, paRychlostniky.size(), paSmerL, true);
     const double delka = paDelkaVlaku / 1000.0;
     for (const RVkladanyRychlostnik& rychlostnik : paRychlostniky) {
         const double p = rychlostnik.Poloha;
@@ -184,9 +202,9 @@ void VlozitRychlostnikyNaraz(RUsekArray& paUseky, const std::vector<RVkladanyRyc
             duvod.Platnost = paSmerL ? p + duvod.DelkaVlaku : p - duvod.DelkaVlaku;
         }
         const size_t c = useky.Zdvojit(b);
-        useky.Omezit(c, r, r2, duvod);
-        RUsek& pred = useky[b];
-        RUsek& za = useky[c];
+        useky.Omezit(c, r, r2, useky.PridatDuvod(duvod));
+        RUsekBehu& pred = useky[b];
+        RUsekBehu& za = useky[c];
         za.Zacatek = p;
         za.Sklon = pred.Sklon;
         pred.Konec = p;
@@ -201,26 +219,40 @@ void VlozitRychlostnikyNaraz(RUsekArray& paUseky, const std::vector<RVkladanyRyc
             za.Zacatek = x;
         }
     }
-    paUseky = std::move(useky).Vysledek();
+    useky.Dokoncit();
 }
 
-void VlozitSklonovnikyNaraz(RUsekArray& paUseky, const std::vector<RVkladanySklonovnik>& paSklonovniky,
+void VlozitSklonovnikyNaraz(TUsekyBehu& paUseky, const std::vector<RVkladanySklonovnik>& paSklonovniky,
                             bool paSmerL, std::int32_t paDelkaVlaku) {
-    if (paSklonovniky.empty() || paUseky.empty())
+    if (paSklonovniky.empty() || paUseky.U.empty())
         return;
-    TPoklad useky(std::move(paUseky), paSmerL, false);
+    TPoklad useky(paUseky, paSklonovniky.size(), paSmerL, false);
     const double polovina = paDelkaVlaku / 2000.0;
     for (const RVkladanySklonovnik& sklonovnik : paSklonovniky) {
         const double x = paSmerL ? sklonovnik.Poloha + polovina : sklonovnik.Poloha - polovina;
         const size_t b = useky.Pred(x);
         const size_t c = useky.Zdvojit(b);
         useky.Sklonit(c, sklonovnik.Sklon);
-        RUsek& pred = useky[b];
-        RUsek& za = useky[c];
+        RUsekBehu& pred = useky[b];
+        RUsekBehu& za = useky[c];
         za.Zacatek = x;
         pred.Konec = x;
         za.VstupniRychlost = za.NejvyssiRychlost;
         pred.VystupniRychlost = za.NejvyssiRychlost;
     }
-    paUseky = std::move(useky).Vysledek();
+    useky.Dokoncit();
+}
+
+void VlozitRychlostnikyNaraz(RUsekArray& paUseky, const std::vector<RVkladanyRychlostnik>& paRychlostniky,
+                             bool paSmerL, std::int32_t paStanovenaRychlost, std::int32_t paDelkaVlaku) {
+    TUsekyBehu b(paUseky);
+    VlozitRychlostnikyNaraz(b, paRychlostniky, paSmerL, paStanovenaRychlost, paDelkaVlaku);
+    paUseky = b.Vysledek();
+}
+
+void VlozitSklonovnikyNaraz(RUsekArray& paUseky, const std::vector<RVkladanySklonovnik>& paSklonovniky,
+                            bool paSmerL, std::int32_t paDelkaVlaku) {
+    TUsekyBehu b(paUseky);
+    VlozitSklonovnikyNaraz(b, paSklonovniky, paSmerL, paDelkaVlaku);
+    paUseky = b.Vysledek();
 }

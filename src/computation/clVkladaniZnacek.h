@@ -12,11 +12,15 @@
 // the callers insert one at a time.
 #include "computation/clVypocet.h"
 
+class TUsekyBehu;
+struct RUsekBehu;
+
 #include <cstdint>
 #include <vector>
 
 // Whether the starts of paUseky run in the direction of travel (no NaN), as the batch needs.
 bool ZacatkyVeSmeru(const RUsekArray& paUseky, bool paSmerL);
+bool ZacatkyVeSmeru(const std::vector<RUsekBehu>& paUseky, bool paSmerL);
 
 // A speed board at paPoloha of paRychlost km/h; the train runs at most paStanovenaRychlost and is
 // paDelkaVlaku m long.
@@ -26,6 +30,8 @@ struct RVkladanyRychlostnik {
 };
 void VlozitRychlostnikyNaraz(RUsekArray& paUseky, const std::vector<RVkladanyRychlostnik>& paRychlostniky,
                              bool paSmerL, std::int32_t paStanovenaRychlost, std::int32_t paDelkaVlaku);
+void VlozitRychlostnikyNaraz(TUsekyBehu& paUseky, const std::vector<RVkladanyRychlostnik>& paRychlostniky,
+                             bool paSmerL, std::int32_t paStanovenaRychlost, std::int32_t paDelkaVlaku);
 
 // A gradient post at paPoloha of paSklon per mille.
 struct RVkladanySklonovnik {
@@ -33,4 +39,6 @@ struct RVkladanySklonovnik {
     std::int32_t Sklon = 0;
 };
 void VlozitSklonovnikyNaraz(RUsekArray& paUseky, const std::vector<RVkladanySklonovnik>& paSklonovniky,
+                            bool paSmerL, std::int32_t paDelkaVlaku);
+void VlozitSklonovnikyNaraz(TUsekyBehu& paUseky, const std::vector<RVkladanySklonovnik>& paSklonovniky,
                             bool paSmerL, std::int32_t paDelkaVlaku);

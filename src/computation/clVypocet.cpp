@@ -1,7 +1,10 @@
 #include "computation/clVypocet.h"
 
+#include "computation/clCasovaneHranice.h"
 #include "computation/clCesta.h"
+#include "computation/clOmezovani.h"
 #include "computation/clPlochaTabulka.h"
+#include "computation/clUsekyBehu.h"
 #include "computation/clVkladaniZnacek.h"
 #include "model/clBezRozvetveni.h"
 #include "model/clChyba.h"
@@ -14,12 +17,10 @@
 #include "model/clZastavka.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
-#include <unordered_set>
+#include <optional>
 
 TVypocet Vypocet;
 
@@ -55,15 +56,27 @@ size_t KolejNaStrane(const TTratovaKolejArray& paStrana, std::int32_t paKolej) {
     return static_cast<size_t>(paKolej - 1);
 }
 
-// Speed boards and gradient posts of a track, in the direction of travel.
-std::vector<TUrcujiciVlastnostiTrati*> NavestiVeSmeru(const TTratovaKolej& paKolej, bool paSmerL) {
-    std::vector<TUrcujiciVlastnostiTrati*> v = (paSmerL ? paKolej.NavestiL : paKolej.NavestiS).Prvky();
-    if (!paSmerL)
-        std::reverse(v.begin(), v.end());
-    return v;
+// The objects of a model list in running order (first to last when paOdZacatku), without a copy.
+template <class T, class F> void ProjitSeznam(const TObousmernySeznam& paSeznam, bool paOdZacatku, F paKrok) {
+    if (paOdZacatku) {
+        for (const TPrvekSeznamu* p = paSeznam.PrvniPrvek; p; p = p->Dalsi)
+            paKrok(static_cast<const T*>(p->Data));
+        return;
+    }
+    const TPrvekSeznamu* p = paSeznam.PrvniPrvek;
+    while (p && p->Dalsi)
+        p = p->Dalsi;
+    for (; p; p = p->Predchozi)
+        paKrok(static_cast<const T*>(p->Data));
 }
 
-double Delka(const RUsek& paUsek) {
+// Speed boards and gradient posts of a track, in the direction of travel.
+template <class F> void NavestiVeSmeru(const TTratovaKolej& paKolej, bool paSmerL, F paKrok) {
+    ProjitSeznam<TUrcujiciVlastnostiTrati>((paSmerL ? paKolej.NavestiL : paKolej.NavestiS).Seznam, paSmerL,
+                                           paKrok);
+}
+
+double Delka(const RUsekBehu& paUsek) {
     return std::fabs(paUsek.Konec - paUsek.Zacatek) * 1000;
 }
 
@@ -75,18 +88,6 @@ std::int32_t Secist(std::int64_t a, std::int64_t b) {
     return static_cast<std::int32_t>(s);
 }
 
-// A hash of a position for the lookups of one run, cheaper than the library's hash of the bytes.
-// Keys are given as Klic makes them, so that positions equal under == hash alike.
-struct RHashPolohy {
-    size_t operator()(double paPoloha) const {
-        std::uint64_t b = std::bit_cast<std::uint64_t>(paPoloha);
-        b ^= b >> 33;
-        b *= 0xff51afd7ed558ccdULL;
-        b ^= b >> 33;
-        return static_cast<size_t>(b);
-    }
-};
-
 // The first row with a given position, for lookups repeated over one run. Keys match exactly as
 // == does: 0.0 and -0.0 are one key, and NaN finds nothing.
 class TPrvniZaznamy {
@@ -95,125 +96,28 @@ public:
     TPrvniZaznamy(const RJizdniRad& paJizdniRad, FPoloha paPoloha, FBere paBere) : Prvni(paJizdniRad.size()) {
         for (size_t i = 0; i < paJizdniRad.size(); ++i)
             if (paBere(i))
-                Prvni.Vlozit(Klic(paPoloha(paJizdniRad[i])), static_cast<int>(i));
+                Prvni.Vlozit(KlicPolohy(paPoloha(paJizdniRad[i])), static_cast<int>(i));
     }
     template <class FPoloha>
     TPrvniZaznamy(const RJizdniRad& paJizdniRad, FPoloha paPoloha)
         : TPrvniZaznamy(paJizdniRad, paPoloha, [](size_t) { return true; }) {}
     int Najit(double paPoloha) const {
-        const int* r = Prvni.Najit(Klic(paPoloha));
+        const int* r = Prvni.Najit(KlicPolohy(paPoloha));
         return r ? *r : -1;
     }
 
 private:
-    static double Klic(double paPoloha) { return paPoloha == 0 ? 0.0 : paPoloha; }
     TPlochaTabulka<double, int, RHashPolohy> Prvni;
 };
-
-bool JeCasovana(const RPolohyCasovani& paCasovane, double paPoloha) {
-    return std::find(paCasovane.begin(), paCasovane.end(), paPoloha) != paCasovane.end();
-}
-
-// Whether the boundary between segments k and k + 1 must stay: it lies at a timing position that
-// no other segment of the run starts or ends at, so that merging the two would leave the point
-// untimed. (A segment of no length, or the start of the run, keeps the position by itself.)
-bool DrziCasovanyBod(const RUsekArray& paUseky, size_t k, const RPolohyCasovani& paCasovane) {
-    const double x = paUseky[k].Konec;
-    if (!JeCasovana(paCasovane, x))
-        return false;
-    for (size_t j = 0; j < paUseky.size(); ++j)
-        if ((j != k && paUseky[j].Konec == x) || (j != k + 1 && paUseky[j].Zacatek == x))
-            return false;
-    return true;
-}
-
-// The speed at a timed point kept inside a restricted stretch, between the pieces before and
-// after it: no faster than either piece allows, and still 0 at a stop.
-void SpojitKusy(RUsek& paPred, RUsek& paZa) {
-    const double v = std::min(
-        {paPred.VystupniRychlost, paZa.VstupniRychlost, paPred.NejvyssiRychlost, paZa.NejvyssiRychlost});
-    paPred.VystupniRychlost = v;
-    paZa.VstupniRychlost = v;
-}
-
-// Before paPred takes over the stretch of paZa: both keep their reasons as parts of the joined one.
-void PripojitCasti(RUsek& paPred, const RUsek& paZa) {
-    if (paPred.Casti.empty())
-        paPred.Casti.push_back({paPred.Zacatek, paPred.Konec, paPred.NejvyssiRychlost, paPred.Duvod});
-    if (paZa.Casti.empty())
-        paPred.Casti.push_back({paZa.Zacatek, paZa.Konec, paZa.NejvyssiRychlost, paZa.Duvod});
-    else
-        paPred.Casti.insert(paPred.Casti.end(), paZa.Casti.begin(), paZa.Casti.end());
-}
-
-// Before a merge takes the lower of the two limits: the reason goes with it.
-void DuvodNizsiho(RUsek& paUsek, const RUsek& paDalsi) {
-    if (paDalsi.NejvyssiRychlost < paUsek.NejvyssiRychlost)
-        paUsek.Duvod = paDalsi.Duvod;
-}
-
-// Before a restriction to paRychlost lowers the limit of paUsek.
-void DuvodOmezeni(RUsek& paUsek, double paRychlost, const RDuvodOmezeni* paDuvod) {
-    if (paDuvod && paRychlost < paUsek.NejvyssiRychlost)
-        paUsek.Duvod = *paDuvod;
-}
 
 void ZrusitNeznamyDruh() {
     throw EChyba("Neznámý druh dopravny.");
 }
 
-// DrziCasovanyBod for the passes, in constant time: how many segments start and end at every
-// timing position, kept up to date as the pass merges.
-class TCasovaneHranice {
-public:
-    TCasovaneHranice(const RUsekArray& paUseky, const RPolohyCasovani& paCasovane)
-        : Pocty(paCasovane.size()) {
-        for (double x : paCasovane)
-            if (!std::isnan(x))
-                Pocty.Vlozit(Klic(x), RPocty{});
-        if (Pocty.JePrazdna())
-            return;
-        for (const RUsek& u : paUseky) {
-            if (RPocty* p = Pocty.Najit(Klic(u.Zacatek)))
-                ++p->Zacatku;
-            if (RPocty* p = Pocty.Najit(Klic(u.Konec)))
-                ++p->Koncu;
-        }
-    }
-    // Whether the boundary between paPred and paZa, the segment right after it, must stay.
-    bool Drzi(const RUsek& paPred, const RUsek& paZa) const {
-        if (Pocty.JePrazdna())
-            return false;
-        const double x = paPred.Konec;
-        const RPocty* p = Pocty.Najit(Klic(x));
-        if (!p)
-            return false;
-        return p->Koncu == 1 && p->Zacatku == (paZa.Zacatek == x ? 1 : 0);
-    }
-    // paZa is about to be merged into paPred: the boundary between them goes.
-    void Sloucit(const RUsek& paPred, const RUsek& paZa) {
-        if (Pocty.JePrazdna())
-            return;
-        if (RPocty* p = Pocty.Najit(Klic(paPred.Konec)))
-            --p->Koncu;
-        if (RPocty* p = Pocty.Najit(Klic(paZa.Zacatek)))
-            --p->Zacatku;
-    }
-
-private:
-    struct RPocty {
-        long long Zacatku = 0;
-        long long Koncu = 0;
-    };
-    // Positions match as == matches them: 0.0 and -0.0 are one (NaN is never a key).
-    static double Klic(double x) { return x == 0 ? 0.0 : x; }
-    TPlochaTabulka<double, RPocty, RHashPolohy> Pocty;
-};
-
 // Segments merged away by a pass, removed in one sweep when it ends, also when it fails.
 class TSlucovani {
 public:
-    explicit TSlucovani(RUsekArray& paUseky) : Useky(paUseky) {}
+    explicit TSlucovani(std::vector<RUsekBehu>& paUseky) : Useky(paUseky) {}
     ~TSlucovani() {
         if (Vypustene.empty())
             return;
@@ -221,7 +125,7 @@ public:
         for (size_t i = 0; i < Useky.size(); ++i)
             if (!Vypustene[i]) {
                 if (w != i)
-                    Useky[w] = std::move(Useky[i]); // a segment moved onto itself would lose its parts
+                    Useky[w] = Useky[i];
                 ++w;
             }
         Useky.resize(w);
@@ -233,9 +137,123 @@ public:
     }
 
 private:
-    RUsekArray& Useky;
+    std::vector<RUsekBehu>& Useky;
     std::vector<bool> Vypustene;
 };
+
+// Runs paFaze on the segments of paUseky as the run holds them, and gives them back as RUsek,
+// also as a failure left them.
+template <class F> void NaUsecichBehu(RUsekArray& paUseky, F paFaze) {
+    TUsekyBehu b(paUseky);
+    try {
+        paFaze(b);
+    } catch (...) {
+        paUseky = b.Vysledek();
+        throw;
+    }
+    paUseky = b.Vysledek();
+}
+
+// Cuts segment i at paPoloha; a stop there when paZastavuje.
+void RozdelitUsekBehu(TUsekyBehu& paUseky, int i, bool paZastavuje, double paPoloha) {
+    RUsekBehu& u = Prvek(paUseky.U, i);
+    RUsekBehu novy = u;
+    paUseky.Osamostatnit(novy);
+    novy.Zacatek = paPoloha;
+    novy.VstupniRychlost = paZastavuje ? 0 : u.NejvyssiRychlost;
+    u.Konec = paPoloha;
+    u.VystupniRychlost = paZastavuje ? 0 : u.NejvyssiRychlost;
+    paUseky.U.insert(paUseky.U.begin() + i + 1, novy);
+}
+
+// One board at a time: every segment from it on is copied one place on and gets its limit.
+void VlozitRychlostnikBehu(TUsekyBehu& paUseky, double p, std::int32_t paRychlost, std::int32_t paStanovena,
+                           std::int32_t paDelkaVlaku, bool paSmerL) {
+    std::vector<RUsekBehu>& useky = paUseky.U;
+    const double r = paRychlost;
+    const double r2 = std::min<double>(paStanovena, paRychlost);
+    const int n = static_cast<int>(useky.size());
+    int b = 0;
+    for (int i = n - 1; i >= 0; --i)
+        if (paSmerL ? useky[static_cast<size_t>(i)].Zacatek < p : useky[static_cast<size_t>(i)].Zacatek > p) {
+            b = i;
+            break;
+        }
+    // A higher limit counts only once the whole train has passed the board; the reason says so.
+    RDuvodOmezeni duvod;
+    duvod.Rychlost = static_cast<std::int32_t>(r2);
+    if (paRychlost < paStanovena)
+        duvod.Druh = EDuvodOmezeni::Rychlostnik;
+    duvod.Poloha = p;
+    duvod.Platnost = p;
+    if (!(useky[static_cast<size_t>(b)].NejvyssiRychlost > r2) && paDelkaVlaku != 0) {
+        duvod.DelkaVlaku = paDelkaVlaku / 1000.0;
+        duvod.Platnost = paSmerL ? p + duvod.DelkaVlaku : p - duvod.DelkaVlaku;
+    }
+    const std::uint32_t d = paUseky.PridatDuvod(duvod);
+
+    // Every segment from the board on gets its limit; a stop keeps its zero entry speed.
+    useky.emplace_back();
+    for (int i = n - 1; i >= b; --i) {
+        const size_t c = static_cast<size_t>(i) + 1;
+        useky[c] = useky[c - 1];
+        RUsekBehu& kopie = useky[c];
+        const double stara = kopie.NejvyssiRychlost;
+        kopie.NejvyssiRychlost = r2;
+        kopie.Duvod = d;
+        kopie.VstupniRychlost = kopie.VstupniRychlost == stara ? r2 : std::min(kopie.VstupniRychlost, r);
+        if (c + 1 < useky.size())
+            kopie.VystupniRychlost = useky[c + 1].VstupniRychlost;
+    }
+    paUseky.Osamostatnit(useky[static_cast<size_t>(b) + 1]);
+
+    RUsekBehu& pred = useky[static_cast<size_t>(b)];
+    RUsekBehu& za = useky[static_cast<size_t>(b) + 1];
+    za.Zacatek = p;
+    za.Sklon = pred.Sklon;
+    pred.Konec = p;
+    if (pred.NejvyssiRychlost > za.NejvyssiRychlost) {
+        // The train is down to the lower speed when its front reaches the board.
+        pred.VystupniRychlost = za.NejvyssiRychlost;
+        za.VstupniRychlost = za.NejvyssiRychlost;
+    } else {
+        // The higher speed counts once the end of the train has passed the board.
+        pred.VystupniRychlost = pred.NejvyssiRychlost;
+        za.VstupniRychlost = pred.NejvyssiRychlost;
+        const double delka = paDelkaVlaku / 1000.0;
+        const double x = paSmerL ? p + delka : p - delka;
+        pred.Konec = x;
+        za.Zacatek = x;
+    }
+}
+
+// One post at a time: every segment from the train's middle over it on gets its gradient.
+void VlozitSklonovnikBehu(TUsekyBehu& paUseky, double paPoloha, std::int32_t paSklon,
+                          std::int32_t paDelkaVlaku, bool paSmerL) {
+    std::vector<RUsekBehu>& useky = paUseky.U;
+    const double polovina = paDelkaVlaku / 2000.0;
+    const double x = paSmerL ? paPoloha + polovina : paPoloha - polovina;
+    const int n = static_cast<int>(useky.size());
+    int b = 0;
+    for (int i = n - 1; i >= 0; --i)
+        if (paSmerL ? x > useky[static_cast<size_t>(i)].Zacatek : x < useky[static_cast<size_t>(i)].Zacatek) {
+            b = i;
+            break;
+        }
+    useky.emplace_back();
+    for (int i = n - 1; i >= b; --i) {
+        const size_t c = static_cast<size_t>(i) + 1;
+        useky[c] = useky[c - 1];
+        useky[c].Sklon = paSklon;
+    }
+    paUseky.Osamostatnit(useky[static_cast<size_t>(b) + 1]);
+    RUsekBehu& pred = useky[static_cast<size_t>(b)];
+    RUsekBehu& za = useky[static_cast<size_t>(b) + 1];
+    za.Zacatek = x;
+    pred.Konec = x;
+    za.VstupniRychlost = za.NejvyssiRychlost;
+    pred.VystupniRychlost = za.NejvyssiRychlost;
+}
 
 } // namespace
 
@@ -270,6 +288,7 @@ void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad, RUs
     ZastaveniBehem_ = decltype(ZastaveniBehem_)(paSituace.Zastaveni.size());
     for (const std::string& nazev : paSituace.Zastaveni)
         ZastaveniBehem_.Vlozit(nazev, true);
+    PripravitNormativ();
     Bezi_ = true;
 
     const TTrat* trat = paSituace.Trat ? paSituace.Trat : Main.Trat.get();
@@ -278,24 +297,56 @@ void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad, RUs
     OveritCestu(*trat, paSituace.Cesta);
 
     std::vector<bool> casovane(paJizdniRad.size(), false);
-    RUsekArray useky = RozdelitCestu(paJizdniRad, casovane);
+    TUsekyBehu useky;
+    RozdelitCestu(useky, paJizdniRad, casovane);
     const RPolohyCasovani polohy = PolohyCasovani(paJizdniRad, casovane);
     PolozitOmezeni(useky, polohy);
-    for (const RUsek& u : useky) {
+    for (const RUsekBehu& u : useky.U) {
         Konecna(u.Zacatek);
         Konecna(u.Konec);
     }
     NormativniPruchod(useky);
-    ZpetnyPruchod(useky, polohy);
-    DoprednyPruchod(useky, polohy);
+    // Both passes merge only; what the first leaves counted holds for the second.
+    TCasovaneHranice hranice(useky.U, polohy);
+    ZpetnyPruchod(useky, hranice);
+    DoprednyPruchod(useky, hranice);
     CasovyPruchod(useky, paJizdniRad, casovane);
     if (paUseky)
-        *paUseky = std::move(useky);
+        *paUseky = useky.Vysledek();
+}
+
+// The normative's speed for every gradient class of the train's weight, once per run; a class
+// the table does not give is left to MaximalniRychlost and its message.
+void TVypocet::PripravitNormativ() {
+    NormativBehu_.fill(-1);
+    const int sloupec = SloupecVahy(S().Vaha);
+    if (sloupec < 0)
+        return;
+    for (std::int32_t sklon = -30; sklon <= 30; ++sklon) {
+        const std::vector<std::int32_t>& radek =
+            S().Normativ->Tabulka[static_cast<size_t>(TridaSklonu(sklon))];
+        if (static_cast<size_t>(sloupec) < radek.size() && radek[static_cast<size_t>(sloupec)] >= 0)
+            NormativBehu_[static_cast<size_t>(sklon + 30)] = radek[static_cast<size_t>(sloupec)];
+    }
+}
+
+std::int32_t TVypocet::RychlostNormativu(std::int32_t paSklon) const {
+    if (Bezi_ && paSklon >= -30 && paSklon <= 30) {
+        const std::int32_t v = NormativBehu_[static_cast<size_t>(paSklon + 30)];
+        if (v >= 0)
+            return v;
+    }
+    return MaximalniRychlost(paSklon, S().Vaha);
 }
 
 double TVypocet::PolohaZastaveniDopravny(const TDopravna* paDopravna, std::int32_t paKolej,
                                          bool paSmerL) const {
-    const bool zastavuje = Zastavuje(paDopravna->Nazev);
+    return PolohaZastaveniDopravny(paDopravna, paKolej, paSmerL, Zastavuje(paDopravna->Nazev));
+}
+
+double TVypocet::PolohaZastaveniDopravny(const TDopravna* paDopravna, std::int32_t paKolej, bool paSmerL,
+                                         bool paZastavuje) const {
+    const bool zastavuje = paZastavuje;
     const bool osobni = S().Osobni;
     if (dynamic_cast<const TSRozvetvenim*>(paDopravna)) {
         if (const auto* o = dynamic_cast<const TOdbocka*>(paDopravna)) {
@@ -331,7 +382,12 @@ double TVypocet::PolohaZastaveniDopravny(const TDopravna* paDopravna, std::int32
 
 double TVypocet::PolohaZastaveniZastavky(const TZastavka* paZastavka, std::int32_t paKolej,
                                          bool paSmerL) const {
-    if (!(S().Osobni && Zastavuje(paZastavka->Nazev)))
+    return PolohaZastaveniZastavky(paZastavka, paKolej, paSmerL, Zastavuje(paZastavka->Nazev));
+}
+
+double TVypocet::PolohaZastaveniZastavky(const TZastavka* paZastavka, std::int32_t paKolej, bool paSmerL,
+                                         bool paZastavuje) const {
+    if (!(S().Osobni && paZastavuje))
         return -1;
     const TNastupiste* n = paZastavka->Nastupiste[paKolej];
     if (!n)
@@ -341,85 +397,21 @@ double TVypocet::PolohaZastaveniZastavky(const TZastavka* paZastavka, std::int32
 }
 
 void TVypocet::RozdelitUsek(RUsekArray& paUseky, int i, bool paZastavuje, double paPoloha) {
-    RUsek& u = Prvek(paUseky, i);
-    RUsek novy;
-    novy.Zacatek = paPoloha;
-    novy.Konec = u.Konec;
-    novy.VystupniRychlost = u.VystupniRychlost;
-    novy.NejvyssiRychlost = u.NejvyssiRychlost;
-    novy.Sklon = u.Sklon;
-    novy.Duvod = u.Duvod;
-    novy.Casti = u.Casti;
-    novy.VstupniRychlost = paZastavuje ? 0 : u.NejvyssiRychlost;
-    u.Konec = paPoloha;
-    u.VystupniRychlost = paZastavuje ? 0 : u.NejvyssiRychlost;
-    paUseky.insert(paUseky.begin() + i + 1, novy);
+    NaUsecichBehu(paUseky, [&](TUsekyBehu& b) { RozdelitUsekBehu(b, i, paZastavuje, paPoloha); });
 }
 
 void TVypocet::VlozitRychlostnik(RUsekArray& paUseky, const TRychlostnik& paRychlostnik, bool paSmerL) const {
-    const double p = paRychlostnik.Poloha;
-    const double r = paRychlostnik.Rychlost;
-    const double r2 = std::min<double>(S().StanovenaRychlost, paRychlostnik.Rychlost);
-    const int n = static_cast<int>(paUseky.size());
-    int b = 0;
-    for (int i = n - 1; i >= 0; --i)
-        if (paSmerL ? paUseky[static_cast<size_t>(i)].Zacatek < p
-                    : paUseky[static_cast<size_t>(i)].Zacatek > p) {
-            b = i;
-            break;
-        }
-    // A higher limit counts only once the whole train has passed the board; the reason says so.
-    RDuvodOmezeni duvod;
-    duvod.Rychlost = static_cast<std::int32_t>(r2);
-    if (paRychlostnik.Rychlost < S().StanovenaRychlost)
-        duvod.Druh = EDuvodOmezeni::Rychlostnik;
-    duvod.Poloha = p;
-    duvod.Platnost = p;
-    if (!(paUseky[static_cast<size_t>(b)].NejvyssiRychlost > r2) && S().DelkaVlaku != 0) {
-        duvod.DelkaVlaku = S().DelkaVlaku / 1000.0;
-        duvod.Platnost = paSmerL ? p + duvod.DelkaVlaku : p - duvod.DelkaVlaku;
-    }
-
-    // Every segment from the board on gets its limit; a stop keeps its zero entry speed.
-    paUseky.emplace_back();
-    for (int i = n - 1; i >= b; --i) {
-        const size_t c = static_cast<size_t>(i) + 1;
-        paUseky[c] = paUseky[c - 1];
-        RUsek& kopie = paUseky[c];
-        const double stara = kopie.NejvyssiRychlost;
-        kopie.NejvyssiRychlost = r2;
-        kopie.Duvod = duvod;
-        kopie.VstupniRychlost = kopie.VstupniRychlost == stara ? r2 : std::min(kopie.VstupniRychlost, r);
-        if (c + 1 < paUseky.size())
-            kopie.VystupniRychlost = paUseky[c + 1].VstupniRychlost;
-    }
-
-    RUsek& pred = paUseky[static_cast<size_t>(b)];
-    RUsek& za = paUseky[static_cast<size_t>(b) + 1];
-    za.Zacatek = p;
-    za.Sklon = pred.Sklon;
-    pred.Konec = p;
-    if (pred.NejvyssiRychlost > za.NejvyssiRychlost) {
-        // The train is down to the lower speed when its front reaches the board.
-        pred.VystupniRychlost = za.NejvyssiRychlost;
-        za.VstupniRychlost = za.NejvyssiRychlost;
-    } else {
-        // The higher speed counts once the end of the train has passed the board.
-        pred.VystupniRychlost = pred.NejvyssiRychlost;
-        za.VstupniRychlost = pred.NejvyssiRychlost;
-        const double delka = S().DelkaVlaku / 1000.0;
-        const double x = paSmerL ? p + delka : p - delka;
-        pred.Konec = x;
-        za.Zacatek = x;
-    }
+    NaUsecichBehu(paUseky, [&](TUsekyBehu& b) {
+        VlozitRychlostnikBehu(b, paRychlostnik.Poloha, paRychlostnik.Rychlost, S().StanovenaRychlost,
+                              S().DelkaVlaku, paSmerL);
+    });
 }
 
 // A restriction through a station or junction needs its signal and its last switch, 0 meaning "not
 // given", and must end after it begins in the direction of travel. Otherwise it would run from or
 // to km 0 over the whole run, or backwards over the segments already cut; the user is told what
 // to fill in.
-void TVypocet::OmezitRychlostDopravny(RUsekArray& paUseky, const ROmezeniDopravny& paOmezeni, bool paSmerL,
-                                      const RPolohyCasovani& paCasovane) {
+RDuvodOmezeni TVypocet::OveritOmezeniDopravny(const ROmezeniDopravny& paOmezeni, bool paSmerL) {
     const std::string navestidlo = paOmezeni.Navestidlo && !paOmezeni.Navestidlo->Oznaceni.empty()
                                        ? " " + paOmezeni.Navestidlo->Oznaceni
                                        : "";
@@ -450,172 +442,37 @@ void TVypocet::OmezitRychlostDopravny(RUsekArray& paUseky, const ROmezeniDopravn
     duvod.TratovaKolej = paOmezeni.TratovaKolej;
     duvod.TratovaKolej2 = paOmezeni.TratovaKolej2;
     duvod.Vyhybka = paOmezeni.Vyhybka.value_or(0);
+    return duvod;
+}
+
+void TVypocet::OmezitRychlostDopravny(RUsekArray& paUseky, const ROmezeniDopravny& paOmezeni, bool paSmerL,
+                                      const RPolohyCasovani& paCasovane) {
+    const RDuvodOmezeni duvod = OveritOmezeniDopravny(paOmezeni, paSmerL);
     OmezitRychlost(paUseky, paOmezeni.Rychlost, paOmezeni.Od, paOmezeni.Do, paCasovane, &duvod);
 }
 
 void TVypocet::OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo,
                               const RPolohyCasovani& paCasovane, const RDuvodOmezeni* paDuvod) {
-    const double r = paRychlost;
-    const bool rostouci = paOd < paDo;
-    const bool klesajici = paOd > paDo;
-    // a lies before b in the direction of the restriction.
-    const auto pred = [&](double a, double b) { return (rostouci && a < b) || (klesajici && a > b); };
-    const auto u = [&paUseky](long long i) -> RUsek& { return Prvek(paUseky, i); };
-    const auto pocet = [&paUseky] { return static_cast<long long>(paUseky.size()); };
-    const auto drzi = [&](long long k) {
-        return DrziCasovanyBod(paUseky, static_cast<size_t>(k), paCasovane);
-    };
-    const long long n = pocet();
-
-    long long i = -1;
-    bool odKonce = false;
-    for (long long k = 0; k < n && i < 0; ++k)
-        if (u(k).Konec == paDo) {
-            i = k;
-            odKonce = true;
-        }
-    for (long long k = 0; k < n && i < 0; ++k)
-        if (u(k).Zacatek == paOd)
-            i = k;
-    if (i < 0)
-        throw EChyba("Nepodařilo se najít odpovídající úsek!");
-
-    // Pieces kept apart by timed points inside the stretch; their boundaries are joined at the end.
-    long long kusu = 0;
-    if (!odKonce) {
-        const long long prvni = i;
-        for (;;) {
-            while (pred(u(i).Konec, paDo) && i + 1 < pocet() && !drzi(i)) {
-                RUsek& dalsi = u(i + 1);
-                RUsek& s = u(i);
-                PripojitCasti(s, dalsi);
-                DuvodNizsiho(s, dalsi);
-                s.VystupniRychlost = dalsi.VystupniRychlost;
-                s.Konec = dalsi.Konec;
-                s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, dalsi.NejvyssiRychlost);
-                paUseky.erase(paUseky.begin() + i + 1);
-            }
-            if (!pred(u(i).Konec, paDo)) {
-                const RUsek kopieI = u(i);
-                paUseky.insert(paUseky.begin() + i + 1, kopieI);
-                RUsek& s = u(i);
-                RUsek& kopie = u(i + 1);
-                kopie.Zacatek = paDo;
-                kopie.Sklon = s.Sklon;
-                s.Konec = paDo;
-                DuvodOmezeni(s, r, paDuvod);
-                s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, r);
-                s.VystupniRychlost = std::min(kopie.NejvyssiRychlost, r);
-                kopie.VstupniRychlost = s.NejvyssiRychlost;
-                break;
-            }
-            RUsek& s = u(i);
-            DuvodOmezeni(s, r, paDuvod);
-            s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, r);
-            if (i + 1 == pocet()) {
-                // Past the end of the run: the restriction ends with the run.
-                s.VystupniRychlost = std::min(s.VystupniRychlost, s.NejvyssiRychlost);
-                break;
-            }
-            ++i;
-            ++kusu;
-        }
-        if (prvni > 0) {
-            RUsek& p = u(prvni - 1);
-            RUsek& s = u(prvni);
-            if (p.NejvyssiRychlost > s.NejvyssiRychlost) {
-                const double v = std::min(s.NejvyssiRychlost, p.VystupniRychlost);
-                p.VystupniRychlost = v;
-                s.VstupniRychlost = v;
-            } else {
-                const double v = std::min(p.NejvyssiRychlost, p.VystupniRychlost);
-                s.VstupniRychlost = v;
-                p.VystupniRychlost = v;
-            }
-        }
-        for (long long k = prvni; k < prvni + kusu; ++k)
-            SpojitKusy(u(k), u(k + 1));
-        return;
-    }
-
-    for (;;) {
-        while (i > 0 && pred(paOd, u(i).Zacatek) && !drzi(i - 1)) {
-            RUsek& p = u(i - 1);
-            const RUsek& s = u(i);
-            PripojitCasti(p, s);
-            DuvodNizsiho(p, s);
-            p.VystupniRychlost = s.VystupniRychlost;
-            p.Konec = s.Konec;
-            p.NejvyssiRychlost = std::min(p.NejvyssiRychlost, s.NejvyssiRychlost);
-            paUseky.erase(paUseky.begin() + i);
-            --i;
-        }
-        if (!(i > 0 && pred(paOd, u(i).Zacatek)))
-            break;
-        RUsek& s = u(i);
-        DuvodOmezeni(s, r, paDuvod);
-        s.NejvyssiRychlost = std::min(r, s.NejvyssiRychlost);
-        s.VystupniRychlost = std::min(r, s.VystupniRychlost);
-        --i;
-        ++kusu;
-    }
-    const RUsek kopieI = u(i);
-    paUseky.insert(paUseky.begin() + i + 1, kopieI);
-    ++i;
-    RUsek& p = u(i - 1);
-    RUsek& kopie = u(i);
-    kopie.Zacatek = paOd;
-    kopie.Sklon = p.Sklon;
-    p.Konec = paOd;
-    DuvodOmezeni(kopie, r, paDuvod);
-    kopie.NejvyssiRychlost = std::min(r, p.NejvyssiRychlost);
-    kopie.VstupniRychlost = kopie.NejvyssiRychlost;
-    kopie.VystupniRychlost = std::min(r, kopie.VystupniRychlost);
-    p.VystupniRychlost = kopie.VstupniRychlost;
-    const long long posledni = i + kusu;
-    if (posledni + 1 < pocet()) {
-        RUsek& s = u(posledni);
-        RUsek& dalsi = u(posledni + 1);
-        if (s.NejvyssiRychlost > dalsi.NejvyssiRychlost) {
-            const double v = std::min(dalsi.NejvyssiRychlost, s.VystupniRychlost);
-            s.VystupniRychlost = v;
-            dalsi.VstupniRychlost = v;
-        } else {
-            const double v = std::min(s.NejvyssiRychlost, s.VystupniRychlost);
-            dalsi.VstupniRychlost = v;
-            s.VystupniRychlost = v;
-        }
-    }
-    for (long long k = i; k < posledni; ++k)
-        SpojitKusy(u(k), u(k + 1));
+    NaUsecichBehu(paUseky, [&](TUsekyBehu& b) {
+        TOmezovani omezovani(b, paCasovane);
+        omezovani.Omezit(paRychlost, paOd, paDo, paDuvod);
+    });
 }
 
 void TVypocet::VlozitSklonovnik(RUsekArray& paUseky, const TSklonovnik& paSklonovnik, bool paSmerL) const {
-    const double polovina = S().DelkaVlaku / 2000.0;
-    const double x = paSmerL ? paSklonovnik.Poloha + polovina : paSklonovnik.Poloha - polovina;
-    const int n = static_cast<int>(paUseky.size());
-    int b = 0;
-    for (int i = n - 1; i >= 0; --i)
-        if (paSmerL ? x > paUseky[static_cast<size_t>(i)].Zacatek
-                    : x < paUseky[static_cast<size_t>(i)].Zacatek) {
-            b = i;
-            break;
-        }
-    paUseky.emplace_back();
-    for (int i = n - 1; i >= b; --i) {
-        const size_t c = static_cast<size_t>(i) + 1;
-        paUseky[c] = paUseky[c - 1];
-        paUseky[c].Sklon = paSklonovnik.Sklon;
-    }
-    RUsek& pred = paUseky[static_cast<size_t>(b)];
-    RUsek& za = paUseky[static_cast<size_t>(b) + 1];
-    za.Zacatek = x;
-    pred.Konec = x;
-    za.VstupniRychlost = za.NejvyssiRychlost;
-    pred.VystupniRychlost = za.NejvyssiRychlost;
+    NaUsecichBehu(paUseky, [&](TUsekyBehu& b) {
+        VlozitSklonovnikBehu(b, paSklonovnik.Poloha, paSklonovnik.Sklon, S().DelkaVlaku, paSmerL);
+    });
 }
 
 RUsekArray TVypocet::RozdelitCestu(RJizdniRad& paJizdniRad, std::vector<bool>& paCasovane) const {
+    TUsekyBehu useky;
+    RozdelitCestu(useky, paJizdniRad, paCasovane);
+    return useky.Vysledek();
+}
+
+void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
+                             std::vector<bool>& paCasovane) const {
     const std::vector<RDopravnaCesty>& P = S().Cesta.Dopravny;
     const std::vector<RUsekCesty>& U = S().Cesta.Useky;
     const bool smerL = SmerL();
@@ -632,7 +489,9 @@ RUsekArray TVypocet::RozdelitCestu(RJizdniRad& paJizdniRad, std::vector<bool>& p
         return static_cast<size_t>(r);
     };
 
-    RUsekArray useky(1);
+    std::vector<RUsekBehu>& useky = paUseky.U;
+    useky.assign(1, RUsekBehu{});
+    useky.reserve(2 * P.size());
     if (!dynamic_cast<const TStanice*>(P.front().Dopravna))
         throw EChyba("Chybně zadaná počáteční dopravna!");
     useky[0].Zacatek = Konecna(PolohaZastaveniDopravny(P.front().Dopravna, P.front().Kolej, smerL));
@@ -646,20 +505,26 @@ RUsekArray TVypocet::RozdelitCestu(RJizdniRad& paJizdniRad, std::vector<bool>& p
     // The line speed at the start: the first marker of the first section, when it is a speed board.
     std::int32_t e = 160;
     const TRychlostnik* prvniRychlostnik = nullptr;
-    const std::vector<TUrcujiciVlastnostiTrati*> prvni = NavestiVeSmeru(KolejUseku(U.front()), smerL);
-    if (!prvni.empty())
-        if (const auto* rychlostnik = dynamic_cast<const TRychlostnik*>(prvni.front())) {
+    const TUrcujiciVlastnostiTrati* prvni = nullptr;
+    NavestiVeSmeru(KolejUseku(U.front()), smerL, [&](const TUrcujiciVlastnostiTrati* m) {
+        if (!prvni)
+            prvni = m;
+    });
+    if (prvni)
+        if (const auto* rychlostnik = dynamic_cast<const TRychlostnik*>(prvni)) {
             e = rychlostnik->Rychlost;
             prvniRychlostnik = rychlostnik;
         }
     const std::int32_t st = S().StanovenaRychlost;
+    RDuvodOmezeni duvod;
     useky[0].NejvyssiRychlost = std::min(st, e);
-    useky[0].Duvod.Rychlost = std::min(st, e);
+    duvod.Rychlost = std::min(st, e);
     if (prvniRychlostnik && e < st) {
-        useky[0].Duvod.Druh = EDuvodOmezeni::Rychlostnik;
-        useky[0].Duvod.Poloha = prvniRychlostnik->Poloha;
-        useky[0].Duvod.Platnost = prvniRychlostnik->Poloha;
+        duvod.Druh = EDuvodOmezeni::Rychlostnik;
+        duvod.Poloha = prvniRychlostnik->Poloha;
+        duvod.Platnost = prvniRychlostnik->Poloha;
     }
+    useky[0].Duvod = paUseky.PridatDuvod(duvod);
     useky[0].VstupniRychlost = std::min({e, st, S().PocatecniRychlost});
     useky[0].VystupniRychlost = std::min({e, st, S().KoncovaRychlost});
     useky[0].Sklon = 0;
@@ -668,9 +533,9 @@ RUsekArray TVypocet::RozdelitCestu(RJizdniRad& paJizdniRad, std::vector<bool>& p
     for (size_t g = 0; g < U.size(); ++g) {
         if (g > 0) {
             const TDopravna* d = P[g].Dopravna;
-            const double x = Konecna(PolohaZastaveniDopravny(d, P[g].Kolej, smerL));
             const bool s = Zastavuje(d->Nazev);
-            RozdelitUsek(useky, f, s, x);
+            const double x = Konecna(PolohaZastaveniDopravny(d, P[g].Kolej, smerL, s));
+            RozdelitUsekBehu(paUseky, f, s, x);
             RZaznamCasu& radek = paJizdniRad[casovat(d->Poloha, x)];
             if (s)
                 radek.Odjezd = dynamic_cast<const TStanice*>(d) ? S().PobytStanice : S().PobytZastavka;
@@ -678,23 +543,19 @@ RUsekArray TVypocet::RozdelitCestu(RJizdniRad& paJizdniRad, std::vector<bool>& p
         }
         const TTratovyUsek* usek = U[g].Usek;
         if (S().Osobni && !usek->Zastavky.JePrazdny()) {
-            std::vector<TZastavka*> zastavky = usek->Zastavky.Prvky();
-            if (!smerL)
-                std::reverse(zastavky.begin(), zastavky.end());
-            for (const TZastavka* z : zastavky) {
+            ProjitSeznam<TZastavka>(usek->Zastavky.Seznam, smerL, [&](const TZastavka* z) {
                 if (!Zastavuje(z->Nazev))
-                    continue;
-                const double x = Konecna(PolohaZastaveniZastavky(z, U[g].Kolej, smerL));
-                RozdelitUsek(useky, f, true, x);
+                    return;
+                const double x = Konecna(PolohaZastaveniZastavky(z, U[g].Kolej, smerL, true));
+                RozdelitUsekBehu(paUseky, f, true, x);
                 const size_t r = casovat(z->Poloha, x);
                 // A halt on the first or the last row is timed as a point passed.
                 if (r > 0 && r + 1 < paJizdniRad.size())
                     paJizdniRad[r].Odjezd = S().PobytZastavka;
                 ++f;
-            }
+            });
         }
     }
-    return useky;
 }
 
 RPolohyCasovani TVypocet::PolohyCasovani(const RJizdniRad& paJizdniRad, const std::vector<bool>& paCasovane) {
@@ -706,6 +567,10 @@ RPolohyCasovani TVypocet::PolohyCasovani(const RJizdniRad& paJizdniRad, const st
 }
 
 void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolohy) const {
+    NaUsecichBehu(paUseky, [&](TUsekyBehu& b) { PolozitOmezeni(b, paPolohy); });
+}
+
+void TVypocet::PolozitOmezeni(TUsekyBehu& paUseky, const RPolohyCasovani& paPolohy) const {
     const std::vector<RDopravnaCesty>& P = S().Cesta.Dopravny;
     const std::vector<RUsekCesty>& U = S().Cesta.Useky;
     const bool smerL = SmerL();
@@ -713,33 +578,42 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
     const size_t n = U.size();
 
     // The boards in running order, laid all at once (or one at a time where the batch cannot be
-    // used, with the same result).
-    std::vector<const TRychlostnik*> rychlostniky;
+    // used, with the same result). The posts are gathered on the same walk and laid last.
+    std::vector<RVkladanyRychlostnik> rychlostniky;
+    std::vector<const TSklonovnik*> vsechnySklonovniky;
     for (const RUsekCesty& ru : U) {
         const TTratovyUsek& usek = *ru.Usek;
-        for (const TUrcujiciVlastnostiTrati* m : NavestiVeSmeru(KolejUseku(ru), smerL)) {
+        NavestiVeSmeru(KolejUseku(ru), smerL, [&](const TUrcujiciVlastnostiTrati* m) {
             const auto* rychlostnik = dynamic_cast<const TRychlostnik*>(m);
-            if (!rychlostnik)
-                continue;
+            if (!rychlostnik) {
+                if (const auto* sklonovnik = dynamic_cast<const TSklonovnik*>(m))
+                    vsechnySklonovniky.push_back(sklonovnik);
+                return;
+            }
             Konecna(rychlostnik->Poloha);
             const bool uvnitr = smerL ? rychlostnik->Poloha > usek.PocatecniDopravna->Poloha
                                       : rychlostnik->Poloha < usek.KoncovaDopravna->Poloha;
             if (uvnitr)
-                rychlostniky.push_back(rychlostnik);
-        }
+                rychlostniky.push_back({rychlostnik->Poloha, rychlostnik->Rychlost});
+        });
     }
-    if (ZacatkyVeSmeru(paUseky, smerL)) {
-        std::vector<RVkladanyRychlostnik> r;
-        r.reserve(rychlostniky.size());
-        for (const TRychlostnik* m : rychlostniky)
-            r.push_back({m->Poloha, m->Rychlost});
-        VlozitRychlostnikyNaraz(paUseky, r, smerL, S().StanovenaRychlost, S().DelkaVlaku);
+    if (ZacatkyVeSmeru(paUseky.U, smerL)) {
+        VlozitRychlostnikyNaraz(paUseky, rychlostniky, smerL, S().StanovenaRychlost, S().DelkaVlaku);
     } else {
-        for (const TRychlostnik* m : rychlostniky)
-            VlozitRychlostnik(paUseky, *m, smerL);
+        for (const RVkladanyRychlostnik& m : rychlostniky)
+            VlozitRychlostnikBehu(paUseky, m.Poloha, m.Rychlost, S().StanovenaRychlost, S().DelkaVlaku,
+                                  smerL);
     }
 
     // Restrictions through junctions and stations; 0 (not set) and 160 and more impose nothing.
+    // The segments are held for restricting only once the first restriction comes.
+    std::optional<TOmezovani> omezovani;
+    const auto omezit = [&](const ROmezeniDopravny& paOmezeni) {
+        const RDuvodOmezeni duvod = OveritOmezeniDopravny(paOmezeni, smerL);
+        if (!omezovani)
+            omezovani.emplace(paUseky, paPolohy);
+        omezovani->Omezit(paOmezeni.Rychlost, paOmezeni.Od, paOmezeni.Do, &duvod);
+    };
     const auto omezuje = [](std::int32_t r) { return 0 < r && r < 160; };
     for (size_t g = 0; g <= n; ++g) {
         const TDopravna* d = P[g].Dopravna;
@@ -757,11 +631,8 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
                 if (omezuje(r)) {
                     const TKryjiciDopravnu* navestidlo = Prvek(o->KolejeL, m)->NavestidloL.get();
                     const double vyhybka = Prvek(Prvek(o->Vyhybky, m), v);
-                    OmezitRychlostDopravny(paUseky,
-                                           {o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka + delka),
-                                            navestidlo, vyhybka, ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej,
-                                            U[g].Kolej, delka},
-                                           smerL, paPolohy);
+                    omezit({o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka + delka), navestidlo, vyhybka,
+                            ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka});
                 }
             } else {
                 const int m = o->NajitKolej(o->KolejeS, prichozi);
@@ -770,11 +641,8 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
                 if (omezuje(r)) {
                     const TKryjiciDopravnu* navestidlo = Prvek(o->KolejeS, m)->NavestidloS.get();
                     const double vyhybka = Prvek(Prvek(o->Vyhybky, nL + m), nS + v);
-                    OmezitRychlostDopravny(paUseky,
-                                           {o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka - delka),
-                                            navestidlo, vyhybka, ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej,
-                                            U[g].Kolej, delka},
-                                           smerL, paPolohy);
+                    omezit({o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka - delka), navestidlo, vyhybka,
+                            ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka});
                 }
             }
         } else if (const auto* s = dynamic_cast<const TStanice*>(d)) {
@@ -788,10 +656,8 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
                 const TKryjiciDopravnu& navestidlo =
                     smerL ? *Prvek(strana, m)->NavestidloL : *Prvek(strana, m)->NavestidloS;
                 if (omezuje(r))
-                    OmezitRychlostDopravny(paUseky,
-                                           {s, r, Konecna(navestidlo.Poloha), z, &navestidlo, std::nullopt,
-                                            ESmerOmezeni::Vjezd, K, U[g - 1].Kolej, 0, 0},
-                                           smerL, paPolohy);
+                    omezit({s, r, Konecna(navestidlo.Poloha), z, &navestidlo, std::nullopt,
+                            ESmerOmezeni::Vjezd, K, U[g - 1].Kolej, 0, 0});
             }
             if (g < n) {
                 const TTratovaKolej* odchozi = &KolejUseku(U[g]);
@@ -800,50 +666,60 @@ void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolo
                 const std::int32_t r = Prvek(Prvek(smerL ? s->RychlostiS : s->RychlostiL, K), m);
                 if (omezuje(r)) {
                     const double vyhybka = Prvek(Prvek(smerL ? s->VyhybkyS : s->VyhybkyL, K), m);
-                    OmezitRychlostDopravny(paUseky,
-                                           {s, r, z, Konecna(smerL ? vyhybka + delka : vyhybka - delka),
-                                            nullptr, vyhybka, ESmerOmezeni::Odjezd, K, U[g].Kolej, 0, delka},
-                                           smerL, paPolohy);
+                    omezit({s, r, z, Konecna(smerL ? vyhybka + delka : vyhybka - delka), nullptr, vyhybka,
+                            ESmerOmezeni::Odjezd, K, U[g].Kolej, 0, delka});
                 }
             }
         }
     }
+    omezovani.reset();
 
-    const double zacatek = paUseky.front().Zacatek;
-    std::vector<const TSklonovnik*> sklonovniky;
-    for (const RUsekCesty& ru : U) {
-        for (const TUrcujiciVlastnostiTrati* m : NavestiVeSmeru(KolejUseku(ru), smerL)) {
-            const auto* sklonovnik = dynamic_cast<const TSklonovnik*>(m);
-            if (!sklonovnik)
-                continue;
-            Konecna(sklonovnik->Poloha);
-            if (smerL ? sklonovnik->Poloha >= zacatek : sklonovnik->Poloha <= zacatek)
-                sklonovniky.push_back(sklonovnik);
-        }
+    const double zacatek = paUseky.U.front().Zacatek;
+    std::vector<RVkladanySklonovnik> sklonovniky;
+    for (const TSklonovnik* sklonovnik : vsechnySklonovniky) {
+        Konecna(sklonovnik->Poloha);
+        if (smerL ? sklonovnik->Poloha >= zacatek : sklonovnik->Poloha <= zacatek)
+            sklonovniky.push_back({sklonovnik->Poloha, sklonovnik->Sklon});
     }
-    if (ZacatkyVeSmeru(paUseky, smerL)) {
-        std::vector<RVkladanySklonovnik> k;
-        k.reserve(sklonovniky.size());
-        for (const TSklonovnik* m : sklonovniky)
-            k.push_back({m->Poloha, m->Sklon});
-        VlozitSklonovnikyNaraz(paUseky, k, smerL, S().DelkaVlaku);
+    if (ZacatkyVeSmeru(paUseky.U, smerL)) {
+        VlozitSklonovnikyNaraz(paUseky, sklonovniky, smerL, S().DelkaVlaku);
     } else {
-        for (const TSklonovnik* m : sklonovniky)
-            VlozitSklonovnik(paUseky, *m, smerL);
+        for (const RVkladanySklonovnik& m : sklonovniky)
+            VlozitSklonovnikBehu(paUseky, m.Poloha, m.Sklon, S().DelkaVlaku, smerL);
     }
 }
 
 void TVypocet::NormativniPruchod(RUsekArray& paUseky) const {
+    NaUsecichBehu(paUseky, [&](TUsekyBehu& b) { NormativniPruchod(b); });
+}
+
+void TVypocet::NormativniPruchod(TUsekyBehu& paUseky) const {
+    // One reason per gradient class and speed: every segment the normative limits refers to it.
+    struct RDuvodTridy {
+        std::int32_t Sklon;
+        std::int32_t Rychlost;
+        std::uint32_t Duvod;
+    };
+    std::vector<RDuvodTridy> duvody;
+    const auto duvodNormativu = [&](std::int32_t paSklon, std::int32_t paRychlost) {
+        for (const RDuvodTridy& d : duvody)
+            if (d.Sklon == paSklon && d.Rychlost == paRychlost)
+                return d.Duvod;
+        const std::uint32_t i = paUseky.PridatDuvod(DuvodNormativu(paSklon, paRychlost));
+        duvody.push_back({paSklon, paRychlost, i});
+        return i;
+    };
+    std::vector<RUsekBehu>& useky = paUseky.U;
     bool omezen = false;
-    for (size_t g = 0; g < paUseky.size(); ++g) {
-        RUsek& u = paUseky[g];
+    for (size_t g = 0; g < useky.size(); ++g) {
+        RUsekBehu& u = useky[g];
         if (g > 0 && omezen)
-            u.VstupniRychlost = paUseky[g - 1].VystupniRychlost;
-        const double v = MaximalniRychlost(u.Sklon, S().Vaha);
+            u.VstupniRychlost = useky[g - 1].VystupniRychlost;
+        const double v = RychlostNormativu(u.Sklon);
         omezen = v < u.NejvyssiRychlost;
         if (!omezen)
             continue;
-        u.Duvod = DuvodNormativu(u.Sklon, static_cast<std::int32_t>(v));
+        u.Duvod = duvodNormativu(u.Sklon, static_cast<std::int32_t>(v));
         u.VystupniRychlost = std::min(u.VystupniRychlost, v);
         if (u.VstupniRychlost == u.VystupniRychlost && u.VstupniRychlost > 0)
             u.NejvyssiRychlost = u.VystupniRychlost;
@@ -857,13 +733,20 @@ void TVypocet::NormativniPruchod(RUsekArray& paUseky) const {
 }
 
 void TVypocet::ZpetnyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy) const {
+    NaUsecichBehu(paUseky, [&](TUsekyBehu& b) {
+        TCasovaneHranice hranice(b.U, paPolohy);
+        ZpetnyPruchod(b, hranice);
+    });
+}
+
+void TVypocet::ZpetnyPruchod(TUsekyBehu& paUseky, TCasovaneHranice& paHranice) const {
     // A merged segment is only marked and the array compacted once at the end: every segment not
     // yet visited lies before g, so the marks never shift what the pass reads.
-    TCasovaneHranice hranice(paUseky, paPolohy);
-    TSlucovani slucovani(paUseky);
-    long long g = static_cast<long long>(paUseky.size()) - 1;
+    std::vector<RUsekBehu>& useky = paUseky.U;
+    TSlucovani slucovani(useky);
+    long long g = static_cast<long long>(useky.size()) - 1;
     while (g >= 0) {
-        RUsek& u = paUseky[static_cast<size_t>(g)];
+        RUsekBehu& u = useky[static_cast<size_t>(g)];
         if (u.VystupniRychlost >= u.NejvyssiRychlost) {
             --g;
             continue;
@@ -877,12 +760,12 @@ void TVypocet::ZpetnyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPoloh
         u.VstupniRychlost = std::min(u.VstupniRychlost, u.NejvyssiRychlost);
         if (g == 0)
             break;
-        RUsek& p = paUseky[static_cast<size_t>(g) - 1];
+        RUsekBehu& p = useky[static_cast<size_t>(g) - 1];
         const double a = S().Zrychleni - p.Sklon / 100.0;
         if (Delka(p) < DrahaZrychleni(p.VstupniRychlost, p.NejvyssiRychlost, a) &&
-            u.VstupniRychlost < p.NejvyssiRychlost && p.Sklon == u.Sklon && !hranice.Drzi(p, u)) {
-            hranice.Sloucit(p, u);
-            PripojitCasti(p, u);
+            u.VstupniRychlost < p.NejvyssiRychlost && p.Sklon == u.Sklon && !paHranice.Drzi(p, u)) {
+            paHranice.Sloucit(p, u);
+            paUseky.PripojitCasti(p, u);
             p.VystupniRychlost = u.VystupniRychlost;
             p.Konec = u.Konec;
             slucovani.Vypustit(static_cast<size_t>(g));
@@ -895,11 +778,18 @@ void TVypocet::ZpetnyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPoloh
 }
 
 void TVypocet::DoprednyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy) const {
+    NaUsecichBehu(paUseky, [&](TUsekyBehu& b) {
+        TCasovaneHranice hranice(b.U, paPolohy);
+        DoprednyPruchod(b, hranice);
+    });
+}
+
+void TVypocet::DoprednyPruchod(TUsekyBehu& paUseky, TCasovaneHranice& paHranice) const {
     // The segments between g and j are merged away (marked, compacted once at the end); j is the
     // next one the pass has not touched.
-    TCasovaneHranice hranice(paUseky, paPolohy);
-    TSlucovani slucovani(paUseky);
-    const size_t pocet = paUseky.size();
+    std::vector<RUsekBehu>& useky = paUseky.U;
+    TSlucovani slucovani(useky);
+    const size_t pocet = useky.size();
     size_t g = 0;
     size_t j = 1;
     const auto dalsi = [&] {
@@ -907,7 +797,7 @@ void TVypocet::DoprednyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPol
         j = g + 1;
     };
     while (g < pocet) {
-        RUsek& u = paUseky[g];
+        RUsekBehu& u = useky[g];
         if (u.VstupniRychlost >= u.NejvyssiRychlost) {
             dalsi();
             continue;
@@ -921,12 +811,12 @@ void TVypocet::DoprednyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPol
         u.VystupniRychlost = std::min(u.VystupniRychlost, u.NejvyssiRychlost);
         if (j >= pocet)
             break;
-        RUsek& n = paUseky[j];
+        RUsekBehu& n = useky[j];
         const double d = S().Zpomaleni + n.Sklon / 100.0;
         if (Delka(n) < DrahaBrzdeni(n.VstupniRychlost, n.NejvyssiRychlost, d) &&
-            u.VystupniRychlost < n.NejvyssiRychlost && u.Sklon == n.Sklon && !hranice.Drzi(u, n)) {
-            hranice.Sloucit(u, n);
-            PripojitCasti(u, n);
+            u.VystupniRychlost < n.NejvyssiRychlost && u.Sklon == n.Sklon && !paHranice.Drzi(u, n)) {
+            paHranice.Sloucit(u, n);
+            paUseky.PripojitCasti(u, n);
             u.VystupniRychlost = n.VystupniRychlost;
             u.Konec = n.Konec;
             slucovani.Vypustit(j);
@@ -940,7 +830,13 @@ void TVypocet::DoprednyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPol
 
 void TVypocet::CasovyPruchod(const RUsekArray& paUseky, RJizdniRad& paJizdniRad,
                              const std::vector<bool>& paCasovane) const {
-    if (paUseky.empty() || paJizdniRad.empty())
+    CasovyPruchod(TUsekyBehu(paUseky), paJizdniRad, paCasovane);
+}
+
+void TVypocet::CasovyPruchod(const TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
+                             const std::vector<bool>& paCasovane) const {
+    const std::vector<RUsekBehu>& useky = paUseky.U;
+    if (useky.empty() || paJizdniRad.empty())
         return;
     const bool smerL = SmerL();
     const size_t posledni = paJizdniRad.size() - 1;
@@ -952,21 +848,26 @@ void TVypocet::CasovyPruchod(const RUsekArray& paUseky, RJizdniRad& paJizdniRad,
     // The row where the run ends. Segments of no length may follow the one that reaches it (a
     // speed board right at the last timing position), and that one must not give the last station
     // a departure.
-    const int radekKonce = casovane.Najit(paUseky.back().Konec);
+    const int radekKonce = casovane.Najit(useky.back().Konec);
     std::int64_t T = 0;
-    double s0 = paUseky.front().Zacatek;
-    for (size_t g = 0; g < paUseky.size(); ++g) {
-        const RUsek& u = paUseky[g];
-        if (casovane.Najit(u.Zacatek) != -1)
-            s0 = u.Zacatek;
-        T = Secist(T, DobaJizdyUseku(u));
+    // Where the stretch being timed began, and its row (-1: none). A segment starting where the
+    // one before ended has the row of that end: the position is one under ==.
+    int r0 = casovane.Najit(useky.front().Zacatek);
+    int riPredchoziho = -1;
+    for (size_t g = 0; g < useky.size(); ++g) {
+        const RUsekBehu& u = useky[g];
+        const int rz = g > 0 && u.Zacatek == useky[g - 1].Konec ? riPredchoziho : casovane.Najit(u.Zacatek);
+        if (rz != -1)
+            r0 = rz;
+        T = Secist(T, DobaJizdyUseku(u.Zacatek, u.Konec, u.VstupniRychlost, u.VystupniRychlost,
+                                     u.NejvyssiRychlost, u.Sklon));
         const int ri = casovane.Najit(u.Konec);
+        riPredchoziho = ri;
         if (ri == -1)
             continue;
         const size_t r = static_cast<size_t>(ri);
         if ((smerL && r == 0) || (!smerL && r == posledni))
             continue;
-        const int r0 = casovane.Najit(s0);
         if (r0 == -1)
             throw EChyba("Index nenalezen.");
         // A stretch that ends where it began arrives nowhere new: a rising speed board whose cut
@@ -978,7 +879,7 @@ void TVypocet::CasovyPruchod(const RUsekArray& paUseky, RJizdniRad& paJizdniRad,
         radek.Prijezd =
             Secist(paJizdniRad[static_cast<size_t>(r0)].Odjezd, ZaokrouhlitCas(static_cast<std::int32_t>(T)));
         const bool konec =
-            g + 1 == paUseky.size() || ri == radekKonce || (smerL && r == posledni) || (!smerL && r == 0);
+            g + 1 == useky.size() || ri == radekKonce || (smerL && r == posledni) || (!smerL && r == 0);
         if (!konec)
             radek.Odjezd = radek.Odjezd == -1 ? radek.Prijezd : Secist(radek.Odjezd, radek.Prijezd);
         T = 0;

@@ -6,16 +6,19 @@
 #include "computation/clPlochaTabulka.h"
 #include "computation/clSituace.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class TCasovaneHranice;
 class TDopravna;
 class TKryjiciDopravnu;
 class TRychlostnik;
 class TSklonovnik;
+class TUsekyBehu;
 class TZastavka;
 
 // One run segment; positions in km, speeds in km/h, gradient in per mille (rising = positive).
@@ -129,9 +132,32 @@ private:
     const TSituace& S() const;
     bool SmerL() const;
 
+    // The phases as Vypocitat runs them, on the run's own segments (clUsekyBehu.h); the public
+    // ones above hand their RUsek over to these and take them back.
+    void RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad, std::vector<bool>& paCasovane) const;
+    void PolozitOmezeni(TUsekyBehu& paUseky, const RPolohyCasovani& paPolohy) const;
+    void NormativniPruchod(TUsekyBehu& paUseky) const;
+    void ZpetnyPruchod(TUsekyBehu& paUseky, TCasovaneHranice& paHranice) const;
+    void DoprednyPruchod(TUsekyBehu& paUseky, TCasovaneHranice& paHranice) const;
+    void CasovyPruchod(const TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
+                       const std::vector<bool>& paCasovane) const;
+    std::int32_t DobaJizdyUseku(double paZacatek, double paKonec, double paVstupni, double paVystupni,
+                                double paNejvyssi, std::int32_t paSklon) const;
+    // The reason of a station's or junction's restriction, or the message why it cannot be laid.
+    static RDuvodOmezeni OveritOmezeniDopravny(const ROmezeniDopravny& paOmezeni, bool paSmerL);
+    // PolohaZastaveni* with Zastavuje already asked.
+    double PolohaZastaveniDopravny(const TDopravna* paDopravna, std::int32_t paKolej, bool paSmerL,
+                                   bool paZastavuje) const;
+    double PolohaZastaveniZastavky(const TZastavka* paZastavka, std::int32_t paKolej, bool paSmerL,
+                                   bool paZastavuje) const;
+    // MaximalniRychlost for the train's weight, from a table made once per run while Vypocitat runs.
+    void PripravitNormativ();
+    std::int32_t RychlostNormativu(std::int32_t paSklon) const;
+
     // Situace.Zastaveni as a set, valid only while Vypocitat runs.
     TPlochaTabulka<std::string_view, bool, std::hash<std::string_view>> ZastaveniBehem_;
     bool Bezi_ = false;
+    std::array<std::int32_t, 61> NormativBehu_{}; // by gradient + 30; -1: ask MaximalniRychlost
 };
 
 extern TVypocet Vypocet;

@@ -64,23 +64,28 @@ double TVypocet::DosazenaRychlost(double paRychlost1, double paZrychleni, double
 }
 
 std::int32_t TVypocet::DobaJizdyUseku(const RUsek& paUsek) const {
-    if (paUsek.Konec - paUsek.Zacatek == 0)
+    return DobaJizdyUseku(paUsek.Zacatek, paUsek.Konec, paUsek.VstupniRychlost, paUsek.VystupniRychlost,
+                          paUsek.NejvyssiRychlost, paUsek.Sklon);
+}
+
+std::int32_t TVypocet::DobaJizdyUseku(double paZacatek, double paKonec, double paVstupni, double paVystupni,
+                                      double paNejvyssi, std::int32_t paSklon) const {
+    if (paKonec - paZacatek == 0)
         return 0;
     if (!Situace)
         throw EChyba("Není zadána situace výpočtu.");
-    const double vN = MaximalniRychlost(paUsek.Sklon, Situace->Vaha);
-    const double vi = paUsek.VstupniRychlost;
-    const double vo = paUsek.VystupniRychlost;
-    const double vl = paUsek.NejvyssiRychlost;
-    const double sklon = paUsek.Sklon / 100.0;
+    const double vN = RychlostNormativu(paSklon);
+    const double vi = paVstupni;
+    const double vo = paVystupni;
+    const double vl = paNejvyssi;
+    const double sklon = paSklon / 100.0;
 
     const bool zrychluje = vi < vl;
     const bool brzdi = vo < vl;
     const bool vNormativu = vl <= vN;
     const double a = Situace->Zrychleni - sklon;
     const double d = Situace->Zpomaleni + sklon;
-    const double L =
-        CeleCislo(std::fabs(paUsek.Konec - paUsek.Zacatek) * 1000, "Délka úseku je mimo rozsah!");
+    const double L = CeleCislo(std::fabs(paKonec - paZacatek) * 1000, "Délka úseku je mimo rozsah!");
     const double v = vNormativu ? vl : vN;
 
     // Entering above the normative speed, the train slows down to it by the gradient alone.

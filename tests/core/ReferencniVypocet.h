@@ -4,6 +4,7 @@
 // computation must give the same segments bit for bit; the differential tests compare against these.
 #include "computation/clSituace.h"
 #include "computation/clVypocet.h"
+#include "model/clChyba.h"
 #include "model/clRychlostnik.h"
 #include "model/clSklonovnik.h"
 
@@ -180,6 +181,168 @@ inline void DoprednyPruchod(RUsekArray& paUseky, const RPolohyCasovani& paPolohy
             ++g;
         }
     }
+}
+
+// Element i of the array, or the message of reading outside it.
+inline RUsek& Prvek(RUsekArray& paPole, long long i) {
+    if (i < 0 || static_cast<unsigned long long>(i) >= paPole.size())
+        throw EChyba(FormatZpravy("Index %lld je mimo rozsah pole!", i));
+    return paPole[static_cast<size_t>(i)];
+}
+
+inline void SpojitKusy(RUsek& paPred, RUsek& paZa) {
+    const double v = std::min(
+        {paPred.VystupniRychlost, paZa.VstupniRychlost, paPred.NejvyssiRychlost, paZa.NejvyssiRychlost});
+    paPred.VystupniRychlost = v;
+    paZa.VstupniRychlost = v;
+}
+
+inline void DuvodNizsiho(RUsek& paUsek, const RUsek& paDalsi) {
+    if (paDalsi.NejvyssiRychlost < paUsek.NejvyssiRychlost)
+        paUsek.Duvod = paDalsi.Duvod;
+}
+
+inline void DuvodOmezeni(RUsek& paUsek, double paRychlost, const RDuvodOmezeni* paDuvod) {
+    if (paDuvod && paRychlost < paUsek.NejvyssiRychlost)
+        paUsek.Duvod = *paDuvod;
+}
+
+// A restriction searching its anchor from the first segment, erasing and inserting in the middle.
+inline void OmezitRychlost(RUsekArray& paUseky, std::int32_t paRychlost, double paOd, double paDo,
+                           const RPolohyCasovani& paCasovane, const RDuvodOmezeni* paDuvod) {
+    const double r = paRychlost;
+    const bool rostouci = paOd < paDo;
+    const bool klesajici = paOd > paDo;
+    // a lies before b in the direction of the restriction.
+    const auto pred = [&](double a, double b) { return (rostouci && a < b) || (klesajici && a > b); };
+    const auto u = [&paUseky](long long i) -> RUsek& { return Prvek(paUseky, i); };
+    const auto pocet = [&paUseky] { return static_cast<long long>(paUseky.size()); };
+    const auto drzi = [&](long long k) {
+        return DrziCasovanyBod(paUseky, static_cast<size_t>(k), paCasovane);
+    };
+    const long long n = pocet();
+
+    long long i = -1;
+    bool odKonce = false;
+    for (long long k = 0; k < n && i < 0; ++k)
+        if (u(k).Konec == paDo) {
+            i = k;
+            odKonce = true;
+        }
+    for (long long k = 0; k < n && i < 0; ++k)
+        if (u(k).Zacatek == paOd)
+            i = k;
+    if (i < 0)
+        throw EChyba("Nepodařilo se najít odpovídající úsek!");
+
+    // Pieces kept apart by timed points inside the stretch; their boundaries are joined at the end.
+    long long kusu = 0;
+    if (!odKonce) {
+        const long long prvni = i;
+        for (;;) {
+            while (pred(u(i).Konec, paDo) && i + 1 < pocet() && !drzi(i)) {
+                RUsek& dalsi = u(i + 1);
+                RUsek& s = u(i);
+                PripojitCasti(s, dalsi);
+                DuvodNizsiho(s, dalsi);
+                s.VystupniRychlost = dalsi.VystupniRychlost;
+                s.Konec = dalsi.Konec;
+                s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, dalsi.NejvyssiRychlost);
+                paUseky.erase(paUseky.begin() + i + 1);
+            }
+            if (!pred(u(i).Konec, paDo)) {
+                const RUsek kopieI = u(i);
+                paUseky.insert(paUseky.begin() + i + 1, kopieI);
+                RUsek& s = u(i);
+                RUsek& kopie = u(i + 1);
+                kopie.Zacatek = paDo;
+                kopie.Sklon = s.Sklon;
+                s.Konec = paDo;
+                DuvodOmezeni(s, r, paDuvod);
+                s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, r);
+                s.VystupniRychlost = std::min(kopie.NejvyssiRychlost, r);
+                kopie.VstupniRychlost = s.NejvyssiRychlost;
+                break;
+            }
+            RUsek& s = u(i);
+            DuvodOmezeni(s, r, paDuvod);
+            s.NejvyssiRychlost = std::min(s.NejvyssiRychlost, r);
+            if (i + 1 == pocet()) {
+                // Past the end of the run: the restriction ends with the run.
+                s.VystupniRychlost = std::min(s.VystupniRychlost, s.NejvyssiRychlost);
+                break;
+            }
+            ++i;
+            ++kusu;
+        }
+        if (prvni > 0) {
+            RUsek& p = u(prvni - 1);
+            RUsek& s = u(prvni);
+            if (p.NejvyssiRychlost > s.NejvyssiRychlost) {
+                const double v = std::min(s.NejvyssiRychlost, p.VystupniRychlost);
+                p.VystupniRychlost = v;
+                s.VstupniRychlost = v;
+            } else {
+                const double v = std::min(p.NejvyssiRychlost, p.VystupniRychlost);
+                s.VstupniRychlost = v;
+                p.VystupniRychlost = v;
+            }
+        }
+        for (long long k = prvni; k < prvni + kusu; ++k)
+            SpojitKusy(u(k), u(k + 1));
+        return;
+    }
+
+    for (;;) {
+        while (i > 0 && pred(paOd, u(i).Zacatek) && !drzi(i - 1)) {
+            RUsek& p = u(i - 1);
+            const RUsek& s = u(i);
+            PripojitCasti(p, s);
+            DuvodNizsiho(p, s);
+            p.VystupniRychlost = s.VystupniRychlost;
+            p.Konec = s.Konec;
+            p.NejvyssiRychlost = std::min(p.NejvyssiRychlost, s.NejvyssiRychlost);
+            paUseky.erase(paUseky.begin() + i);
+            --i;
+        }
+        if (!(i > 0 && pred(paOd, u(i).Zacatek)))
+            break;
+        RUsek& s = u(i);
+        DuvodOmezeni(s, r, paDuvod);
+        s.NejvyssiRychlost = std::min(r, s.NejvyssiRychlost);
+        s.VystupniRychlost = std::min(r, s.VystupniRychlost);
+        --i;
+        ++kusu;
+    }
+    const RUsek kopieI = u(i);
+    paUseky.insert(paUseky.begin() + i + 1, kopieI);
+    ++i;
+    RUsek& p = u(i - 1);
+    RUsek& kopie = u(i);
+    kopie.Zacatek = paOd;
+    kopie.Sklon = p.Sklon;
+    p.Konec = paOd;
+    DuvodOmezeni(kopie, r, paDuvod);
+    kopie.NejvyssiRychlost = std::min(r, p.NejvyssiRychlost);
+    kopie.VstupniRychlost = kopie.NejvyssiRychlost;
+    kopie.VystupniRychlost = std::min(r, kopie.VystupniRychlost);
+    p.VystupniRychlost = kopie.VstupniRychlost;
+    const long long posledni = i + kusu;
+    if (posledni + 1 < pocet()) {
+        RUsek& s = u(posledni);
+        RUsek& dalsi = u(posledni + 1);
+        if (s.NejvyssiRychlost > dalsi.NejvyssiRychlost) {
+            const double v = std::min(dalsi.NejvyssiRychlost, s.VystupniRychlost);
+            s.VystupniRychlost = v;
+            dalsi.VstupniRychlost = v;
+        } else {
+            const double v = std::min(s.NejvyssiRychlost, s.VystupniRychlost);
+            dalsi.VstupniRychlost = v;
+            s.VystupniRychlost = v;
+        }
+    }
+    for (long long k = i; k < posledni; ++k)
+        SpojitKusy(u(k), u(k + 1));
 }
 
 } // namespace referencni

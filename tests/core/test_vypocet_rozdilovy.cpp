@@ -4,7 +4,9 @@
 // segment must agree bit for bit, and so must every message.
 #include "ReferencniVypocet.h"
 #include "ZpravaChyby.h"
+#include "computation/clOmezovani.h"
 #include "computation/clSituace.h"
+#include "computation/clUsekyBehu.h"
 #include "computation/clVkladaniZnacek.h"
 #include "computation/clVypocet.h"
 #include "normative/clNormativ.h"
@@ -102,6 +104,41 @@ struct Rozdilovy : ::testing::Test {
                 std::swap(u[static_cast<size_t>(Cislo(0, n - 1))].Zacatek, u.back().Zacatek);
         return u;
     }
+    // Parts of earlier merges on some segments, which restrictions must carry and extend.
+    void PridatCasti(RUsekArray& u) {
+        for (RUsek& s : u)
+            if (Cislo(0, 5) == 0)
+                for (int k = Cislo(1, 2); k > 0; --k)
+                    s.Casti.push_back({s.Zacatek, s.Konec, Rychlost(), s.Duvod});
+    }
+    // A restriction from paOd to paDo: its ends mostly on boundaries of the run (so that it finds
+    // its anchor by either end), now and then past the end, reversed, of no length or nowhere.
+    struct ROmezeni {
+        std::int32_t Rychlost;
+        double Od, Do;
+        RDuvodOmezeni Duvod;
+        bool SDuvodem;
+    };
+    ROmezeni Omezeni(const RUsekArray& u, bool smerL) {
+        const auto hranice = [&] {
+            const RUsek& s = u[static_cast<size_t>(Cislo(0, static_cast<int>(u.size()) - 1))];
+            return Cislo(0, 1) ? s.Zacatek : s.Konec;
+        };
+        const auto poloha = [&] { return Cislo(0, 4) ? hranice() : 0.05 * Cislo(-20, 420); };
+        ROmezeni o{Z<int>({30, 40, 60, 80, 100, 160}), poloha(), poloha(), {}, Cislo(0, 3) != 0};
+        const bool veSmeru = smerL ? o.Od <= o.Do : o.Od >= o.Do;
+        if (!veSmeru && Cislo(0, 4))
+            std::swap(o.Od, o.Do);
+        if (Cislo(0, 9) == 0)
+            o.Do = smerL ? u.back().Konec + 0.3 : u.back().Konec - 0.3;
+        if (Cislo(0, 15) == 0)
+            o.Do = o.Od;
+        o.Duvod.Druh = EDuvodOmezeni::Dopravna;
+        o.Duvod.Rychlost = o.Rychlost;
+        o.Duvod.Poloha = o.Od;
+        o.Duvod.Platnost = o.Do;
+        return o;
+    }
     double Poloha(const RUsekArray& u) {
         if (Cislo(0, 3) == 0)
             return Z<double>({u.front().Zacatek, u.back().Konec, u[u.size() / 2].Zacatek});
@@ -181,7 +218,7 @@ TEST_F(Rozdilovy, PostsAtOnceMatchOneAtATime) {
 
 TEST_F(Rozdilovy, StartsOutOfOrderAreRecognised) {
     // Only in order may the batch be used; out of order the computation inserts one at a time.
-    EXPECT_TRUE(ZacatkyVeSmeru({}, true));
+    EXPECT_TRUE(ZacatkyVeSmeru(RUsekArray{}, true));
     for (bool smerL : {true, false}) {
         RUsekArray u(3);
         u[0].Zacatek = smerL ? 0 : 9;
@@ -228,5 +265,83 @@ TEST_F(Rozdilovy, PassesMatchMergingOneAtATime) {
         Stejne(skutecne, ocekavane);
         if (HasFailure())
             return;
+    }
+}
+
+TEST_F(Rozdilovy, RestrictionsMatchSearchingFromTheFirstSegment) {
+    // One restriction after another on the same segments, as a run lays them: through the public
+    // operation one at a time, and through one TOmezovani held over them all (its gap and its
+    // order carried from one to the next). Both against the reference, also when one fails.
+    for (int pokus = 0; pokus < 6000; ++pokus) {
+        const bool smerL = Cislo(0, 1);
+        RUsekArray puvodni = Useky(smerL, Cislo(0, 5) != 0);
+        PridatCasti(puvodni);
+        RPolohyCasovani casovane;
+        if (Cislo(0, 3))
+            for (const RUsek& u : puvodni)
+                if (Cislo(0, 2) == 0)
+                    casovane.push_back(Cislo(0, 1) ? u.Konec : u.Zacatek);
+        if (Cislo(0, 5) == 0)
+            casovane.push_back(-0.0);
+        std::vector<ROmezeni> omezeni;
+        for (int k = Cislo(1, 8); k > 0; --k)
+            omezeni.push_back(Omezeni(puvodni, smerL));
+        if (Cislo(0, 1))
+            std::sort(omezeni.begin(), omezeni.end(), [&](const ROmezeni& a, const ROmezeni& b) {
+                return smerL ? a.Od < b.Od : a.Od > b.Od;
+            });
+        SCOPED_TRACE("pokus " + std::to_string(pokus));
+
+        RUsekArray ocekavane = puvodni;
+        const std::string chybaReference = Chyba([&] {
+            for (const ROmezeni& o : omezeni)
+                referencni::OmezitRychlost(ocekavane, o.Rychlost, o.Od, o.Do, casovane,
+                                           o.SDuvodem ? &o.Duvod : nullptr);
+        });
+        RUsekArray jednotlive = puvodni;
+        const std::string chybaJednotlive = Chyba([&] {
+            for (const ROmezeni& o : omezeni)
+                TVypocet::OmezitRychlost(jednotlive, o.Rychlost, o.Od, o.Do, casovane,
+                                         o.SDuvodem ? &o.Duvod : nullptr);
+        });
+        TUsekyBehu behu(puvodni);
+        const std::string chybaNaraz = Chyba([&] {
+            TOmezovani omezovani(behu, casovane);
+            for (const ROmezeni& o : omezeni)
+                omezovani.Omezit(o.Rychlost, o.Od, o.Do, o.SDuvodem ? &o.Duvod : nullptr);
+        });
+        EXPECT_EQ(chybaJednotlive, chybaReference);
+        EXPECT_EQ(chybaNaraz, chybaReference);
+        Stejne(jednotlive, ocekavane);
+        Stejne(behu.Vysledek(), ocekavane);
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_F(Rozdilovy, RestrictionsKeepTheirAnchorOnRunsOfEqualPositions) {
+    // Segments of no length side by side: the anchor is the first of those ending (else starting)
+    // at the place, whichever way the run goes, and a restriction there and past the end.
+    for (bool smerL : {true, false}) {
+        const double k = smerL ? 1 : -1;
+        RUsekArray puvodni(6);
+        const double hranice[] = {0, 1, 1, 1, 2, 2, 3};
+        for (size_t i = 0; i < puvodni.size(); ++i) {
+            puvodni[i].Zacatek = k * hranice[i];
+            puvodni[i].Konec = k * hranice[i + 1];
+            puvodni[i].VstupniRychlost = puvodni[i].VystupniRychlost = puvodni[i].NejvyssiRychlost = 100;
+        }
+        for (const auto& [od, po] : std::vector<std::pair<double, double>>{
+                 {0, 1}, {1, 2}, {1, 1}, {2, 2}, {0.5, 2}, {1, 2.5}, {2, 5}, {1, 9}, {0.5, 0.7}}) {
+            SCOPED_TRACE(std::to_string(od) + " " + std::to_string(po) + (smerL ? " L" : " S"));
+            RUsekArray ocekavane = puvodni;
+            const RPolohyCasovani casovane{k * 1, k * 2};
+            const std::string chybaReference =
+                Chyba([&] { referencni::OmezitRychlost(ocekavane, 40, k * od, k * po, casovane, nullptr); });
+            RUsekArray skutecne = puvodni;
+            EXPECT_EQ(Chyba([&] { TVypocet::OmezitRychlost(skutecne, 40, k * od, k * po, casovane); }),
+                      chybaReference);
+            Stejne(skutecne, ocekavane);
+        }
     }
 }
