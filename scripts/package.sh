@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # package.sh [BUILD-DIR] — builds the Debian package from BUILD-DIR (default: build), unpacks it
 # into a scratch root and runs the installed programs there: --version, and a computation on the
-# installed sample line, which must give what the build tree's jizdomer-cli gives.
+# installed sample line, which must give what the build tree's jizdomer-cli gives, with its
+# diagram drawn by the installed drawing program; the installed jizdomer-cli needs no Qt.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/${1:-build}"
@@ -14,7 +15,7 @@ trap 'rm -rf "$koren"' EXIT
 dpkg -x "$deb" "$koren"
 echo "$(basename "$deb"): Depends: $(dpkg-deb -f "$deb" Depends)"
 
-for f in usr/bin/jizdomer usr/bin/jizdomer-cli \
+for f in usr/bin/jizdomer usr/bin/jizdomer-cli usr/libexec/jizdomer/jizdomer-cli-kresleni \
          usr/share/jizdomer/images/L.bmp usr/share/jizdomer/routes/lesna_kamenec.csv \
          usr/share/jizdomer/normatives/zakladni.csv \
          usr/share/applications/cz.jizdomer.jizdomer.desktop usr/share/metainfo/cz.jizdomer.jizdomer.metainfo.xml \
@@ -29,13 +30,20 @@ verze=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ "$("$koren/usr/bin/jizdomer-cli" --version)" = "jizdomer-cli $verze" ]
 [ "$("$koren/usr/bin/jizdomer" --version)" = "jizdomer $verze" ]
 
+if ldd "$koren/usr/bin/jizdomer-cli" | grep -q libQt6; then
+  echo "Nainstalovaný jizdomer-cli potřebuje ke startu Qt" >&2; exit 1
+fi
+
+# $1 program, $2 data folder, $3 diagram file
 vypocet() {
   "$1" vypocet --trat "$2/routes/lesna_kamenec.csv" --normativ "$2/normatives/zakladni.csv" \
-    --z "Horní Lesná" --do Kamenice --zastavuje Kamenec --vystup text --oddelovac ,
+    --z "Horní Lesná" --do Kamenice --zastavuje Kamenec --vystup text --oddelovac , --grafikon "$3"
 }
-nainstalovany=$(cd / && vypocet "$koren/usr/bin/jizdomer-cli" "$koren/usr/share/jizdomer")
+nainstalovany=$(cd / && vypocet "$koren/usr/bin/jizdomer-cli" "$koren/usr/share/jizdomer" "$koren/nainstalovany.svg")
 cli=$(find "$build" -name jizdomer-cli -type f -perm -u+x -not -path "$build/balicek/*" | head -n 1)
-sestaveny=$(vypocet "$cli" "$root")
+sestaveny=$(vypocet "$cli" "$root" "$koren/sestaveny.svg")
 [ "$nainstalovany" = "$sestaveny" ] || { echo "Nainstalovaný jizdomer-cli počítá jinak" >&2; exit 1; }
+cmp -s "$koren/nainstalovany.svg" "$koren/sestaveny.svg" ||
+  { echo "Nainstalovaný jizdomer-cli kreslí grafikon jinak" >&2; exit 1; }
 echo "$nainstalovany" | tail -n 1
 echo "Balíček je v pořádku."

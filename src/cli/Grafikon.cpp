@@ -5,6 +5,7 @@
 #include "grafikon/clProfilRychlosti.h"
 #include "grafikon/clZapisExportu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -55,16 +56,18 @@ private:
 
 } // namespace
 
-RVysledekZapisu UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat,
-                               const RJizdniRad& paJizdniRad, const TSituace& paSituace, int paSirka,
-                               int paVyska, const RVolbyZapisu& paVolby) {
+RVysledekZapisu UlozitPopisGrafikonu(const std::string& paSoubor, const RPopisGrafikonu& paPopis, int paSirka,
+                                     int paVyska, const RVolbyZapisu& paVolby) {
     const TAplikaceKresleni aplikace;
     const QString soubor = QString::fromStdString(paSoubor);
     QByteArray obsah;
     const EFormatGrafikonu format = FormatPodleJmena(soubor);
     if (format == EFormatGrafikonu::Png) {
         // The main window's picture, pixel for pixel.
-        const QImage obrazek = NakreslitGrafikon(paTrat, paJizdniRad, paSituace, paSirka, paVyska);
+        QImage obrazek(std::max(1, paSirka), std::max(1, paVyska), QImage::Format_RGB32);
+        obrazek.fill(Qt::white);
+        TPlatno platno(&obrazek);
+        KresliGrafikon(platno, paPopis);
         QBuffer buffer(&obsah);
         buffer.open(QIODevice::WriteOnly);
         if (!obrazek.save(&buffer, "PNG"))
@@ -72,13 +75,19 @@ RVysledekZapisu UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat,
                     "obrázek nelze převést do PNG", false};
     } else {
         // Vector output: the scalable diagram, the size in pixels (SVG) or points (PDF).
-        const RPopisGrafikonu popis = PopsatGrafikon(paTrat, paJizdniRad, paSituace);
         const QString nadpis = QStringLiteral("Grafikon jízdy");
         obsah = format == EFormatGrafikonu::Svg
-                    ? GrafikonSvg(popis, CelyPohled(popis), QSize(paSirka, paVyska), nadpis)
-                    : GrafikonPdf(popis, CelyPohled(popis), QSizeF(paSirka, paVyska), nadpis);
+                    ? GrafikonSvg(paPopis, CelyPohled(paPopis), QSize(paSirka, paVyska), nadpis)
+                    : GrafikonPdf(paPopis, CelyPohled(paPopis), QSizeF(paSirka, paVyska), nadpis);
     }
     return ZapsatExport(soubor, obsah, paVolby);
+}
+
+RVysledekZapisu UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat,
+                               const RJizdniRad& paJizdniRad, const TSituace& paSituace, int paSirka,
+                               int paVyska, const RVolbyZapisu& paVolby) {
+    return UlozitPopisGrafikonu(paSoubor, PopsatGrafikon(paTrat, paJizdniRad, paSituace), paSirka, paVyska,
+                                paVolby);
 }
 
 RVysledekZapisu UlozitProfil(const std::string& paSoubor, const TSituace& paSituace,

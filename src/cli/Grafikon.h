@@ -1,8 +1,12 @@
 #pragma once
-// The time–distance diagram of a run as a file: PNG (the main window's picture), SVG or PDF (the
-// scalable diagram), picked by the file name's extension.
+// The pictures of jizdomer-cli as files: the time–distance diagram as PNG (the main window's
+// picture), SVG or PDF (the scalable diagram), picked by the file name's extension, and the speed
+// profile. They need Qt Gui, which jizdomer-cli itself does not load: the drawing program
+// (jizdomer-cli-kresleni, see PredaniKresleni.h) implements them; in jizdomer-cli they report why
+// that program could not be started.
 #include "computation/clSituace.h"
 #include "computation/clVypocet.h"
+#include "grafikon/clPopisGrafikonu.h"
 #include "storage/BezpecnyZapis.h"
 
 #include <string>
@@ -11,8 +15,14 @@ class TTrat;
 
 namespace cli {
 
-// Draws on the offscreen platform (no display needed) in the format the name asks for (PNG, SVG,
-// PDF) and writes it through ZapsatSouborBezpecne with paVolby; its result says why a write failed.
+// Any diagram description (one run or many) in the format the name asks for: PNG drawn as the main
+// window draws its picture, paSirka × paVyska pixels; SVG and PDF the scalable diagram, the size in
+// pixels or points. Drawn on the offscreen platform (no display needed) and written through
+// ZapsatSouborBezpecne with paVolby; the result says why a write failed.
+RVysledekZapisu UlozitPopisGrafikonu(const std::string& paSoubor, const RPopisGrafikonu& paPopis, int paSirka,
+                                     int paVyska, const RVolbyZapisu& paVolby = {});
+
+// The diagram of one computed run (PopsatGrafikon), written as above.
 RVysledekZapisu UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat,
                                const RJizdniRad& paJizdniRad, const TSituace& paSituace, int paSirka,
                                int paVyska, const RVolbyZapisu& paVolby = {});

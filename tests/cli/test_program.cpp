@@ -19,10 +19,10 @@ std::string Uvozovky(const std::string& paText) {
     return out + "'";
 }
 
-// Runs the program in paSlozka with paArgumenty; standard error goes to a file of paDocasna.
+// Runs paProgram in paSlozka with paArgumenty; standard error goes to a file of paDocasna.
 RBeh SpustitProgram(const std::vector<std::string>& paArgumenty, const std::filesystem::path& paSlozka,
-                    const TDocasnaSlozka& paDocasna) {
-    std::string prikaz = "cd " + Uvozovky(paSlozka.string()) + " && " + Uvozovky(Program.string());
+                    const TDocasnaSlozka& paDocasna, const std::filesystem::path& paProgram = Program) {
+    std::string prikaz = "cd " + Uvozovky(paSlozka.string()) + " && " + Uvozovky(paProgram.string());
     for (const std::string& a : paArgumenty)
         prikaz += " " + Uvozovky(a);
     prikaz += " 2>" + Uvozovky(paDocasna.Soubor("stderr"));
@@ -98,6 +98,97 @@ TEST(Program, GrafikonNezavisiNaMeritkuDispleje) {
     ::unsetenv("QT_SCALE_FACTOR");
     EXPECT_FALSE(obycejny.empty());
     EXPECT_TRUE(obycejny == dvojity) << "QT_SCALE_FACTOR=2 changed the picture";
+}
+
+// The standard output of a shell command.
+std::string Vystup(const std::string& paPrikaz) {
+    FILE* p = ::popen(paPrikaz.c_str(), "r");
+    std::string vystup;
+    if (!p)
+        return vystup;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+        vystup.append(buf, n);
+    ::pclose(p);
+    return vystup;
+}
+
+TEST(Program, StartujeBezQtAKresliKresliciCasti) {
+    const std::string bezQt = Vystup("ldd " + Uvozovky(Program.string()));
+    const std::string kresleni =
+        Vystup("ldd " + Uvozovky((Program.parent_path() / "jizdomer-cli-kresleni").string()));
+    EXPECT_NE(bezQt.find("libstdc++"), std::string::npos) << bezQt;
+    EXPECT_EQ(bezQt.find("libQt6"), std::string::npos) << bezQt;
+    EXPECT_NE(kresleni.find("libQt6Gui"), std::string::npos) << kresleni;
+
+    // Every picture, with the rows and the streams, as the commands draw it in this process.
+    TDocasnaSlozka d;
+    const std::vector<std::string> zaklad = {"vypocet",
+                                             "--trat",
+                                             "routes/priklad.csv",
+                                             "--normativ",
+                                             "normatives/zakladni.csv",
+                                             "--z",
+                                             "A",
+                                             "--do",
+                                             "B",
+                                             "--oddelovac",
+                                             ",",
+                                             "--vystup",
+                                             "text"};
+    for (const char* soubor : {"g.png", "g.svg", "g.pdf", "p.png", "p.svg"}) {
+        const bool profil = soubor[0] == 'p';
+        std::vector<std::string> a = zaklad;
+        a.insert(a.end(), {profil ? "--profil" : "--grafikon", d.Soubor(std::string("proces_") + soubor)});
+        const RBeh proces = SpustitProgram(a, Program.parent_path(), d);
+        a.back() = d.Soubor(std::string("knihovna_") + soubor);
+        a[2] = Priklad;
+        a[4] = Normativ;
+        const RBeh knihovna = Spustit(a);
+        EXPECT_EQ(proces.Status, 0) << soubor << proces.Chyby;
+        EXPECT_EQ(proces.Vystup, knihovna.Vystup) << soubor;
+        EXPECT_EQ(proces.Chyby, knihovna.Chyby) << soubor;
+        const std::string obsah = Precist(d.Soubor(std::string("proces_") + soubor));
+        EXPECT_FALSE(obsah.empty()) << soubor;
+        // PDF carries its creation time; the rest must be the same bytes.
+        if (std::string(soubor).ends_with(".pdf"))
+            EXPECT_EQ(obsah.rfind("%PDF-", 0), 0u);
+        else
+            EXPECT_TRUE(obsah == Precist(d.Soubor(std::string("knihovna_") + soubor))) << soubor;
+    }
+}
+
+TEST(Program, BezKresliciCastiVypiseRadkyARekneProc) {
+    // jizdomer-cli alone in a folder of its own: nothing beside it, nothing in ../libexec/jizdomer.
+    TDocasnaSlozka d;
+    std::filesystem::create_directories(d.Cesta / "bin");
+    const std::filesystem::path samotny = d.Cesta / "bin" / "jizdomer-cli";
+    std::filesystem::copy_file(Program, samotny);
+    const std::string png = d.Soubor("g.png"), svg = d.Soubor("p.svg");
+    const std::string kde = "(hledána v " + (d.Cesta / "bin" / "jizdomer-cli-kresleni").string() + " a v " +
+                            (d.Cesta / "libexec" / "jizdomer" / "jizdomer-cli-kresleni").string() + ").";
+
+    RBeh b = SpustitProgram({"--version"}, d.Cesta, d, samotny);
+    EXPECT_EQ(b.Status, 0);
+    EXPECT_EQ(b.Vystup, cli::Verze());
+
+    b = SpustitProgram({"vypocet", "--trat", Priklad, "--normativ", Normativ, "--z", "A", "--do", "B",
+                        "--oddelovac", ",", "--grafikon", png, "--profil", svg},
+                       d.Cesta, d, samotny);
+    EXPECT_EQ(b.Status, 1);
+    EXPECT_EQ(b.Vystup, VypocetPrikladu().Vystup);
+    EXPECT_EQ(b.Chyby, "Grafikon se nepodařilo uložit do souboru " + png + ": Soubor " + png +
+                           " nelze nakreslit: kreslicí část jizdomer-cli-kresleni není nainstalována " + kde +
+                           "\nRychlostní profil se nepodařilo uložit do souboru " + svg + ": Soubor " + svg +
+                           " nelze nakreslit: kreslicí část jizdomer-cli-kresleni není nainstalována " + kde +
+                           "\n");
+    EXPECT_FALSE(std::filesystem::exists(png));
+    EXPECT_FALSE(std::filesystem::exists(svg));
+
+    // Bad options are still reported as bad options, before any drawing is tried.
+    b = SpustitProgram({"vypocet", "--trat", Priklad, "--grafikon", png}, d.Cesta, d, samotny);
+    EXPECT_EQ(b.Status, 2);
+    EXPECT_EQ(b.Chyby, "Chybí povinná volba --normativ.\n");
 }
 
 TEST(Program, VychoziOddelovacJeMistni) {
