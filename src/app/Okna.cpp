@@ -3,6 +3,7 @@
 #include "app/fCisloKoleje.h"
 #include "app/fMain.h"
 #include "app/fNormativ.h"
+#include "app/fVlaky.h"
 #include "dialogs/DialogyPrvku.h"
 #include "editor/fTrat.h"
 
@@ -21,13 +22,20 @@ TOkna::TOkna() {
     NormativForm = Normativ_.get();
     CisloKoleje_ = std::make_unique<TCisloKolejeForm>(Main_.get());
     CisloKolejeForm = CisloKoleje_.get();
+    Vlaky_ = std::make_unique<TVlakyForm>(Main_.get());
+    VlakyForm = Vlaky_.get();
+    // The list takes its trains from the main window.
+    Vlaky_->ZHlavnihoOkna = [m = Main_.get()](RVlak& paVlak) { return m->VlakZOkna(paVlak); };
+    Vlaky_->SouborTrate = [m = Main_.get()] { return m->TratJeVSouboru ? m->SouborTrate : QString(); };
 }
 
 TOkna::~TOkna() {
+    VlakyForm = nullptr;
     CisloKolejeForm = nullptr;
     NormativForm = nullptr;
     TratForm = nullptr;
     MainForm = nullptr;
+    Vlaky_.reset();
     CisloKoleje_.reset();
     Normativ_.reset();
     Trat_.reset();

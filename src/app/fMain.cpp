@@ -3,6 +3,7 @@
 #include "app/Nastaveni.h"
 #include "app/fCisloKoleje.h"
 #include "app/fNormativ.h"
+#include "app/fVlaky.h"
 #include "computation/clCesta.h"
 #include "computation/clPripravaVypoctu.h"
 #include "dialogs/Pomocne.h"
@@ -20,6 +21,8 @@
 #include "result/fProfil.h"
 #include "storage/Cisla.h"
 #include "storage/dmTrat.h"
+#include "vlaky/clBodyZCesty.h"
+#include "vlaky/clVlak.h"
 
 #include <algorithm>
 #include <cmath>
@@ -242,6 +245,7 @@ void TMainForm::VytvoritMenu() {
     miGrafikon->setEnabled(false); // until a run has been computed
     miProfil = polozka(situace, "miProfil", QStringLiteral("&Rychlostní profil…"), {}, true);
     miProfil->setEnabled(false); // until a run has been computed whole
+    miVlaky = polozka(situace, "miVlaky", QStringLiteral("&Vlaky…"), {}, true);
 
     QMenu* trat = menu("miTrat", QStringLiteral("&Trať"));
     miTrat = trat->menuAction();
@@ -276,6 +280,7 @@ void TMainForm::VytvoritMenu() {
     Pripojit(miPocitat, [this] { miPocitatClick(); });
     Pripojit(miGrafikon, [this] { miGrafikonClick(); });
     Pripojit(miProfil, [this] { miProfilClick(); });
+    Pripojit(miVlaky, [this] { miVlakyClick(); });
     Pripojit(miTratNova, [this] { miTratNovaClick(); });
     Pripojit(miTratNacist, [this] { miTratNacistClick(); });
     Pripojit(miTratUlozit, [this] { miTratUlozitClick(); });
@@ -431,7 +436,9 @@ void TMainForm::ObnovitPole() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* paUdalost) {
-    if (RozhodnoutOZmenach() == TRozhodnuti::Zrusit) {
+    // One question per thing changed: the line, then the train list.
+    if (RozhodnoutOZmenach() == TRozhodnuti::Zrusit ||
+        (VlakyForm && VlakyForm->RozhodnoutOZmenach() == TVlakyForm::ERozhodnuti::Zrusit)) {
         paUdalost->ignore();
         return;
     }
@@ -466,6 +473,8 @@ void TMainForm::ObnovitTrat() {
     // Z: and Do: keep their texts over a new line, as they always have.
     VyprazdnitCestu();
     PredatTratEditoru();
+    if (VlakyForm)
+        VlakyForm->ZahoditVysledky();
 }
 
 void TMainForm::NastavitCestu(const RCesta& paCesta) {
@@ -540,6 +549,9 @@ void TMainForm::miTratEditovatClick() {
     TratForm->Editovat();
     TratNactena = false;
     SledovatCestu();
+    // The trains' times were computed on the line as it was.
+    if (VlakyForm)
+        VlakyForm->ZahoditVysledky();
     ObnovitNadpis();
 }
 
@@ -644,6 +656,8 @@ void TMainForm::miTratNovaClick() {
         !Hlaseni.Dotaz(QStringLiteral("Trať existuje"),
                        QStringLiteral("Má se existující trať zahodit a vytvořit prázdná?"), this))
         return;
+    if (!ZavritVlaky())
+        return;
     try {
         Main.NovaTrat();
         TratJeVSouboru = false;
@@ -666,6 +680,8 @@ void TMainForm::OtevritTrat(const QString* paSoubor) {
     if (rozhodnuti == TRozhodnuti::Nezmenena && Main.Trat &&
         !Hlaseni.Dotaz(QStringLiteral("Trať existuje"),
                        QStringLiteral("Má se existující trať zahodit a vytvořit prázdná?"), this))
+        return;
+    if (!ZavritVlaky())
         return;
     try {
         Main.NovaTrat();
@@ -831,6 +847,15 @@ TMainForm::TRozhodnuti TMainForm::RozhodnoutOZmenach() {
     return TratZmenena() ? TRozhodnuti::Zrusit : TRozhodnuti::Pokracovat;
 }
 
+bool TMainForm::ZavritVlaky() {
+    if (!VlakyForm)
+        return true;
+    if (VlakyForm->RozhodnoutOZmenach() == TVlakyForm::ERozhodnuti::Zrusit)
+        return false;
+    VlakyForm->ZavritSeznam();
+    return true;
+}
+
 bool TMainForm::SouborovyPrikaz(const std::function<RVysledekSouboru()>& paPrikaz, const QString& paUspech,
                                 const std::function<QString(const QString&)>& paNeuspech) {
     const RVysledekSouboru vysledek = paPrikaz();
@@ -888,6 +913,8 @@ void TMainForm::OtevritNormativ(const QString* paSoubor) {
         }
     }
     lblNormativ->setText(JmenoSouboru(SouborNormativu));
+    if (VlakyForm)
+        VlakyForm->ZahoditVysledky();
     OpenDialog1.Soubor.clear();
     OpenDialog1.PocatecniSlozka.clear();
     ObnovitNedavne();
@@ -975,6 +1002,22 @@ void TMainForm::ZeptatSeNaKoleje() {
     zeptatStanice(Cesta.Dopravny.back());
 }
 
+RDataVlaku TMainForm::DataVlakuZPoli() const {
+    RDataVlaku vlak;
+    vlak.PocatecniRychlost = rbInProjizdi->isChecked() ? CeleZPole(edtInRychlost) : 0;
+    vlak.KoncovaRychlost = rbOutProjizdi->isChecked() ? CeleZPole(edtOutRychlost) : 0;
+    // Read in the order of the situation's fields, so that the first bad field is the one reported.
+    vlak.Vaha = CeleZPole(ledVaha);
+    vlak.DelkaVlaku = CeleZPole(ledDelkaVlaku);
+    vlak.StanovenaRychlost = CeleZPole(ledStanovenaRychlost);
+    vlak.Osobni = OsobniVlak;
+    vlak.Zrychleni = RealneZPole(ledZrychleni);
+    vlak.Zpomaleni = RealneZPole(ledZpomaleni);
+    vlak.PobytStanice = CeleZPole(ledPobytStanice);
+    vlak.PobytZastavka = CeleZPole(ledPobytZastavka);
+    return vlak;
+}
+
 void TMainForm::miPocitatClick() {
     if (!Main.Trat) {
         Hlaseni.Zprava(QStringLiteral("Není vytvořena trať!"));
@@ -1006,22 +1049,10 @@ void TMainForm::miPocitatClick() {
     zadani.Trat = Main.Trat.get();
     zadani.Normativ = Main.Normativ.get();
     zadani.Cesta = Cesta;
-    RDataVlaku& vlak = zadani.Vlak;
-    vlak.PocatecniRychlost = rbInProjizdi->isChecked() ? CeleZPole(edtInRychlost) : 0;
-    vlak.KoncovaRychlost = rbOutProjizdi->isChecked() ? CeleZPole(edtOutRychlost) : 0;
+    zadani.Vlak = DataVlakuZPoli();
     for (int i = 0; i < clbStanice->Pocet(); ++i)
         if (clbStanice->Zaskrtnuto(i))
             zadani.Zastavuje.push_back(clbStanice->Text(i).toStdString());
-
-    // Read in the order of the situation's fields, so that the first bad field is the one reported.
-    vlak.Vaha = CeleZPole(ledVaha);
-    vlak.DelkaVlaku = CeleZPole(ledDelkaVlaku);
-    vlak.StanovenaRychlost = CeleZPole(ledStanovenaRychlost);
-    vlak.Osobni = OsobniVlak;
-    vlak.Zrychleni = RealneZPole(ledZrychleni);
-    vlak.Zpomaleni = RealneZPole(ledZpomaleni);
-    vlak.PobytStanice = CeleZPole(ledPobytStanice);
-    vlak.PobytZastavka = CeleZPole(ledPobytZastavka);
 
     RVysledekVypoctu vysledek = ProvestVypocet(zadani);
     if (vysledek.Vysledek != EVysledekVypoctu::Spocitano)
@@ -1084,6 +1115,45 @@ void TMainForm::miGrafikonClick() {
     GrafikonForm->show();
     GrafikonForm->raise();
     GrafikonForm->activateWindow();
+}
+
+// --- the train list ---
+
+void TMainForm::miVlakyClick() {
+    if (!VlakyForm)
+        return;
+    VlakyForm->show();
+    VlakyForm->raise();
+    VlakyForm->activateWindow();
+}
+
+bool TMainForm::VlakZOkna(RVlak& paVlak) {
+    if (!Main.Trat) {
+        Hlaseni.Zprava(QStringLiteral("Není vytvořena trať!"));
+        return false;
+    }
+    if (Cesta.Useky.empty()) {
+        Hlaseni.Zprava(QStringLiteral("Není vybrána cesta!"));
+        return false;
+    }
+    RVlak vlak = paVlak;
+    try {
+        OveritCestu(*Main.Trat, Cesta);
+        vlak.Data = DataVlakuZPoli();
+        StringArray zastavuje;
+        for (int i = 0; i < clbStanice->Pocet(); ++i)
+            if (clbStanice->Zaskrtnuto(i))
+                zastavuje.push_back(clbStanice->Text(i).toStdString());
+        vlak.Body = BodyZCesty(Cesta, zastavuje, vlak.Data, paVlak.Body);
+        // What the list's file could not hold is refused here, not at the next save.
+        KontrolaVlaku(vlak);
+    } catch (const EChyba& e) {
+        Hlaseni.Zprava(QStringLiteral("Vlak se z hlavního okna nepodařilo převzít: ") +
+                       QString::fromStdString(e.what()));
+        return false;
+    }
+    paVlak = std::move(vlak);
+    return true;
 }
 
 // --- the diagram ---

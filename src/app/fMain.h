@@ -2,6 +2,7 @@
 // The main window: the train's data, the start and end conditions, the route's stop candidates,
 // the result diagram, and the menu with every command on lines, normatives and the computation.
 #include "computation/clCesta.h"
+#include "computation/clPripravaVypoctu.h"
 #include "computation/clSituace.h"
 #include "model/clChyba.h"
 #include "model/clSeznamTratovychUseku.h"
@@ -15,6 +16,7 @@
 
 class TGrafikonForm;
 class TProfilForm;
+struct RVlak;
 struct RPopisProfilu;
 struct RVysledekJizdy;
 
@@ -60,10 +62,15 @@ public:
     void KresliSit(TObrazek* paObrazek, const RJizdniRad& paJizdniRad);
     void KresliMinutu(TObrazek* paObrazek, int paX, int paY, double paHodnota);
 
+    // The train list's side: the train's data and route of this window written into paVlak (its
+    // number, departure and look stay; False when there is none, after saying so).
+    bool VlakZOkna(RVlak& paVlak);
+
     // Menu commands.
     void miPocitatClick();
     void miGrafikonClick();
     void miProfilClick();
+    void miVlakyClick();
     void miTratNovaClick();
     void miTratNacistClick();
     void miTratUlozitClick();
@@ -132,6 +139,7 @@ public:
     QAction* miPocitat;
     QAction* miGrafikon;
     QAction* miProfil;
+    QAction* miVlaky;
     QAction* miTrat;
     QAction* miTratNova;
     QAction* miTratNacist;
@@ -208,6 +216,8 @@ private:
     void KontrolaCelehoPole(TPole* paPole, std::int32_t paNahradni, bool paMaMez, std::int32_t paMez);
     void KontrolaRealnehoPole(TPole* paPole, double paNahradni);
     void ZeptatSeNaKoleje();
+    // The train's data as Počítat reads them from the fields; a text that is no number raises.
+    RDataVlaku DataVlakuZPoli() const;
     // The one way of both kinds of file commands (line and normative, load and save): runs
     // paPrikaz and says how it went, paUspech on success, paNeuspech(reason) on a failure. An
     // exception goes on to the caller. True on success.
@@ -224,6 +234,9 @@ private:
     // was saved. Nezmenena when there was nothing to ask.
     enum class TRozhodnuti { Nezmenena, Pokracovat, Zrusit };
     TRozhodnuti RozhodnoutOZmenach();
+    // The train list belongs to the line being replaced: asks about its changes, then empties it.
+    // False when the user cancelled.
+    bool ZavritVlaky();
     bool PrvniZobrazeni_ = true;
     // The line's file text at the last OznacitNezmenenou (nullopt when the writer refused it);
     // ZnamyText_ is false while no line was ever marked so (nothing to compare with).

@@ -1,0 +1,442 @@
+// The window "Vlaky" on the sample line: trains taken from the main window, copied, renamed,
+// moved in time, removed and sorted; the list saved and loaded; its unsaved changes asked about
+// before they would be lost; a bad file told without losing the list shown.
+#include "PripravaOken.h"
+#include "app/fVlaky.h"
+#include "model/clStanice.h"
+#include "vlaky/dmVlaky.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+const QString Trat = QStringLiteral(JIZDOMER_SOURCE_DIR "/routes/lesna_kamenec.csv");
+const QString Normativ = QStringLiteral(JIZDOMER_SOURCE_DIR "/normatives/zakladni.csv");
+
+QByteArray Obsah(const QString& paSoubor) {
+    QFile f(paSoubor);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << paSoubor.toStdString();
+    return f.readAll();
+}
+
+void Zapsat(const QString& paSoubor, const QByteArray& paObsah) {
+    QFile f(paSoubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(paObsah);
+}
+
+} // namespace
+
+class OknoVlaku : public PripravaOken {
+protected:
+    void SetUp() override {
+        PripravaOken::SetUp();
+        V = VlakyForm;
+        ASSERT_NE(V, nullptr);
+        NacistTrat(Trat);
+        NacistNormativ(Normativ);
+        F->miVlaky->trigger();
+    }
+
+    // The main window's route from paZ to paDo with the stops ticked, then Přidat; the new train
+    // gets paCislo and paOdjezd through its fields.
+    void Pridat(const char* paZ, const char* paDo, const QString& paCislo, const QString& paOdjezd,
+                std::initializer_list<const char*> paZastavky = {}, bool paOsobni = true) {
+        VybratCestu(paZ, paDo);
+        (paOsobni ? F->rbOsobni : F->rbNakladni)->click();
+        for (const char* z : paZastavky) {
+            bool nalezen = false;
+            for (int i = 0; i < F->clbStanice->Pocet(); ++i)
+                if (F->clbStanice->Text(i) == QString::fromUtf8(z)) {
+                    F->clbStanice->NastavitZaskrtnuti(i, true);
+                    nalezen = true;
+                }
+            ASSERT_TRUE(nalezen) << z;
+        }
+        const size_t pred = V->Seznam().Vlaky.size();
+        V->miPridat->trigger();
+        ASSERT_EQ(V->Seznam().Vlaky.size(), pred + 1);
+        ASSERT_EQ(V->Vybrany(), static_cast<int>(pred));
+        V->ledCislo->setText(paCislo);
+        V->ledCisloExit();
+        V->ledOdjezd->setText(paOdjezd);
+        V->ledOdjezdExit();
+        ASSERT_TRUE(Skript.Zpravy.empty()) << Skript.Zpravy.front().toStdString();
+    }
+
+    // Three trains: two passenger trains of both directions and a freight train.
+    void TriVlaky() {
+        Pridat("Horní Lesná", "Kamenec", QStringLiteral("Os 5203"), QStringLiteral("7:05"),
+               {"Bukovec", "Stará Ves", "Dolní Žleby"});
+        Pridat("Kamenec", "Horní Lesná", QStringLiteral("Os 5204"), QStringLiteral("06:40:30"), {"Bukovec"});
+        Pridat("Horní Lesná", "Kamenec", QStringLiteral("Pn 66410"), QStringLiteral("9:00"), {}, false);
+    }
+
+    QString Bunka(int paRadek, int paSloupec) const {
+        const QTableWidgetItem* b = V->stgVlaky->item(paRadek, paSloupec);
+        return b ? b->text() : QString();
+    }
+
+    QStringList Cisla() const {
+        QStringList c;
+        for (int r = 0; r < V->stgVlaky->rowCount(); ++r)
+            c << Bunka(r, 0);
+        return c;
+    }
+
+    // Uložit jako into the temporary folder, its message taken off the record.
+    QString UlozitJako(const char* paJmeno) {
+        const QString soubor = Docasna.filePath(QString::fromLatin1(paJmeno));
+        Skript.Soubor(soubor);
+        V->miUlozitJako->trigger();
+        EXPECT_EQ(Skript.Zpravy.size(), 1u);
+        if (!Skript.Zpravy.empty()) {
+            EXPECT_EQ(Skript.Zpravy.back(),
+                      QStringLiteral("Seznam vlaků byl uložen do souboru %1.").arg(soubor));
+        }
+        Skript.Zpravy.clear();
+        return soubor;
+    }
+
+    TVlakyForm* V = nullptr;
+};
+
+TEST_F(OknoVlaku, VlakyZHlavnihoOknaKopieOdebraniARazeni) {
+    EXPECT_EQ(F->miVlaky->text(), QStringLiteral("&Vlaky…"));
+    EXPECT_TRUE(V->isVisible());
+    EXPECT_EQ(V->windowTitle(), QStringLiteral("Vlaky – Nový seznam"));
+    TriVlaky();
+    EXPECT_EQ(V->windowTitle(), QStringLiteral("Vlaky – Nový seznam *"));
+    const QStringList radek0 = {Bunka(0, 0), Bunka(0, 1), Bunka(0, 2), Bunka(0, 3), Bunka(0, 4)};
+    EXPECT_EQ(radek0,
+              (QStringList{QStringLiteral("Os 5203"), QStringLiteral("osobní"), QStringLiteral("Horní Lesná"),
+                           QStringLiteral("Kamenec"), QStringLiteral("07:05:00")}));
+    EXPECT_EQ(Bunka(1, 2), QStringLiteral("Kamenec"));
+    EXPECT_EQ(Bunka(1, 4), QStringLiteral("06:40:30"));
+    EXPECT_EQ(Bunka(2, 1), QStringLiteral("nákladní"));
+
+    // The chain holds every traffic point of the route; a ticked stop keeps the dwell of its kind,
+    // the others are passed.
+    const RVlak& os = V->Seznam().Vlaky[0];
+    std::vector<std::string> nazvy;
+    for (const RBodVlaku& b : os.Body)
+        nazvy.push_back(b.Nazev);
+    EXPECT_EQ(nazvy, (std::vector<std::string>{"Horní Lesná", "Lesná-Paseky", "Ovčín", "Hájenka", "Bukovec",
+                                               "Stará Ves", "Na Vrších", "Dolní Žleby", "Žleby-Výhledy",
+                                               "Skalka", "Pasník", "Kamenec-Předměstí", "Kamenec"}));
+    ASSERT_EQ(os.Body.size(), 13u);
+    EXPECT_EQ(os.Body[1].Pobyt, 0);
+    EXPECT_FALSE(os.Body[4].Pobyt);
+    EXPECT_EQ(os.Body[4].Kolej, 1);
+    EXPECT_EQ(os.Body[4].KolejUseku, 1);
+    EXPECT_FALSE(os.Body[5].Pobyt);
+    EXPECT_EQ(os.Body[6].Pobyt, 0);
+    EXPECT_FALSE(os.Body[6].Kolej) << "a block post has no station track";
+    EXPECT_FALSE(os.Body.front().Pobyt);
+    EXPECT_FALSE(os.Body.back().Pobyt);
+    EXPECT_FALSE(os.Body.back().KolejUseku);
+    // The other way the halts come in running order too; a freight train has none in its chain.
+    EXPECT_EQ(V->Seznam().Vlaky[1].Body[1].Nazev, "Kamenec-Předměstí");
+    EXPECT_EQ(V->Seznam().Vlaky[2].Body.size(), 8u);
+
+    // A copy follows its train: the number raised by 2, an hour later.
+    V->Vybrat(0);
+    V->miKopirovat->trigger();
+    EXPECT_EQ(Cisla(), (QStringList{QStringLiteral("Os 5203"), QStringLiteral("Os 5205"),
+                                    QStringLiteral("Os 5204"), QStringLiteral("Pn 66410")}));
+    EXPECT_EQ(Bunka(1, 4), QStringLiteral("08:05:00"));
+    EXPECT_EQ(V->Vybrany(), 1);
+
+    V->miRaditOdjezdClick();
+    EXPECT_EQ(Cisla(), (QStringList{QStringLiteral("Os 5204"), QStringLiteral("Os 5203"),
+                                    QStringLiteral("Os 5205"), QStringLiteral("Pn 66410")}));
+    EXPECT_EQ(V->Vybrany(), 2) << "the selection stays with its train";
+    V->miRaditCisloClick();
+    EXPECT_EQ(Cisla(), (QStringList{QStringLiteral("Os 5203"), QStringLiteral("Os 5204"),
+                                    QStringLiteral("Os 5205"), QStringLiteral("Pn 66410")}));
+
+    V->Vybrat(1);
+    V->miOdebrat->trigger();
+    EXPECT_EQ(Cisla(), (QStringList{QStringLiteral("Os 5203"), QStringLiteral("Os 5205"),
+                                    QStringLiteral("Pn 66410")}));
+    EXPECT_EQ(V->Vybrany(), 1);
+    EXPECT_TRUE(Skript.Zpravy.empty());
+
+    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY")) {
+        V->resize(760, 300);
+        QCoreApplication::processEvents();
+        V->grab().save(QString::fromLocal8Bit(snimky) + "/vlaky.png");
+    }
+}
+
+TEST_F(OknoVlaku, PoleVlakuOdmitajiChybnyTextANicNemeni) {
+    TriVlaky();
+    V->Vybrat(1);
+    const struct {
+        TPole* Pole;
+        const char* Text;
+        const char* Zprava;
+    } pripady[] = {
+        {V->ledCislo, "  ", "Vlak nemá číslo."},
+        {V->ledCislo, "Os 5203", "Vlak Os 5203 už v seznamu je."},
+        {V->ledOdjezd, "25:00",
+         "„25:00“ není platný čas odjezdu; zadejte ho jako hh:mm:ss, například 07:05:00."},
+        {V->ledOdjezd, "7.30",
+         "„7.30“ není platný čas odjezdu; zadejte ho jako hh:mm:ss, například 07:05:00."},
+        {V->ledOdjezd, "", "„“ není platný čas odjezdu; zadejte ho jako hh:mm:ss, například 07:05:00."},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Text);
+        Skript.Zpravy.clear();
+        p.Pole->setText(QString::fromUtf8(p.Text));
+        if (p.Pole == V->ledCislo)
+            V->ledCisloExit();
+        else
+            V->ledOdjezdExit();
+        ASSERT_EQ(Skript.Zpravy.size(), 1u);
+        EXPECT_EQ(Skript.Zpravy[0].toStdString(), p.Zprava);
+        EXPECT_EQ(V->ledCislo->text(), QStringLiteral("Os 5204"));
+        EXPECT_EQ(V->ledOdjezd->text(), QStringLiteral("06:40:30"));
+        EXPECT_EQ(V->Seznam().Vlaky[1].Cislo, "Os 5204");
+        EXPECT_EQ(V->Seznam().Vlaky[1].Odjezd, 6 * 3600 + 40 * 60 + 30);
+    }
+    // A character the file cannot hold in a field is refused by the file's own rule.
+    Skript.Zpravy.clear();
+    V->ledCislo->setText(QStringLiteral("Os;1"));
+    V->ledCisloExit();
+    ASSERT_EQ(Skript.Zpravy.size(), 1u);
+    EXPECT_TRUE(Skript.Zpravy[0].contains(QStringLiteral("Číslo vlaku"))) << Skript.Zpravy[0].toStdString();
+    EXPECT_EQ(V->Seznam().Vlaky[1].Cislo, "Os 5204");
+}
+
+TEST_F(OknoVlaku, PrevzitZHlavnihoOknaMeniJenDataACestu) {
+    TriVlaky();
+    V->Vybrat(0);
+    // A dwell of its own at Bukovec (as from a file) stays while Bukovec is still a stop.
+    const_cast<RVlak&>(V->Seznam().Vlaky[0]).Body[4].Pobyt = 90;
+    VybratCestu("Horní Lesná", "Dolní Žleby");
+    F->rbOsobni->click();
+    for (int i = 0; i < F->clbStanice->Pocet(); ++i)
+        F->clbStanice->NastavitZaskrtnuti(i, F->clbStanice->Text(i) == QStringLiteral("Bukovec"));
+    F->ledVaha->setText(QStringLiteral("240"));
+    V->miPrevzit->trigger();
+    ASSERT_TRUE(Skript.Zpravy.empty()) << Skript.Zpravy.front().toStdString();
+    const RVlak& v = V->Seznam().Vlaky[0];
+    EXPECT_EQ(v.Cislo, "Os 5203");
+    EXPECT_EQ(v.Odjezd, 7 * 3600 + 5 * 60);
+    EXPECT_EQ(v.Data.Vaha, 240);
+    EXPECT_EQ(v.Body.back().Nazev, "Dolní Žleby");
+    EXPECT_EQ(Bunka(0, 3), QStringLiteral("Dolní Žleby"));
+    ASSERT_EQ(v.Body[4].Nazev, "Bukovec");
+    EXPECT_EQ(v.Body[4].Pobyt, 90);
+
+    // A field the computation would refuse refuses the train too; nothing changes.
+    F->ledVaha->setText(QStringLiteral("abc"));
+    V->miPrevzit->trigger();
+    ASSERT_EQ(Skript.Zpravy.size(), 1u);
+    EXPECT_EQ(Skript.Zpravy[0],
+              QStringLiteral("Vlak se z hlavního okna nepodařilo převzít: 'abc' není platné celé číslo."));
+    EXPECT_EQ(V->Seznam().Vlaky[0].Data.Vaha, 240);
+
+    // Without a route there is nothing to take.
+    Skript.Zpravy.clear();
+    F->ZahoditCestu();
+    V->miPridat->trigger();
+    EXPECT_EQ(Skript.Zpravy, (std::vector<QString>{QStringLiteral("Není vybrána cesta!")}));
+    EXPECT_EQ(V->Seznam().Vlaky.size(), 3u);
+}
+
+TEST_F(OknoVlaku, UlozeniANacteniTamAZpet) {
+    TriVlaky();
+    const QString soubor = UlozitJako("vlaky.csv");
+    EXPECT_FALSE(V->Zmeneny());
+    EXPECT_EQ(V->windowTitle(), QStringLiteral("Vlaky – vlaky.csv"));
+    EXPECT_EQ(V->Seznam().Trat, "lesna_kamenec.csv");
+    const RCteniVlaku cteni = NacistVlaky(soubor.toStdString());
+    ASSERT_TRUE(cteni.Uspech) << cteni.Chyba;
+    EXPECT_TRUE(cteni.Hlaseni.empty());
+    ASSERT_EQ(cteni.Seznam.Vlaky.size(), 3u);
+    EXPECT_EQ(cteni.Seznam.Vlaky[1].Cislo, "Os 5204");
+    EXPECT_TRUE(Obsah(soubor).startsWith("JizdomerVlaky;1\r\ntrat;lesna_kamenec.csv\r\n"));
+
+    V->miNovyClick();
+    EXPECT_TRUE(V->Seznam().Vlaky.empty());
+    EXPECT_EQ(V->stgVlaky->rowCount(), 0);
+    Skript.Soubor(soubor);
+    V->miNacist->trigger();
+    ASSERT_EQ(Skript.Zpravy.size(), 1u);
+    EXPECT_EQ(Skript.Zpravy[0],
+              QStringLiteral("Seznam vlaků byl načten ze souboru %1 (vlaků: 3).").arg(soubor));
+    EXPECT_EQ(Cisla(), (QStringList{QStringLiteral("Os 5203"), QStringLiteral("Os 5204"),
+                                    QStringLiteral("Pn 66410")}));
+    EXPECT_EQ(V->SouborVlaku(), soubor);
+    EXPECT_FALSE(V->Zmeneny());
+    Skript.Zpravy.clear();
+    // Saved again unchanged, the same bytes.
+    const QByteArray puvodni = Obsah(soubor);
+    const QString druhy = UlozitJako("znovu.csv");
+    EXPECT_EQ(Obsah(druhy), puvodni);
+    EXPECT_EQ(Skript.Dialogy.back().Filtr, TVlakyForm::FiltrSouboru);
+}
+
+TEST_F(OknoVlaku, ChybnySouborSeOhlasiANicSeNeztrati) {
+    TriVlaky();
+    const QString soubor = UlozitJako("vlaky.csv");
+    const QByteArray dobry = Obsah(soubor);
+
+    // A file that is no train list replaces nothing.
+    const QString spatny = Docasna.filePath(QStringLiteral("spatny.csv"));
+    Zapsat(spatny, "TStanice\r\nHorní Lesná;0;3;2\r\n");
+    Skript.Soubor(spatny);
+    V->miNacist->trigger();
+    ASSERT_EQ(Skript.Zpravy.size(), 1u);
+    EXPECT_TRUE(Skript.Zpravy[0].startsWith(
+        QStringLiteral("Seznam vlaků se ze souboru %1 nepodařilo načíst (").arg(spatny)))
+        << Skript.Zpravy[0].toStdString();
+    EXPECT_EQ(V->Seznam().Vlaky.size(), 3u);
+    EXPECT_EQ(V->SouborVlaku(), soubor);
+
+    // A record refused and a list of another line: the others read, each told with its line.
+    Skript.Zpravy.clear();
+    const QString cast = Docasna.filePath(QStringLiteral("cast.csv"));
+    QByteArray text = dobry;
+    text.replace("trat;lesna_kamenec.csv", "trat;jina.csv");
+    text.replace("Os 5204;osobní;", "Os 5204;rychlík;");
+    Zapsat(cast, text);
+    Skript.Soubor(cast);
+    V->miNacist->trigger();
+    ASSERT_EQ(Skript.Zpravy.size(), 1u);
+    const QStringList radky = Skript.Zpravy[0].split(QLatin1Char('\n'));
+    ASSERT_EQ(radky.size(), 3) << Skript.Zpravy[0].toStdString();
+    EXPECT_EQ(radky[0], QStringLiteral("Seznam vlaků byl načten ze souboru %1 (vlaků: 2).").arg(cast));
+    EXPECT_EQ(radky[1],
+              QStringLiteral("Seznam patří k trati jina.csv, načtena je však trať lesna_kamenec.csv."));
+    EXPECT_TRUE(radky[2].startsWith(QStringLiteral("Řádek 4: "))) << radky[2].toStdString();
+    EXPECT_TRUE(radky[2].endsWith(QStringLiteral("Vlak se nenačetl."))) << radky[2].toStdString();
+    EXPECT_EQ(Cisla(), (QStringList{QStringLiteral("Os 5203"), QStringLiteral("Pn 66410")}));
+
+    // Uložit over that file would drop the refused record: it asks, and Ne keeps the file.
+    Skript.Zpravy.clear();
+    Skript.Odpovedet(false);
+    V->miUlozit->trigger();
+    ASSERT_EQ(Skript.Dotazy.size(), 1u);
+    EXPECT_EQ(Skript.Dotazy[0].Nadpis, QStringLiteral("Přepsat soubor"));
+    EXPECT_EQ(Obsah(cast), text);
+    EXPECT_TRUE(Skript.Zpravy.empty());
+}
+
+namespace {
+enum class ECesta { ZavritProgram, NacistSeznam, NacistTrat };
+}
+
+TEST_F(OknoVlaku, OtazkaNaZmenyNaKazdeCeste) {
+    const QString dalsi = Docasna.filePath(QStringLiteral("dalsi.csv"));
+    for (const ECesta cesta : {ECesta::ZavritProgram, ECesta::NacistSeznam, ECesta::NacistTrat})
+        for (const TVysledek odpoved : {TVysledek::Ok, TVysledek::Ne, TVysledek::Zrusit, TVysledek::Zadny}) {
+            SCOPED_TRACE(testing::Message()
+                         << "cesta " << static_cast<int>(cesta) << ", odpověď " << static_cast<int>(odpoved));
+            V->ZavritSeznam();
+            TriVlaky();
+            QFile::remove(Docasna.filePath(QStringLiteral("vlaky.csv")));
+            const QString soubor = UlozitJako("vlaky.csv");
+            if (cesta == ECesta::NacistSeznam && !QFile::exists(dalsi))
+                QFile::copy(soubor, dalsi);
+            const QByteArray puvodni = Obsah(soubor);
+            V->Vybrat(2);
+            V->miOdebrat->trigger();
+            ASSERT_TRUE(V->Zmeneny());
+            Skript.Dotazy.clear();
+            Skript.Zpravy.clear();
+
+            const bool dale = odpoved == TVysledek::Ok || odpoved == TVysledek::Ne;
+            bool pokracoval = false;
+            switch (cesta) {
+            case ECesta::ZavritProgram:
+                Skript.UlozitZmeny(odpoved);
+                F->show();
+                pokracoval = F->close();
+                break;
+            case ECesta::NacistSeznam:
+                Skript.UlozitZmeny(odpoved);
+                if (dale)
+                    Skript.Soubor(dalsi);
+                V->miNacist->trigger();
+                pokracoval = V->SouborVlaku() == dalsi;
+                break;
+            case ECesta::NacistTrat:
+                // The line itself is unchanged: its own question comes first, as it always did.
+                Skript.Odpovedet(true);
+                Skript.UlozitZmeny(odpoved);
+                if (dale)
+                    Skript.Soubor(Trat);
+                F->miTratNacist->trigger();
+                pokracoval = V->Seznam().Vlaky.empty();
+                break;
+            }
+            ASSERT_TRUE(Skript.VseZodpovezeno());
+            const size_t otazka = cesta == ECesta::NacistTrat ? 1 : 0;
+            ASSERT_EQ(Skript.Dotazy.size(), otazka + 1);
+            EXPECT_EQ(Skript.Dotazy[otazka].Nadpis, QStringLiteral("Neuložené změny"));
+            EXPECT_EQ(Skript.Dotazy[otazka].Text.toStdString(),
+                      "Uložit změny seznamu vlaků do souboru vlaky.csv?");
+            EXPECT_EQ(pokracoval, dale);
+            if (odpoved == TVysledek::Ok) {
+                EXPECT_EQ(Skript.Zpravy.at(0),
+                          QStringLiteral("Seznam vlaků byl uložen do souboru %1.").arg(soubor));
+                ASSERT_TRUE(NacistVlaky(soubor.toStdString()).Uspech);
+                EXPECT_EQ(NacistVlaky(soubor.toStdString()).Seznam.Vlaky.size(), 2u);
+            } else {
+                EXPECT_EQ(Obsah(soubor), puvodni);
+            }
+            if (!dale) {
+                // Nothing happened: the changed list stays, marked.
+                EXPECT_EQ(V->Seznam().Vlaky.size(), 2u);
+                EXPECT_TRUE(V->Zmeneny());
+                EXPECT_TRUE(V->windowTitle().endsWith(QStringLiteral(" *")));
+            }
+            if (cesta == ECesta::NacistTrat && !dale) {
+                EXPECT_TRUE(Main.Trat->Dopravny.Pocet() > 0) << "the line stays too";
+            }
+            if (cesta == ECesta::NacistTrat && dale)
+                Skript.Zpravy.clear();
+            Skript.Zpravy.clear();
+        }
+}
+
+TEST_F(OknoVlaku, ZmenenaTratISeznamKazdyJednouAneptaSeBezZmen) {
+    // Unchanged, closing asks nothing.
+    TriVlaky();
+    UlozitJako("vlaky.csv");
+    F->show();
+    EXPECT_TRUE(F->close());
+
+    // The line and the list both changed: one question each, the line's first.
+    V->miOdebrat->trigger();
+    auto stanice = std::make_unique<TStanice>();
+    stanice->Nazev = "X";
+    Main.Trat->VlozitDopravnu(std::move(stanice));
+    ASSERT_TRUE(F->TratZmenena());
+    Skript.Dotazy.clear();
+    Skript.UlozitZmeny(TVysledek::Ne);
+    Skript.UlozitZmeny(TVysledek::Ne);
+    F->show();
+    EXPECT_TRUE(F->close());
+    ASSERT_EQ(Skript.Dotazy.size(), 2u);
+    EXPECT_EQ(Skript.Dotazy[0].Text, QStringLiteral("Uložit změny trati do souboru lesna_kamenec.csv?"));
+    EXPECT_EQ(Skript.Dotazy[1].Text, QStringLiteral("Uložit změny seznamu vlaků do souboru vlaky.csv?"));
+
+    // A list never saved: Uložit goes to Uložit jako, whose Cancel keeps it and the program.
+    V->ZavritSeznam();
+    Pridat("Horní Lesná", "Kamenec", QStringLiteral("Os 1"), QStringLiteral("5:00"));
+    Skript.Dotazy.clear();
+    Skript.UlozitZmeny(TVysledek::Ne); // the line
+    Skript.UlozitZmeny(TVysledek::Ok);
+    Skript.Soubor(std::nullopt);
+    F->show();
+    EXPECT_FALSE(F->close());
+    ASSERT_EQ(Skript.Dotazy.size(), 2u);
+    EXPECT_EQ(Skript.Dotazy[1].Text, QStringLiteral("Uložit změny seznamu vlaků do souboru?"));
+    EXPECT_TRUE(V->Zmeneny());
+}
