@@ -20,11 +20,15 @@ constexpr std::int64_t Den = 86400;
 // so that a list where everything meets everything cannot run for long.
 constexpr std::size_t NejvicNalezu = 10 * NejvicKonfliktu;
 
-// A track of the line: a line track of a section or a station track.
-struct RZdroj {
-    const TTratovyUsek* Usek = nullptr;
-    const TStanice* Stanice = nullptr;
+// A place conflicts are found at: a line track of a section, a station track, or a platform.
+struct RMisto {
+    std::string Nazev;
     std::int32_t Kolej = 1;
+    double Od = 0; // km
+    double Do = 0;
+    bool Usek = false;
+    const char* DruhMista = ""; // of a platform's point: "stanice", "zastávky", "dopravny"
+    std::int64_t DelkaNastupiste = 0;
 };
 
 struct RKlicZdroje {
@@ -41,7 +45,7 @@ struct RHashZdroje {
 // One occupation within the day: Od in 0..86399. One that passes midnight is also taken a day
 // earlier (Kopie), to meet the next morning's trains.
 struct RInterval {
-    std::int32_t Zdroj;
+    std::int32_t Misto;
     std::int32_t Vlak;
     std::int64_t Od;
     std::int64_t Do;
@@ -49,12 +53,17 @@ struct RInterval {
     bool Kopie;
 };
 
+// A conflict before its texts are made: only the ones listed get them.
 struct RNalez {
     EDruhKonfliktu Druh;
-    std::size_t Prvni; // intervals
-    std::size_t Druhy;
+    std::int32_t Misto;
+    std::int32_t Vlak1;
+    std::int32_t Vlak2;
     std::int64_t Od;
     std::int64_t Do;
+    std::int64_t Uvolneni; // Nasledny: when the first train's end left
+    std::int64_t Vjezd;    // Nasledny: when the second train entered
+    std::int32_t DelkaVlaku;
 };
 
 std::int64_t ZacatekDne(std::int64_t paCas) {
@@ -64,51 +73,203 @@ std::int64_t ZacatekDne(std::int64_t paCas) {
     return d * Den;
 }
 
-struct RMisto {
-    std::string Nazev;
-    double Od = 0;
-    double Do = 0;
-};
+RMisto MistoUseku(const TTratovyUsek& paUsek, std::int32_t paKolej) {
+    const TDopravna* a = paUsek.PocatecniDopravna;
+    const TDopravna* b = paUsek.KoncovaDopravna;
+    const double pa = a ? a->Poloha : 0;
+    const double pb = b ? b->Poloha : 0;
+    RMisto m;
+    m.Nazev = (a ? a->Nazev : std::string()) + " – " + (b ? b->Nazev : std::string());
+    m.Kolej = paKolej;
+    m.Od = std::min(pa, pb);
+    m.Do = std::max(pa, pb);
+    m.Usek = true;
+    return m;
+}
 
-RMisto MistoZdroje(const RZdroj& paZdroj) {
-    if (paZdroj.Usek) {
-        const TDopravna* a = paZdroj.Usek->PocatecniDopravna;
-        const TDopravna* b = paZdroj.Usek->KoncovaDopravna;
-        const double pa = a ? a->Poloha : 0;
-        const double pb = b ? b->Poloha : 0;
-        return {(a ? a->Nazev : std::string()) + " – " + (b ? b->Nazev : std::string()), std::min(pa, pb),
-                std::max(pa, pb)};
-    }
-    return {paZdroj.Stanice->Nazev, paZdroj.Stanice->Poloha, paZdroj.Stanice->Poloha};
+RMisto MistoStanice(const TStanice& paStanice, std::int32_t paKolej) {
+    RMisto m;
+    m.Nazev = paStanice.Nazev;
+    m.Kolej = paKolej;
+    m.Od = m.Do = paStanice.Poloha;
+    return m;
 }
 
 std::string Cislo(std::int64_t paHodnota) {
     return std::to_string(paHodnota);
 }
 
-std::string ZpravaKonfliktu(const RKonflikt& k, const RInterval& a, const RInterval& b,
-                            std::int32_t paMezidobi) {
+std::string Zprava(const RKonflikt& k, const RNalez& n, const RMisto& m, std::int32_t paMezidobi) {
     const std::string kolej = Cislo(k.Kolej);
     switch (k.Druh) {
     case EDruhKonfliktu::Protismerny:
         return "Vlaky " + k.Cislo1 + " a " + k.Cislo2 + " jedou proti sobě po koleji " + kolej + " úseku " +
                k.Misto + " současně od " + TextCasuDne(k.Od) + " do " + TextCasuDne(k.Do) + ".";
     case EDruhKonfliktu::Nasledny:
-        if (b.Od < a.Do)
+        if (n.Vjezd < n.Uvolneni)
             return "Vlak " + k.Cislo2 + " vjíždí na kolej " + kolej + " oddílu " + k.Misto + " v " +
-                   TextCasuDne(b.Od) + ", ještě než ji vlak " + k.Cislo1 + " uvolní v " + TextCasuDne(a.Do) +
-                   ".";
+                   TextCasuDne(n.Vjezd) + ", ještě než ji vlak " + k.Cislo1 + " uvolní v " +
+                   TextCasuDne(n.Uvolneni) + ".";
         return "Vlak " + k.Cislo2 + " vjíždí na kolej " + kolej + " oddílu " + k.Misto + " v " +
-               TextCasuDne(b.Od) + ", jen " + Cislo(b.Od - a.Do) + " s poté, co ji vlak " + k.Cislo1 +
-               " uvolnil v " + TextCasuDne(a.Do) + "; nejmenší mezidobí je " + Cislo(paMezidobi) + " s.";
+               TextCasuDne(n.Vjezd) + ", jen " + Cislo(n.Vjezd - n.Uvolneni) + " s poté, co ji vlak " +
+               k.Cislo1 + " uvolnil v " + TextCasuDne(n.Uvolneni) + "; nejmenší mezidobí je " +
+               Cislo(paMezidobi) + " s.";
     case EDruhKonfliktu::KolejStanice:
         return "Vlaky " + k.Cislo1 + " a " + k.Cislo2 + " jsou současně na koleji " + kolej + " stanice " +
                k.Misto + " od " + TextCasuDne(k.Od) + " do " + TextCasuDne(k.Do) + ".";
     case EDruhKonfliktu::Nastupiste:
-        break;
+        return "Vlak " + k.Cislo1 + " je dlouhý " + Cislo(n.DelkaVlaku) + " m, ale nástupiště u koleje " +
+               kolej + " " + m.DruhMista + " " + k.Misto + " měří jen " + Cislo(m.DelkaNastupiste) +
+               " m (vlak tam stojí od " + TextCasuDne(k.Od) + " do " + TextCasuDne(k.Do) + ").";
     }
     return {};
 }
+
+// Gathers the occupations of every train, then sweeps each track's occupations in time order.
+class THledani {
+public:
+    THledani(const std::vector<RJizdaVlaku>& paJizdy, std::int64_t paMezidobi)
+        : Jizdy_(paJizdy), Mezidobi_(paMezidobi) {}
+
+    RVysledekKonfliktu Najit() {
+        RVysledekKonfliktu vysledek;
+        for (std::size_t i = 0; i < Jizdy_.size(); ++i)
+            if (!PridatVlak(static_cast<std::int32_t>(i)))
+                vysledek.Preskocene.push_back(static_cast<std::int32_t>(i));
+        Projit();
+        std::sort(Nalezy_.begin(), Nalezy_.end(),
+                  [this](const RNalez& a, const RNalez& b) { return Drive(a, b); });
+        const std::size_t vypsano = std::min(Nalezy_.size(), NejvicKonfliktu);
+        vysledek.Konflikty.reserve(vypsano);
+        for (std::size_t i = 0; i < vypsano; ++i)
+            vysledek.Konflikty.push_back(Konflikt(Nalezy_[i]));
+        vysledek.Vynechano = Nalezy_.size() - vypsano;
+        vysledek.Zkraceno = Zastaveno_;
+        return vysledek;
+    }
+
+private:
+    bool PridatVlak(std::int32_t paVlak) {
+        const RJizdaVlaku& j = Jizdy_[static_cast<std::size_t>(paVlak)];
+        if (!j.Vysledek)
+            return false;
+        const std::optional<RObsazeniJizdy> o = ObsazeniJizdy(*j.Vysledek, j.Odjezd);
+        if (!o)
+            return false;
+        for (const RObsazeni& x : o->Koleje) {
+            const RKlicZdroje klic{x.Usek ? static_cast<const void*>(x.Usek) : x.Stanice, x.Kolej};
+            const auto [it, nove] = Indexy_.try_emplace(klic, static_cast<std::int32_t>(Mista_.size()));
+            if (nove)
+                Mista_.push_back(x.Usek ? MistoUseku(*x.Usek, x.Kolej) : MistoStanice(*x.Stanice, x.Kolej));
+            const std::int64_t posun = ZacatekDne(x.Od);
+            Intervaly_.push_back({it->second, paVlak, x.Od - posun, x.Do - posun, x.SmerL, false});
+            if (x.Do - posun > Den)
+                Intervaly_.push_back(
+                    {it->second, paVlak, x.Od - posun - Den, x.Do - posun - Den, x.SmerL, true});
+        }
+        for (const RStaniNaNastupisti& n : o->Nastupiste) {
+            const auto delka = static_cast<std::int64_t>(
+                std::nearbyint(std::fabs(n.Nastupiste->Konec - n.Nastupiste->Zacatek) * 1000));
+            if (o->DelkaVlaku <= delka || Plno())
+                continue;
+            RMisto m;
+            m.Nazev = n.Nazev;
+            m.Kolej = n.Kolej;
+            m.Od = m.Do = n.Poloha;
+            m.DruhMista = n.JeStanice ? "stanice" : n.JeZastavka ? "zastávky" : "dopravny";
+            m.DelkaNastupiste = delka;
+            Mista_.push_back(std::move(m));
+            const std::int64_t posun = ZacatekDne(n.Od);
+            Nalezy_.push_back({EDruhKonfliktu::Nastupiste, static_cast<std::int32_t>(Mista_.size() - 1),
+                               paVlak, -1, n.Od - posun, n.Do - posun, 0, 0, o->DelkaVlaku});
+        }
+        return true;
+    }
+
+    bool Plno() {
+        if (Nalezy_.size() < NejvicNalezu)
+            return false;
+        Zastaveno_ = true;
+        return true;
+    }
+
+    void Projit() {
+        std::sort(Intervaly_.begin(), Intervaly_.end(), [](const RInterval& a, const RInterval& b) {
+            return std::tie(a.Misto, a.Od, a.Vlak, a.Kopie) < std::tie(b.Misto, b.Od, b.Vlak, b.Kopie);
+        });
+        std::vector<std::size_t> aktivni;
+        for (std::size_t z = 0; z < Intervaly_.size();) {
+            const std::int32_t misto = Intervaly_[z].Misto;
+            const bool usek = Mista_[static_cast<std::size_t>(misto)].Usek;
+            // A section track keeps an occupation in view for the headway after it ends.
+            const std::int64_t dosah = usek ? Mezidobi_ : 0;
+            aktivni.clear();
+            for (; z < Intervaly_.size() && Intervaly_[z].Misto == misto; ++z) {
+                const RInterval& b = Intervaly_[z];
+                std::erase_if(aktivni, [&](std::size_t i) { return Intervaly_[i].Do + dosah <= b.Od; });
+                for (const std::size_t i : aktivni) {
+                    const RInterval& a = Intervaly_[i];
+                    if (a.Vlak == b.Vlak || (a.Kopie && b.Kopie))
+                        continue;
+                    if (!usek) {
+                        if (b.Od < a.Do)
+                            Pridat(EDruhKonfliktu::KolejStanice, a, b, std::min(a.Do, b.Do));
+                    } else if (a.SmerL == b.SmerL) {
+                        if (b.Od < a.Do + Mezidobi_)
+                            Pridat(EDruhKonfliktu::Nasledny, a, b, a.Do + Mezidobi_);
+                    } else if (b.Od < a.Do) {
+                        Pridat(EDruhKonfliktu::Protismerny, a, b, std::min(a.Do, b.Do));
+                    }
+                    if (Plno())
+                        return;
+                }
+                aktivni.push_back(z);
+            }
+        }
+    }
+
+    void Pridat(EDruhKonfliktu paDruh, const RInterval& a, const RInterval& b, std::int64_t paDo) {
+        Nalezy_.push_back({paDruh, a.Misto, a.Vlak, b.Vlak, b.Od, paDo, a.Do, b.Od, 0});
+    }
+
+    bool Drive(const RNalez& a, const RNalez& b) const {
+        const RMisto& ma = Mista_[static_cast<std::size_t>(a.Misto)];
+        const RMisto& mb = Mista_[static_cast<std::size_t>(b.Misto)];
+        if (std::tie(a.Od, ma.Od, ma.Do) != std::tie(b.Od, mb.Od, mb.Do))
+            return std::tie(a.Od, ma.Od, ma.Do) < std::tie(b.Od, mb.Od, mb.Do);
+        if (a.Misto != b.Misto && ma.Nazev != mb.Nazev)
+            return ma.Nazev < mb.Nazev;
+        return std::tie(ma.Kolej, a.Druh, a.Vlak1, a.Vlak2, a.Do) <
+               std::tie(mb.Kolej, b.Druh, b.Vlak1, b.Vlak2, b.Do);
+    }
+
+    RKonflikt Konflikt(const RNalez& n) const {
+        const RMisto& m = Mista_[static_cast<std::size_t>(n.Misto)];
+        RKonflikt k;
+        k.Druh = n.Druh;
+        k.Vlak1 = n.Vlak1;
+        k.Vlak2 = n.Vlak2;
+        k.Cislo1 = Jizdy_[static_cast<std::size_t>(n.Vlak1)].Cislo;
+        if (n.Vlak2 >= 0)
+            k.Cislo2 = Jizdy_[static_cast<std::size_t>(n.Vlak2)].Cislo;
+        k.Misto = m.Nazev;
+        k.Kolej = m.Kolej;
+        k.PolohaOd = m.Od;
+        k.PolohaDo = m.Do;
+        k.Od = n.Od;
+        k.Do = n.Do;
+        k.Zprava = Zprava(k, n, m, static_cast<std::int32_t>(Mezidobi_));
+        return k;
+    }
+
+    const std::vector<RJizdaVlaku>& Jizdy_;
+    const std::int64_t Mezidobi_;
+    std::vector<RMisto> Mista_;
+    std::unordered_map<RKlicZdroje, std::int32_t, RHashZdroje> Indexy_;
+    std::vector<RInterval> Intervaly_;
+    std::vector<RNalez> Nalezy_;
+    bool Zastaveno_ = false;
+};
 
 } // namespace
 
@@ -136,134 +297,5 @@ const char* TextDruhuKonfliktu(EDruhKonfliktu paDruh) {
 
 RVysledekKonfliktu NajitKonflikty(const std::vector<RJizdaVlaku>& paJizdy,
                                   const RNastaveniKonfliktu& paNastaveni) {
-    RVysledekKonfliktu vysledek;
-    const std::int64_t mezidobi = std::max<std::int32_t>(0, paNastaveni.Mezidobi);
-    std::vector<RZdroj> zdroje;
-    std::unordered_map<RKlicZdroje, std::int32_t, RHashZdroje> indexy;
-    std::vector<RInterval> intervaly;
-    std::vector<RKonflikt> konflikty;
-    std::size_t nalezeno = 0;
-
-    for (std::size_t i = 0; i < paJizdy.size(); ++i) {
-        const RJizdaVlaku& j = paJizdy[i];
-        const auto vlak = static_cast<std::int32_t>(i);
-        std::optional<RObsazeniJizdy> o;
-        if (j.Vysledek)
-            o = ObsazeniJizdy(*j.Vysledek, j.Odjezd);
-        if (!o) {
-            vysledek.Preskocene.push_back(vlak);
-            continue;
-        }
-        for (const RObsazeni& x : o->Koleje) {
-            const RKlicZdroje klic{x.Usek ? static_cast<const void*>(x.Usek) : x.Stanice, x.Kolej};
-            const auto [it, nove] = indexy.try_emplace(klic, static_cast<std::int32_t>(zdroje.size()));
-            if (nove)
-                zdroje.push_back({x.Usek, x.Stanice, x.Kolej});
-            const std::int64_t posun = ZacatekDne(x.Od);
-            intervaly.push_back({it->second, vlak, x.Od - posun, x.Do - posun, x.SmerL, false});
-            if (x.Do - posun > Den)
-                intervaly.push_back(
-                    {it->second, vlak, x.Od - posun - Den, x.Do - posun - Den, x.SmerL, true});
-        }
-        for (const RStaniNaNastupisti& n : o->Nastupiste) {
-            const auto delka = static_cast<std::int64_t>(
-                std::nearbyint(std::fabs(n.Nastupiste->Konec - n.Nastupiste->Zacatek) * 1000));
-            if (o->DelkaVlaku <= delka)
-                continue;
-            ++nalezeno;
-            if (konflikty.size() >= NejvicNalezu)
-                continue;
-            RKonflikt k;
-            k.Druh = EDruhKonfliktu::Nastupiste;
-            k.Vlak1 = vlak;
-            k.Cislo1 = j.Cislo;
-            k.Misto = n.Nazev;
-            k.Kolej = n.Kolej;
-            k.PolohaOd = k.PolohaDo = n.Poloha;
-            const std::int64_t posun = ZacatekDne(n.Od);
-            k.Od = n.Od - posun;
-            k.Do = n.Do - posun;
-            const char* druhMista = n.JeStanice ? "stanice" : n.JeZastavka ? "zastávky" : "dopravny";
-            k.Zprava = "Vlak " + j.Cislo + " je dlouhý " + std::to_string(o->DelkaVlaku) +
-                       " m, ale nástupiště u koleje " + std::to_string(n.Kolej) + " " + druhMista + " " +
-                       n.Nazev + " měří jen " + std::to_string(delka) + " m (vlak tam stojí od " +
-                       TextCasuDne(k.Od) + " do " + TextCasuDne(k.Do) + ").";
-            konflikty.push_back(std::move(k));
-        }
-    }
-
-    std::sort(intervaly.begin(), intervaly.end(), [](const RInterval& a, const RInterval& b) {
-        return std::tie(a.Zdroj, a.Od, a.Vlak, a.Kopie) < std::tie(b.Zdroj, b.Od, b.Vlak, b.Kopie);
-    });
-    std::vector<RNalez> nalezy;
-    std::vector<std::size_t> aktivni;
-    bool zastaveno = false;
-    for (std::size_t z = 0; z < intervaly.size() && !zastaveno;) {
-        const std::int32_t zdroj = intervaly[z].Zdroj;
-        const bool usek = zdroje[static_cast<std::size_t>(zdroj)].Usek != nullptr;
-        // A section track keeps an occupation in view for the headway after it ends.
-        const std::int64_t dosah = usek ? mezidobi : 0;
-        aktivni.clear();
-        for (; z < intervaly.size() && intervaly[z].Zdroj == zdroj; ++z) {
-            const RInterval& b = intervaly[z];
-            std::erase_if(aktivni, [&](std::size_t i) { return intervaly[i].Do + dosah <= b.Od; });
-            for (const std::size_t i : aktivni) {
-                const RInterval& a = intervaly[i];
-                if (a.Vlak == b.Vlak || (a.Kopie && b.Kopie))
-                    continue;
-                std::optional<RNalez> n;
-                if (!usek) {
-                    if (b.Od < a.Do)
-                        n = RNalez{EDruhKonfliktu::KolejStanice, i, z, b.Od, std::min(a.Do, b.Do)};
-                } else if (a.SmerL == b.SmerL) {
-                    if (b.Od < a.Do + mezidobi)
-                        n = RNalez{EDruhKonfliktu::Nasledny, i, z, b.Od, a.Do + mezidobi};
-                } else if (b.Od < a.Do) {
-                    n = RNalez{EDruhKonfliktu::Protismerny, i, z, b.Od, std::min(a.Do, b.Do)};
-                }
-                if (!n)
-                    continue;
-                ++nalezeno;
-                nalezy.push_back(*n);
-                if (nalezy.size() + konflikty.size() >= NejvicNalezu) {
-                    zastaveno = true;
-                    break;
-                }
-            }
-            if (zastaveno)
-                break;
-            aktivni.push_back(z);
-        }
-    }
-
-    for (const RNalez& n : nalezy) {
-        const RInterval& a = intervaly[n.Prvni];
-        const RInterval& b = intervaly[n.Druhy];
-        const RZdroj& zdroj = zdroje[static_cast<std::size_t>(a.Zdroj)];
-        RKonflikt k;
-        k.Druh = n.Druh;
-        k.Vlak1 = a.Vlak;
-        k.Vlak2 = b.Vlak;
-        k.Cislo1 = paJizdy[static_cast<std::size_t>(a.Vlak)].Cislo;
-        k.Cislo2 = paJizdy[static_cast<std::size_t>(b.Vlak)].Cislo;
-        RMisto m = MistoZdroje(zdroj);
-        k.Misto = std::move(m.Nazev);
-        k.PolohaOd = m.Od;
-        k.PolohaDo = m.Do;
-        k.Kolej = zdroj.Kolej;
-        k.Od = n.Od;
-        k.Do = n.Do;
-        k.Zprava = ZpravaKonfliktu(k, a, b, static_cast<std::int32_t>(mezidobi));
-        konflikty.push_back(std::move(k));
-    }
-    std::sort(konflikty.begin(), konflikty.end(), [](const RKonflikt& a, const RKonflikt& b) {
-        return std::tie(a.Od, a.PolohaOd, a.PolohaDo, a.Misto, a.Kolej, a.Druh, a.Vlak1, a.Vlak2, a.Do) <
-               std::tie(b.Od, b.PolohaOd, b.PolohaDo, b.Misto, b.Kolej, b.Druh, b.Vlak1, b.Vlak2, b.Do);
-    });
-    if (konflikty.size() > NejvicKonfliktu)
-        konflikty.resize(NejvicKonfliktu);
-    vysledek.Vynechano = nalezeno - konflikty.size();
-    vysledek.Zkraceno = zastaveno;
-    vysledek.Konflikty = std::move(konflikty);
-    return vysledek;
+    return THledani(paJizdy, std::max<std::int32_t>(0, paNastaveni.Mezidobi)).Najit();
 }
