@@ -92,6 +92,23 @@ StringArray VybratZastaveni(const RCesta& paCesta, const StringArray& paZastavuj
     return zastaveni;
 }
 
+// Each name once and a stop of the run: a dwell where the train does not stop would be lost unseen.
+void KontrolaPobytu(const StringArray& paZastaveni, const std::vector<RPobytMista>& paPobyty) {
+    if (paPobyty.empty())
+        return;
+    const std::unordered_set<std::string_view> zastavuje(paZastaveni.begin(), paZastaveni.end());
+    std::unordered_set<std::string_view> zadane;
+    for (const RPobytMista& p : paPobyty) {
+        if (!zastavuje.contains(p.Nazev))
+            throw EChybaZadani(
+                FormatZpravy("Pobyt je zadán v místě %s, kde vlak nezastavuje.", p.Nazev.c_str()));
+        if (p.Pobyt < 0)
+            throw EChybaZadani(FormatZpravy("Pobyt v místě %s nesmí být záporný.", p.Nazev.c_str()));
+        if (!zadane.insert(p.Nazev).second)
+            throw EChybaZadani(FormatZpravy("Pobyt v místě %s je zadán dvakrát.", p.Nazev.c_str()));
+    }
+}
+
 bool PatriKTrati(const TTrat& paTrat, const RCesta& paCesta) {
     try {
         OveritCestu(paTrat, paCesta);
@@ -114,12 +131,14 @@ TSituace PripravitSituaci(const RZadaniVypoctu& paZadani) {
     if (PatriKTrati(*paZadani.Trat, cesta)) {
         NastavitKoleje(paZadani, cesta);
         zastaveni = VybratZastaveni(cesta, paZadani.Zastavuje);
+        KontrolaPobytu(zastaveni, paZadani.Pobyty);
     }
     const RDataVlaku& v = paZadani.Vlak;
     TSituace situace(v.Vaha, v.DelkaVlaku, v.StanovenaRychlost, v.Osobni, v.Zrychleni, v.Zpomaleni,
                      v.PocatecniRychlost, v.KoncovaRychlost, v.PobytStanice, v.PobytZastavka,
                      paZadani.Normativ, std::move(cesta), std::move(zastaveni));
     situace.Trat = paZadani.Trat;
+    situace.Pobyty = paZadani.Pobyty;
     return situace;
 }
 

@@ -52,6 +52,9 @@ struct RZadaniVypoctu {
     std::vector<RKolejUseku> KolejeUseku;
     // Names of the points and halts the train stops at; each must be a stop candidate of the route.
     StringArray Zastavuje;
+    // A dwell of its own for some of these stops (each name once, each one of Zastavuje); the
+    // others keep the one of their kind from Vlak.
+    std::vector<RPobytMista> Pobyty;
     RDataVlaku Vlak;
 };
 

@@ -30,6 +30,13 @@ struct RCesta {
 
 using StringArray = std::vector<std::string>;
 
+// The dwell at one stop, by name, instead of the one its kind gives (PobytStanice at a station,
+// PobytZastavka elsewhere).
+struct RPobytMista {
+    std::string Nazev;
+    std::int32_t Pobyt = 0; // s
+};
+
 // One timetable row. Times are whole seconds from the departure at the first point; -1 = none.
 struct RZaznamCasu {
     std::string Nazev;
@@ -60,6 +67,8 @@ public:
     const TNormativ* Normativ;      // not owned
     RCesta Cesta;
     StringArray Zastaveni;
+    // Dwells of single stops laid over PobytStanice / PobytZastavka; empty for most runs.
+    std::vector<RPobytMista> Pobyty;
     bool Osobni;
     // The line the route belongs to (not owned). The run checks the route against it before
     // computing; when absent, the current line of Main is taken.

@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 TVypocet Vypocet;
 
@@ -489,6 +491,15 @@ void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
         return static_cast<size_t>(r);
     };
 
+    // The dwell of a stop: its own when the situation gives one, else the one of its kind.
+    std::unordered_map<std::string_view, std::int32_t> pobyty;
+    for (const RPobytMista& p : S().Pobyty)
+        pobyty.emplace(p.Nazev, p.Pobyt);
+    const auto pobyt = [&pobyty](const std::string& paNazev, std::int32_t paDruhu) {
+        const auto it = pobyty.find(paNazev);
+        return it == pobyty.end() ? paDruhu : it->second;
+    };
+
     std::vector<RUsekBehu>& useky = paUseky.U;
     useky.assign(1, RUsekBehu{});
     useky.reserve(2 * P.size());
@@ -538,7 +549,8 @@ void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
             RozdelitUsekBehu(paUseky, f, s, x);
             RZaznamCasu& radek = paJizdniRad[casovat(d->Poloha, x)];
             if (s)
-                radek.Odjezd = dynamic_cast<const TStanice*>(d) ? S().PobytStanice : S().PobytZastavka;
+                radek.Odjezd =
+                    pobyt(d->Nazev, dynamic_cast<const TStanice*>(d) ? S().PobytStanice : S().PobytZastavka);
             ++f;
         }
         const TTratovyUsek* usek = U[g].Usek;
@@ -551,7 +563,7 @@ void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
                 const size_t r = casovat(z->Poloha, x);
                 // A halt on the first or the last row is timed as a point passed.
                 if (r > 0 && r + 1 < paJizdniRad.size())
-                    paJizdniRad[r].Odjezd = S().PobytZastavka;
+                    paJizdniRad[r].Odjezd = pobyt(z->Nazev, S().PobytZastavka);
                 ++f;
             });
         }
