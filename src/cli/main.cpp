@@ -3,6 +3,7 @@
 #include "cli/PredaniKresleni.h"
 #include "cli/Prikazy.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,5 +11,12 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> argumenty(argv + 1, argv + argc);
     cli::PredatKresleniJeLiTreba(argumenty);
-    return cli::Spustit(argumenty, std::cout, std::cerr);
+    // Nothing here writes through C stdio, so the standard streams need not keep in step with it.
+    std::ios::sync_with_stdio(false);
+    const int status = cli::Spustit(argumenty, std::cout, std::cerr);
+    // Every file is written and closed by now. What is left is the line and the normative (Main):
+    // freeing a large line block by block takes milliseconds, and the system takes it back at once.
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(status);
 }

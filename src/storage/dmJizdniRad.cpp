@@ -3,6 +3,7 @@
 #include "storage/Cisla.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <vector>
 
@@ -58,10 +59,33 @@ std::string CasNaText(std::int32_t paSekundy) {
 }
 
 void VypsatCsv(std::ostream& paVystup, const RJizdniRad& paJizdniRad, char paOddelovac) {
-    paVystup << "Nazev;Poloha;PolohaZastaveni;Prijezd;Odjezd\n";
-    for (const RZaznamCasu& z : paJizdniRad)
-        paVystup << z.Nazev << ';' << RealNaText(z.Poloha, paOddelovac) << ';'
-                 << RealNaText(z.PolohaZastaveni, paOddelovac) << ';' << z.Prijezd << ';' << z.Odjezd << '\n';
+    // Gathered in a buffer and written in large pieces: a long line has thousands of rows, and a
+    // stream insertion per field made printing them cost milliseconds.
+    constexpr size_t VelikostBloku = 64 * 1024;
+    std::string blok = "Nazev;Poloha;PolohaZastaveni;Prijezd;Odjezd\n";
+    blok.reserve(VelikostBloku + 1024);
+    const auto cele = [&blok](std::int32_t paCislo) {
+        char cislice[16];
+        const auto r = std::to_chars(cislice, cislice + sizeof cislice, paCislo);
+        blok.append(cislice, r.ptr);
+    };
+    for (const RZaznamCasu& z : paJizdniRad) {
+        blok += z.Nazev;
+        blok += ';';
+        blok += RealNaText(z.Poloha, paOddelovac);
+        blok += ';';
+        blok += RealNaText(z.PolohaZastaveni, paOddelovac);
+        blok += ';';
+        cele(z.Prijezd);
+        blok += ';';
+        cele(z.Odjezd);
+        blok += '\n';
+        if (blok.size() >= VelikostBloku) {
+            paVystup.write(blok.data(), static_cast<std::streamsize>(blok.size()));
+            blok.clear();
+        }
+    }
+    paVystup.write(blok.data(), static_cast<std::streamsize>(blok.size()));
 }
 
 void VypsatText(std::ostream& paVystup, const RJizdniRad& paJizdniRad, char paOddelovac) {

@@ -90,6 +90,43 @@ TEST(PrikazVypocet, KolejStaniceMeniMistoZastaveni) {
     EXPECT_EQ(r["A"].PolohaZastaveni, "0,29");
 }
 
+TEST(PrikazVypocet, TisiceVolebKolejiAZastaveniPlatiJakoPosledniVolbaKazdeho) {
+    // Each --kolej of a point holds until a later one of the same point; --zastavuje repeated or
+    // in any order stops once at each point, in running order. Thousands of them as a script
+    // would give them: the run is the one of the last choices given once.
+    const std::vector<std::pair<std::string, int>> stanice = {{"Horní Lesná", 3}, {"Bukovec", 4},
+                                                              {"Dolní Žleby", 3}, {"Kamenec", 4},
+                                                              {"Rybníky", 2},     {"Kamenice", 3}};
+    const std::vector<std::string> zastaveni = {"Bukovec", "Stará Ves", "Kamenec", "Rybníky"};
+    const std::vector<std::string> cesta = {
+        "vypocet",     "--trat", UkazkovaTrat, "--normativ",  Normativ, "--z",
+        "Horní Lesná", "--do",   "Kamenice",   "--oddelovac", ","};
+    std::vector<std::string> mnoho = cesta, jednou = cesta;
+    for (int kolo = 0; kolo < 500; ++kolo) {
+        for (const auto& [nazev, koleji] : stanice)
+            mnoho.insert(mnoho.end(), {"--kolej", nazev + "=" + std::to_string(kolo % koleji + 1)});
+        for (auto z = zastaveni.rbegin(); z != zastaveni.rend(); ++z)
+            mnoho.insert(mnoho.end(), {"--zastavuje", *z});
+    }
+    for (const auto& [nazev, koleji] : stanice) {
+        mnoho.insert(mnoho.end(), {"--kolej", nazev + "=" + std::to_string(koleji)});
+        jednou.insert(jednou.end(), {"--kolej", nazev + "=" + std::to_string(koleji)});
+    }
+    for (const std::string& z : zastaveni)
+        jednou.insert(jednou.end(), {"--zastavuje", z});
+
+    const RBeh b = Spustit(mnoho), ocekavany = Spustit(jednou);
+    ASSERT_EQ(ocekavany.Status, cli::StatusUspech) << ocekavany.Chyby;
+    EXPECT_EQ(b.Status, ocekavany.Status);
+    EXPECT_EQ(b.Chyby, ocekavany.Chyby);
+    EXPECT_EQ(b.Vystup, ocekavany.Vystup);
+    // The tracks chosen last do change the run.
+    std::vector<std::string> bezKoleji = cesta;
+    for (const std::string& z : zastaveni)
+        bezKoleji.insert(bezKoleji.end(), {"--zastavuje", z});
+    EXPECT_NE(Spustit(bezKoleji).Vystup, b.Vystup);
+}
+
 TEST(PrikazVypocet, ObracenaCestaJedeKZacatku) {
     const RBeh b = Spustit(
         {"vypocet", "--trat", Priklad, "--normativ", Normativ, "--z", "B", "--do", "A", "--oddelovac", ","});
