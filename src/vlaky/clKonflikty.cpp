@@ -73,11 +73,16 @@ std::int64_t ZacatekDne(std::int64_t paCas) {
     return d * Den;
 }
 
+// A km the sort can order: a position that is no number counts as 0.
+double Km(double paPoloha) {
+    return std::isfinite(paPoloha) ? paPoloha : 0;
+}
+
 RMisto MistoUseku(const TTratovyUsek& paUsek, std::int32_t paKolej) {
     const TDopravna* a = paUsek.PocatecniDopravna;
     const TDopravna* b = paUsek.KoncovaDopravna;
-    const double pa = a ? a->Poloha : 0;
-    const double pb = b ? b->Poloha : 0;
+    const double pa = a ? Km(a->Poloha) : 0;
+    const double pb = b ? Km(b->Poloha) : 0;
     RMisto m;
     m.Nazev = (a ? a->Nazev : std::string()) + " – " + (b ? b->Nazev : std::string());
     m.Kolej = paKolej;
@@ -91,7 +96,7 @@ RMisto MistoStanice(const TStanice& paStanice, std::int32_t paKolej) {
     RMisto m;
     m.Nazev = paStanice.Nazev;
     m.Kolej = paKolej;
-    m.Od = m.Do = paStanice.Poloha;
+    m.Od = m.Do = Km(paStanice.Poloha);
     return m;
 }
 
@@ -153,7 +158,8 @@ private:
         const RJizdaVlaku& j = Jizdy_[static_cast<std::size_t>(paVlak)];
         if (!j.Vysledek)
             return false;
-        const std::optional<RObsazeniJizdy> o = ObsazeniJizdy(*j.Vysledek, j.Odjezd);
+        // Only the time of day counts for a daily train; any departure stays far from overflowing.
+        const std::optional<RObsazeniJizdy> o = ObsazeniJizdy(*j.Vysledek, j.Odjezd - ZacatekDne(j.Odjezd));
         if (!o)
             return false;
         for (const RObsazeni& x : o->Koleje) {
@@ -168,14 +174,16 @@ private:
                     {it->second, paVlak, x.Od - posun - Den, x.Do - posun - Den, x.SmerL, true});
         }
         for (const RStaniNaNastupisti& n : o->Nastupiste) {
-            const auto delka = static_cast<std::int64_t>(
-                std::nearbyint(std::fabs(n.Nastupiste->Konec - n.Nastupiste->Zacatek) * 1000));
+            const double metru = std::fabs(n.Nastupiste->Konec - n.Nastupiste->Zacatek) * 1000;
+            if (!(metru < 1e9)) // no number: nothing to compare with
+                continue;
+            const auto delka = static_cast<std::int64_t>(std::nearbyint(metru));
             if (o->DelkaVlaku <= delka || Plno())
                 continue;
             RMisto m;
             m.Nazev = n.Nazev;
             m.Kolej = n.Kolej;
-            m.Od = m.Do = n.Poloha;
+            m.Od = m.Do = Km(n.Poloha);
             m.DruhMista = n.JeStanice ? "stanice" : n.JeZastavka ? "zastávky" : "dopravny";
             m.DelkaNastupiste = delka;
             Mista_.push_back(std::move(m));

@@ -95,6 +95,7 @@ std::optional<RObsazeniJizdy> ObsazeniJizdy(const RVysledekVypoctu& paVysledek, 
     const std::size_t n = c.Dopravny.size() - 1;
     const RUsekArray& useky = paVysledek.Useky;
     const double delka = s.DelkaVlaku;
+    const std::int64_t pobyt = std::clamp<std::int64_t>(s.PobytStanice, 0, Den);
 
     std::vector<RBod> body(c.Dopravny.size());
     std::size_t g = 0;
@@ -144,9 +145,9 @@ std::optional<RObsazeniJizdy> ObsazeniJizdy(const RVysledekVypoctu& paVysledek, 
             std::int64_t od = b.Prijezd;
             std::int64_t konec = b.Odjezd + b.Uvolneni;
             if (k == 0 && stojiNaZacatku)
-                od = b.Odjezd - s.PobytStanice;
+                od = b.Odjezd - pobyt;
             if (k == n)
-                konec = stojiNaKonci ? b.Prijezd + s.PobytStanice : b.Prijezd + uvolneniKonce;
+                konec = stojiNaKonci ? b.Prijezd + pobyt : b.Prijezd + uvolneniKonce;
             pridat(nullptr, b.Stanice, b.Kolej, od, konec);
         }
         if (k == n)
@@ -170,9 +171,9 @@ std::optional<RObsazeniJizdy> ObsazeniJizdy(const RVysledekVypoctu& paVysledek, 
             continue;
         std::int64_t od = b.Prijezd, konec = b.Odjezd;
         if (k == 0)
-            od = b.Odjezd - (stojiNaZacatku ? s.PobytStanice : 0);
+            od = b.Odjezd - (stojiNaZacatku ? pobyt : 0);
         if (k == n)
-            konec = b.Prijezd + (stojiNaKonci ? s.PobytStanice : 0);
+            konec = b.Prijezd + (stojiNaKonci ? pobyt : 0);
         const TNastupiste* nastupiste = nullptr;
         if (b.Stanice) {
             if (b.Stanice->ExistujeKolej(b.Kolej))

@@ -309,3 +309,42 @@ TEST(TextCasuDne, HodinyMinutySekundyKazdehoDne) {
     EXPECT_EQ(TextCasuDne(86400 + 61), "00:01:01");
     EXPECT_EQ(TextCasuDne(-1), "23:59:59");
 }
+
+// Only the time of day of a departure counts: a day later, or far off, gives the same conflicts.
+TEST_F(Konflikty, OdjezdKteregokoliDneJenJehoCasDne) {
+    Pridat({"Os 1", "A", "B"});
+    Pridat({"Os 2", "B", "A", H8 + 60});
+    const RVysledekKonfliktu zaklad = Najit();
+    ASSERT_EQ(zaklad.Konflikty.size(), 1u);
+    for (const std::int64_t posun :
+         {std::int64_t{86400}, std::int64_t{-86400} * 3, std::int64_t{86400} * 100000000000}) {
+        SCOPED_TRACE(posun);
+        jizdy[0].Odjezd = H8 + posun;
+        const RVysledekKonfliktu v = Najit();
+        ASSERT_EQ(v.Konflikty.size(), 1u);
+        EXPECT_EQ(v.Konflikty[0].Od, zaklad.Konflikty[0].Od);
+        EXPECT_EQ(v.Konflikty[0].Do, zaklad.Konflikty[0].Do);
+    }
+}
+
+// Trains all leaving A at once meet every other one on every track: each pair once per track (4
+// tracks), the earliest 10,000 listed (boarding at A from 07:59:00), the rest counted; past
+// 100,000 found the search stops and says so.
+TEST_F(Konflikty, PrilisMnohoKonfliktuSeJenSpocita) {
+    Pridat({"Os 0", "A", "B"});
+    const RJizdaVlaku vzor = jizdy[0];
+    for (const std::size_t vlaku : {std::size_t{200}, std::size_t{500}}) {
+        SCOPED_TRACE(vlaku);
+        jizdy.assign(vlaku, vzor);
+        const RVysledekKonfliktu v = Najit();
+        ASSERT_EQ(v.Konflikty.size(), NejvicKonfliktu);
+        EXPECT_EQ(v.Konflikty.front().Druh, EDruhKonfliktu::KolejStanice);
+        EXPECT_EQ(v.Konflikty.back().Misto, "A");
+        EXPECT_EQ(TextCasuDne(v.Konflikty.back().Od), "07:59:00");
+        const std::size_t par = vlaku * (vlaku - 1) / 2 * 4;
+        EXPECT_EQ(v.Zkraceno, par > 100000);
+        if (!v.Zkraceno) {
+            EXPECT_EQ(v.Konflikty.size() + v.Vynechano, par);
+        }
+    }
+}
