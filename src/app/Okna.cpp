@@ -18,6 +18,7 @@ TOkna::TOkna() {
                                                 const TTratovyUsekArray& paUseky) {
         m->ZapomenoutCestu(paDopravna, paUseky);
     };
+    Trat_->PriObnoveni = [m = Main_.get()](const RPrekladPrvku& paPreklad) { m->PrelozitCestu(paPreklad); };
     Normativ_ = std::make_unique<TNormativForm>(Main_.get());
     NormativForm = Normativ_.get();
     CisloKoleje_ = std::make_unique<TCisloKolejeForm>(Main_.get());

@@ -504,6 +504,16 @@ void TMainForm::ZapomenoutCestu(const TDopravna* paDopravna, const TTratovyUsekA
         ZahoditCestu();
 }
 
+void TMainForm::PrelozitCestu(const RPrekladPrvku& paPreklad) {
+    ::PrelozitCestu(Cesta, paPreklad);
+    for (RMistoZastaveni& m : MistaZastaveni) {
+        m.Dopravna = m.Dopravna ? paPreklad.Dopravna(m.Dopravna) : nullptr;
+        m.Zastavka = m.Zastavka ? paPreklad.Zastavka(m.Zastavka) : nullptr;
+    }
+    SledovatCestu();
+    ObnovitNadpis();
+}
+
 void TMainForm::ZahoditCestu() {
     VyprazdnitCestu();
     lblZ->clear();

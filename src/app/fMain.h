@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+struct RPrekladPrvku;
 class TGrafikonForm;
 class TProfilForm;
 struct RVlak;
@@ -38,6 +39,10 @@ public:
     // The line editor is about to remove these elements: a route over them is dropped
     // (ZahoditCestu).
     void ZapomenoutCestu(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky);
+    // The line editor put the line into an earlier or later state (Zpět, Znovu): the route and
+    // the stop list go over to the elements that stand for theirs (SledovatCestu), and the title
+    // follows.
+    void PrelozitCestu(const RPrekladPrvku& paPreklad);
 
     // Načíst of paSoubor (from the command line or the last files), or through the open dialog
     // when it is nullptr; the question about an existing line or normative is asked as usual.

@@ -64,3 +64,11 @@ void TObrazekTrati::mousePressEvent(QMouseEvent* paUdalost) {
             PriStisku(tlacitko, bod.x(), bod.y());
     });
 }
+
+void TObrazekTrati::mouseReleaseEvent(QMouseEvent* paUdalost) {
+    const Qt::MouseButton tlacitko = paUdalost->button();
+    Chranit([&] {
+        if (PriUvolneni)
+            PriUvolneni(tlacitko);
+    });
+}

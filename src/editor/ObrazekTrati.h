@@ -23,6 +23,8 @@ public:
     std::function<void(Qt::MouseButtons, int, int)> PriPohybu;
     // A button went down at (x, y).
     std::function<void(Qt::MouseButton, int, int)> PriStisku;
+    // A button came up.
+    std::function<void(Qt::MouseButton)> PriUvolneni;
     // The bitmap was made anew for a new size of the control and waits to be drawn.
     std::function<void()> PriZmeneVelikosti;
 
@@ -31,6 +33,7 @@ protected:
     void resizeEvent(QResizeEvent* paUdalost) override;
     void mouseMoveEvent(QMouseEvent* paUdalost) override;
     void mousePressEvent(QMouseEvent* paUdalost) override;
+    void mouseReleaseEvent(QMouseEvent* paUdalost) override;
 
 private:
     bool PrizpusobitVelikost();

@@ -9,6 +9,7 @@
 #include "dialogs/fOdbocka.h"
 #include "dialogs/fStanice.h"
 #include "dialogs/fTratovyUsek.h"
+#include "editor/PrikazTrati.h"
 #include "model/clChyba.h"
 #include "model/clHlaska.h"
 #include "model/clHradlo.h"
@@ -16,6 +17,7 @@
 #include "model/clOdbocka.h"
 #include "model/clStanice.h"
 #include "model/clTrat.h"
+#include "platform/Strazce.h"
 #include "platform/clHlaseni.h"
 
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include <QMenu>
 #include <QResizeEvent>
 
 TTratForm* TratForm = nullptr;
@@ -78,6 +81,29 @@ QLabel* Popisek(QWidget* paRodic, const char* paJmeno, const QString& paText, in
     return l;
 }
 
+// A name inside a menu text: "&" stands for itself.
+QString VMenu(const QString& paText) {
+    QString t = paText;
+    return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// "start - end" of a section, as the section dialog's caption names it.
+QString NazevUseku(const TTratovyUsek* paUsek) {
+    return Text(paUsek->PocatecniDopravna->Nazev) + QStringLiteral(" - ") +
+           Text(paUsek->KoncovaDopravna->Nazev);
+}
+
+QString NazevUpravy(const TDopravna* paDopravna) {
+    const QString nazev = Text(paDopravna->Nazev);
+    if (JeStanice(paDopravna))
+        return QStringLiteral("Upravit stanici ") + nazev;
+    if (JeTridy(paDopravna, "TOdbocka"))
+        return QStringLiteral("Upravit odbočku ") + nazev;
+    if (JeTridy(paDopravna, "THradlo"))
+        return QStringLiteral("Upravit hradlo ") + nazev;
+    return QStringLiteral("Upravit hlásku ") + nazev;
+}
+
 template <class T> bool Obsahuje(const std::vector<T>& paPole, const T& paHodnota) {
     return std::find(paPole.begin(), paPole.end(), paHodnota) != paPole.end();
 }
@@ -92,9 +118,14 @@ TTratForm::TTratForm(QWidget* paVlastnik) : TFormular(paVlastnik) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
-    setMinimumSize(SirkaNavrhu, VyskaNavrhu);
-    resize(SirkaNavrhu, VyskaNavrhu);
+    Historie = new QUndoStack(this);
+    VytvoritMenu();
+    Klient = new QWidget(this);
+    Klient->setObjectName(QStringLiteral("Klient"));
     VytvoritOvladace();
+    const int menu = mnuTrat->sizeHint().height();
+    setMinimumSize(SirkaNavrhu, VyskaNavrhu + menu);
+    resize(SirkaNavrhu, VyskaNavrhu + menu);
 
     // The editor's globals start with the window, once per run of the program.
     Stav = 0;
@@ -107,13 +138,53 @@ TTratForm::TTratForm(QWidget* paVlastnik) : TFormular(paVlastnik) {
     CestaKonec = 0;
 }
 
+void TTratForm::VytvoritMenu() {
+    mnuTrat = new QMenuBar(this);
+    mnuTrat->setObjectName(QStringLiteral("mnuTrat"));
+    QMenu* upravy = mnuTrat->addMenu(QStringLiteral("Ú&pravy"));
+    upravy->setObjectName(QStringLiteral("miUpravyMenu"));
+    miUpravy = upravy->menuAction();
+    miUpravy->setObjectName(QStringLiteral("miUpravy"));
+    miZpet = upravy->addAction(QString());
+    miZpet->setObjectName(QStringLiteral("miZpet"));
+    miZpet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    miZnovu = upravy->addAction(QString());
+    miZnovu->setObjectName(QStringLiteral("miZnovu"));
+    miZnovu->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction* a : {miZpet, miZnovu})
+        addAction(a); // the shortcuts work while the menu is closed
+    QObject::connect(miZpet, &QAction::triggered, this, [this] { Chranit([this] { miZpetClick(); }); });
+    QObject::connect(miZnovu, &QAction::triggered, this, [this] { Chranit([this] { miZnovuClick(); }); });
+    QObject::connect(Historie, &QUndoStack::indexChanged, this, [this] { ObnovitMenu(); });
+    QObject::connect(Historie, &QUndoStack::canUndoChanged, this, [this] { ObnovitMenu(); });
+    QObject::connect(Historie, &QUndoStack::canRedoChanged, this, [this] { ObnovitMenu(); });
+    ObnovitMenu();
+}
+
+// "Zpět: <command>" and "Znovu: <command>"; both disabled while a route is being picked.
+void TTratForm::ObnovitMenu() {
+    const bool zpet = RezimUprav_ && Historie->canUndo();
+    const bool znovu = RezimUprav_ && Historie->canRedo();
+    miZpet->setEnabled(zpet);
+    miZnovu->setEnabled(znovu);
+    miZpet->setText(Historie->canUndo() ? QStringLiteral("&Zpět: ") + VMenu(Historie->undoText())
+                                        : QStringLiteral("&Zpět"));
+    miZnovu->setText(Historie->canRedo() ? QStringLiteral("Z&novu: ") + VMenu(Historie->redoText())
+                                         : QStringLiteral("Z&novu"));
+}
+
 void TTratForm::VytvoritOvladace() {
-    imgTrat = VytvoritOvladac<TObrazekTrati>(this, "imgTrat", 0, 0, 465, 465);
+    imgTrat = VytvoritOvladac<TObrazekTrati>(Klient, "imgTrat", 0, 0, 465, 465);
     imgTrat->PriPohybu = [this](Qt::MouseButtons t, int x, int y) { imgTratMouseMove(t, x, y); };
     imgTrat->PriStisku = [this](Qt::MouseButton t, int x, int y) { imgTratMouseDown(t, x, y); };
+    imgTrat->PriUvolneni = [this](Qt::MouseButton t) {
+        if (t == Qt::RightButton)
+            DokoncitPresun();
+    };
     imgTrat->PriZmeneVelikosti = [this] { Prekreslit(); };
 
-    gbCesta = Skupina(this, "gbCesta", QStringLiteral("Cesta"), 472, 136, 209, 73);
+    gbCesta = Skupina(Klient, "gbCesta", QStringLiteral("Cesta"), 472, 136, 209, 73);
     btnZacatek =
         Tlacitko(gbCesta, "btnZacatek", QStringLiteral("Začátek"), 8, 16, [this] { btnZacatekClick(); });
     btnKonec = Tlacitko(gbCesta, "btnKonec", QStringLiteral("Konec"), 104, 16, [this] { btnKonecClick(); });
@@ -121,7 +192,7 @@ void TTratForm::VytvoritOvladace() {
                               [this] { btnZrusitCestuClick(); });
     btnZrusitCestu->Vysledek = TVysledek::Ok;
 
-    gbVlozit = Skupina(this, "gbVlozit", QStringLiteral("Vložit ..."), 472, 216, 209, 73);
+    gbVlozit = Skupina(Klient, "gbVlozit", QStringLiteral("Vložit ..."), 472, 216, 209, 73);
     btnVlozitStanici = Tlacitko(gbVlozit, "btnVlozitStanici", QStringLiteral("stanici"), 8, 16,
                                 [this] { btnVlozitStaniciClick(); });
     btnVlozitOdbocku = Tlacitko(gbVlozit, "btnVlozitOdbocku", QStringLiteral("odbočku"), 104, 16,
@@ -131,7 +202,7 @@ void TTratForm::VytvoritOvladace() {
     btnVlozitHlasku = Tlacitko(gbVlozit, "btnVlozitHlasku", QStringLiteral("hlásku"), 104, 40,
                                [this] { btnVlozitHlaskuClick(); });
 
-    gbPropojit = Skupina(this, "gbPropojit", QStringLiteral("Úseky"), 472, 296, 209, 49);
+    gbPropojit = Skupina(Klient, "gbPropojit", QStringLiteral("Úseky"), 472, 296, 209, 49);
     btnPropojit = Tlacitko(gbPropojit, "btnPropojit", QStringLiteral("Propojit dopravny"), 8, 16,
                            [this] { btnPropojitClick(); });
     Label1 = Popisek(gbPropojit, "Label1", QStringLiteral("Počet kolejí:"), 107, 21);
@@ -155,25 +226,29 @@ void TTratForm::VytvoritOvladace() {
                          btnZmenitPocetKoleji})
         b->setEnabled(false);
 
-    gbUpravit = Skupina(this, "gbUpravit", QStringLiteral("Upravit ..."), 472, 352, 209, 49);
+    gbUpravit = Skupina(Klient, "gbUpravit", QStringLiteral("Upravit ..."), 472, 352, 209, 49);
     btnUpravitDopravnu = Tlacitko(gbUpravit, "btnUpravitDopravnu", QStringLiteral("dopravnu"), 8, 16,
                                   [this] { btnUpravitDopravnuClick(); });
     btnUpravitUsek = Tlacitko(gbUpravit, "btnUpravitUsek", QStringLiteral("úsek"), 104, 16,
                               [this] { btnUpravitUsekClick(); });
 
-    gbOdstranit = Skupina(this, "gbOdstranit", QStringLiteral("Odstranit ..."), 472, 408, 209, 49);
+    gbOdstranit = Skupina(Klient, "gbOdstranit", QStringLiteral("Odstranit ..."), 472, 408, 209, 49);
     btnOdstranitDopravnu = Tlacitko(gbOdstranit, "btnOdstranitDopravnu", QStringLiteral("dopravnu"), 8, 16,
                                     [this] { btnOdstranitDopravnuClick(); });
     btnOdstranitUsek = Tlacitko(gbOdstranit, "btnOdstranitUsek", QStringLiteral("úsek"), 104, 16,
                                 [this] { btnOdstranitUsekClick(); });
 }
 
-// The picture grows with the window on every side; the editing groups keep their distance from
-// the right and lower edges; the route group keeps its place.
+// The menu bar spans the top; below it the picture grows with the window on every side, the
+// editing groups keep their distance from the right and lower edges, the route group keeps its
+// place.
 void TTratForm::resizeEvent(QResizeEvent* paUdalost) {
     TFormular::resizeEvent(paUdalost);
+    const int menu = mnuTrat->sizeHint().height();
+    mnuTrat->setGeometry(0, 0, width(), menu);
+    Klient->setGeometry(0, menu, width(), height() - menu);
     const int dx = width() - SirkaNavrhu;
-    const int dy = height() - VyskaNavrhu;
+    const int dy = height() - menu - VyskaNavrhu;
     imgTrat->setGeometry(0, 0, 465 + dx, 465 + dy);
     gbVlozit->move(472 + dx, 216 + dy);
     gbPropojit->move(472 + dx, 296 + dy);
@@ -181,9 +256,19 @@ void TTratForm::resizeEvent(QResizeEvent* paUdalost) {
     gbOdstranit->move(472 + dx, 408 + dy);
 }
 
+void TTratForm::NastavitVelikostKlienta(int paSirka, int paVyska) {
+    resize(paSirka, paVyska + mnuTrat->sizeHint().height());
+}
+
 // --- the schematic ---
 
 void TTratForm::NastavitTrat(TTrat* paTrat, bool paRozlozit) {
+    // The history belongs to the line that is going away.
+    Historie->clear();
+    Stavy_.Zapomenout();
+    Soucasny_.reset();
+    Presun_ = false;
+    PredPresunem_.reset();
     VybranaDopravna = -1;
     VybranyUsek = -1;
     Stav = 0;
@@ -437,8 +522,14 @@ void TTratForm::Zvyraznit() {
 }
 
 void TTratForm::imgTratMouseMove(Qt::MouseButtons paTlacitka, int paX, int paY) {
+    if (!(paTlacitka & Qt::RightButton))
+        DokoncitPresun(); // the button came up where the picture did not see it
     ObnovitVyber(paX, paY);
     if ((paTlacitka & Qt::RightButton) && VybranaDopravna >= 0) {
+        if (!Presun_) {
+            PredPresunem_ = ZacitPrikaz();
+            Presun_ = true;
+        }
         RObrazDopravny& o = ObrazyDopraven[static_cast<size_t>(VybranaDopravna)];
         o.X = paX;
         o.Y = paY;
@@ -452,6 +543,7 @@ void TTratForm::imgTratMouseMove(Qt::MouseButtons paTlacitka, int paX, int paY) 
 void TTratForm::imgTratMouseDown(Qt::MouseButton paTlacitko, int paX, int paY) {
     if (paTlacitko != Qt::LeftButton)
         return;
+    DokoncitPresun();
     // The picks are those of the click's own place, never ones left over from before a change.
     ObnovitVyber(paX, paY);
     Zvyraznit();
@@ -459,11 +551,14 @@ void TTratForm::imgTratMouseDown(Qt::MouseButton paTlacitko, int paX, int paY) {
     case 1:
     case 2:
     case 3:
-    case 4:
-        VlozitDopravnu(paX, paY);
+    case 4: {
+        static const char* const nazvy[] = {"Vložit stanici", "Vložit odbočku", "Vložit hradlo",
+                                            "Vložit hlásku"};
+        Zaznamenat(QString::fromUtf8(nazvy[Stav - 1]), [&] { VlozitDopravnu(paX, paY); });
         break;
+    }
     case 5:
-        Propojit(paX, paY);
+        Zaznamenat(QStringLiteral("Propojit dopravny"), [&] { Propojit(paX, paY); });
         break;
     case 6:
     case 7:
@@ -474,23 +569,30 @@ void TTratForm::imgTratMouseDown(Qt::MouseButton paTlacitko, int paX, int paY) {
         break;
     case 10:
         if (VybranaDopravna >= 0) {
-            OdstranitDopravnu(VybranaDopravna);
+            const int i = VybranaDopravna;
+            Zaznamenat(QStringLiteral("Odstranit dopravnu ") + Text(DopravnaObrazu(i)->Nazev),
+                       [&] { OdstranitDopravnu(i); });
             Stav = 0;
         }
         break;
     case 11:
         if (VybranyUsek >= 0) {
-            OdstranitUsek(VybranyUsek);
+            const int i = VybranyUsek;
+            Zaznamenat(QStringLiteral("Odstranit úsek ") +
+                           NazevUseku(ObrazyUseku[static_cast<size_t>(i)].Usek),
+                       [&] { OdstranitUsek(i); });
             Stav = 0;
         }
         break;
     case 13:
         if (VybranaDopravna >= 0)
-            UpravitDopravnu();
+            Zaznamenat(NazevUpravy(DopravnaObrazu(VybranaDopravna)), [&] { UpravitDopravnu(); });
         break;
     case 14:
         if (VybranyUsek >= 0)
-            UpravitUsek();
+            Zaznamenat(QStringLiteral("Upravit úsek ") +
+                           NazevUseku(ObrazyUseku[static_cast<size_t>(VybranyUsek)].Usek),
+                       [&] { UpravitUsek(); });
         break;
     case 15:
         if (VybranaDopravna >= 0)
@@ -516,7 +618,12 @@ void TTratForm::Editovat() {
     gbUpravit->show();
     gbOdstranit->show();
     gbCesta->hide();
+    RezimUprav_ = true;
+    ObnovitMenu();
     ShowModal();
+    DokoncitPresun();
+    RezimUprav_ = false;
+    ObnovitMenu();
 }
 
 void TTratForm::VlozitDopravnu(int paX, int paY) {
@@ -638,8 +745,7 @@ void TTratForm::UpravitDopravnu() {
 
 void TTratForm::UpravitUsek() {
     TTratovyUsek* u = ObrazyUseku[static_cast<size_t>(VybranyUsek)].Usek;
-    TratovyUsekForm->setWindowTitle(QStringLiteral("Traťový úsek: ") + Text(u->PocatecniDopravna->Nazev) +
-                                    QStringLiteral(" - ") + Text(u->KoncovaDopravna->Nazev));
+    TratovyUsekForm->setWindowTitle(QStringLiteral("Traťový úsek: ") + NazevUseku(u));
     TratovyUsekForm->UpravitUsek(u);
     Stav = 0;
 }
@@ -691,7 +797,9 @@ TVysledek TTratForm::VybratCestu() {
     gbOdstranit->hide();
     gbCesta->show();
     Cesta = RCesta{};
-    return ShowModal();
+    const TVysledek vysledek = ShowModal();
+    DokoncitPresun();
+    return vysledek;
 }
 
 void TTratForm::VybratZacatek() {
@@ -746,4 +854,133 @@ void TTratForm::btnZrusitCestuClick() {
     CestaKonec = -1;
     Prekreslit();
     Stav = 0;
+}
+
+// --- the undo history ---
+
+std::optional<RStavTrati> TTratForm::ZacitPrikaz() {
+    if (!Trat)
+        return std::nullopt;
+    std::optional<RStavTrati> pred = Stavy_.Zachytit(*Trat, ObrazyDopraven, ObrazyUseku);
+    // The line or the picture changed beside the history (laid out anew, changed by whoever holds
+    // the line): going back past that would lose it.
+    if (!pred || !Soucasny_ || !Soucasny_->Shoduje(*pred))
+        Historie->clear();
+    return pred;
+}
+
+void TTratForm::DokoncitPrikaz(const QString& paNazev, std::optional<RStavTrati> paPred) {
+    if (!Trat)
+        return;
+    std::optional<RStavTrati> po = Stavy_.Zachytit(*Trat, ObrazyDopraven, ObrazyUseku);
+    if (!paPred || !po) {
+        // A state the file cannot hold cannot be gone back to, nor gone back through.
+        Historie->clear();
+        Soucasny_ = std::move(po);
+        return;
+    }
+    Soucasny_ = po;
+    if (paPred->Shoduje(*po))
+        return;
+    Historie->push(new TPrikazTrati(paNazev, std::move(*paPred), std::move(*po),
+                                    [this](const RStavTrati& paStav) { ObnovitStav(paStav); }));
+}
+
+void TTratForm::Zaznamenat(const QString& paNazev, const std::function<void()>& paUprava) {
+    DokoncitPresun();
+    std::optional<RStavTrati> pred = ZacitPrikaz();
+    try {
+        paUprava();
+    } catch (...) {
+        DokoncitPrikaz(paNazev, std::move(pred));
+        throw;
+    }
+    DokoncitPrikaz(paNazev, std::move(pred));
+}
+
+void TTratForm::DokoncitPresun() {
+    if (!Presun_)
+        return;
+    Presun_ = false;
+    std::optional<RStavTrati> pred = std::move(PredPresunem_);
+    PredPresunem_.reset();
+    QString nazev = QStringLiteral("Přesunout dopravnu");
+    if (pred && Soucasny_) {
+        // The point whose place moved names the command.
+        for (size_t i = 0; i < pred->Mista.size() && i < ObrazyDopraven.size(); ++i)
+            if (pred->Mista[i].X != ObrazyDopraven[i].X || pred->Mista[i].Y != ObrazyDopraven[i].Y) {
+                nazev += QStringLiteral(" ") + Text(ObrazyDopraven[i].Dopravna->Nazev);
+                break;
+            }
+    }
+    DokoncitPrikaz(nazev, std::move(pred));
+}
+
+void TTratForm::ObnovitStav(const RStavTrati& paStav) {
+    if (!Trat)
+        return;
+    RPrekladPrvku preklad;
+    try {
+        preklad = Stavy_.Obnovit(paStav, *Trat, ObrazyDopraven, ObrazyUseku);
+    } catch (const std::exception& e) {
+        // Called inside the undo stack: nothing may leave here; the history goes afterwards.
+        ZahoditHistorii_ = true;
+        Hlaseni.Zprava(std::string(e.what()));
+        return;
+    }
+    Soucasny_ = paStav;
+    // Picks and half-done commands were indexes into the picture that was.
+    VybranaDopravna = -1;
+    VybranyUsek = -1;
+    KrokPropojeni = 0;
+    PropojitZacatek = -1;
+    PropojitKonec = -1;
+    Dosazitelne.clear();
+    CestaZacatek = -1;
+    CestaKonec = -1;
+    if (Stav != 0 && Stav < 15)
+        Stav = 0;
+    PrelozitCestu(Cesta, preklad);
+    if (!Cesta.Useky.empty()) {
+        try {
+            OveritCestu(*Trat, Cesta);
+        } catch (const std::exception&) {
+            Cesta = RCesta{};
+        }
+    }
+    if (PriObnoveni)
+        PriObnoveni(preklad);
+    Prekreslit();
+    imgTrat->update();
+}
+
+void TTratForm::ProvestVHistorii(bool paZpet) {
+    DokoncitPresun();
+    if (!RezimUprav_ || !Trat)
+        return;
+    // The line must stand where the history does; a change beside it is not thrown away.
+    const std::optional<RStavTrati> ted = Stavy_.Zachytit(*Trat, ObrazyDopraven, ObrazyUseku);
+    if (!ted || !Soucasny_ || !Soucasny_->Shoduje(*ted)) {
+        Historie->clear();
+        Soucasny_ = ted;
+        return;
+    }
+    ZahoditHistorii_ = false;
+    if (paZpet)
+        Historie->undo();
+    else
+        Historie->redo();
+    if (ZahoditHistorii_) {
+        ZahoditHistorii_ = false;
+        Historie->clear();
+        Soucasny_ = Stavy_.Zachytit(*Trat, ObrazyDopraven, ObrazyUseku);
+    }
+}
+
+void TTratForm::miZpetClick() {
+    ProvestVHistorii(true);
+}
+
+void TTratForm::miZnovuClick() {
+    ProvestVHistorii(false);
 }

@@ -4,6 +4,7 @@
 // left click, and the picking of a route by its start and end.
 #include "computation/clSituace.h"
 #include "editor/ObrazekTrati.h"
+#include "editor/StavTrati.h"
 #include "editor/clObrazTrati.h"
 #include "model/clSeznamTratovychUseku.h"
 #include "platform/Formular.h"
@@ -11,13 +12,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include <QAction>
 #include <QColor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPoint>
 #include <QSpinBox>
+#include <QUndoStack>
 
 class TDopravna;
 class TTrat;
@@ -48,8 +53,8 @@ class TTratForm : public TFormular {
 public:
     explicit TTratForm(QWidget* paVlastnik = nullptr);
 
-    // Takes a new line (not owned): forgets the schematic, the reachable points and the route
-    // being picked, then lays the line out anew or only redraws.
+    // Takes a new line (not owned): forgets the schematic, the reachable points, the route
+    // being picked and the undo history, then lays the line out anew or only redraws.
     void NastavitTrat(TTrat* paTrat, bool paRozlozit);
     void Rozlozit();
     void Prekreslit();
@@ -80,6 +85,15 @@ public:
     // Opens the window modally for picking a route; Ok when a route was built or "Zrušit" pressed.
     TVysledek VybratCestu();
 
+    // Runs paUprava (one user action on the line or the picture) as one command of the undo
+    // history named paNazev; also when it raises, for what it changed up to there. Nothing is
+    // pushed when neither the line nor the picture changed. A change the line file cannot hold
+    // faithfully cannot be undone: it empties the history.
+    void Zaznamenat(const QString& paNazev, const std::function<void()>& paUprava);
+    // Úpravy > Zpět and Znovu.
+    void miZpetClick();
+    void miZnovuClick();
+
     // Event handlers.
     void imgTratMouseMove(Qt::MouseButtons paTlacitka, int paX, int paY);
     void imgTratMouseDown(Qt::MouseButton paTlacitko, int paX, int paY);
@@ -101,7 +115,12 @@ public:
     void btnKonecClick() { Stav = 16; }
     void btnZrusitCestuClick();
 
-    // Controls.
+    // Controls. The menu bar lies above the client area, which holds the rest as designed.
+    QMenuBar* mnuTrat;
+    QAction* miUpravy;
+    QAction* miZpet;
+    QAction* miZnovu;
+    QWidget* Klient;
     TObrazekTrati* imgTrat;
     QGroupBox* gbCesta;
     TTlacitko* btnZacatek;
@@ -137,7 +156,14 @@ public:
     // Told before a point (paDopravna, with its sections paUseky) or sections alone (paDopravna
     // null) leave the line, so that whoever holds a route over them lets it go.
     std::function<void(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky)> PriOdebraniPrvku;
+    // Told after the line was put back into an earlier or later state (Zpět, Znovu): every old
+    // element that the state has is now the one paPreklad gives, the others are gone.
+    std::function<void(const RPrekladPrvku& paPreklad)> PriObnoveni;
     std::vector<int> Dosazitelne; // indexes of the points a route from the start can reach
+    QUndoStack* Historie;         // one command per change of the line or the picture
+
+    // Resizes the window so that its client area (below the menu bar) is paSirka × paVyska.
+    void NastavitVelikostKlienta(int paSirka, int paVyska);
 
     // The client area the places of the controls are given for.
     static constexpr int SirkaNavrhu = 689;
@@ -162,6 +188,22 @@ private:
     TTratovyUsekArray UsekyObrazu() const;
     TDopravna* DopravnaObrazu(int paIndex) const;
     void ZapomenoutCesty(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky);
+    void VytvoritMenu();
+    void ObnovitMenu();
+    void ObnovitStav(const RStavTrati& paStav);
+    // The state before a command, and the command made of it and the state after.
+    std::optional<RStavTrati> ZacitPrikaz();
+    void DokoncitPrikaz(const QString& paNazev, std::optional<RStavTrati> paPred);
+    // A right-button drag is one command, from its first move to the button coming up.
+    void DokoncitPresun();
+    void ProvestVHistorii(bool paZpet);
+
+    TStavyTrati Stavy_;
+    std::optional<RStavTrati> Soucasny_; // the state the history stands at
+    bool Presun_ = false;
+    std::optional<RStavTrati> PredPresunem_;
+    bool RezimUprav_ = false;      // opened for editing, not for picking a route
+    bool ZahoditHistorii_ = false; // a state could not be put back
 };
 
 extern TTratForm* TratForm;

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         TratForm->gbUpravit->hide();
         TratForm->gbOdstranit->hide();
         TratForm->show();
-        TratForm->resize(TTratForm::SirkaNavrhu, 680);
+        TratForm->NastavitVelikostKlienta(TTratForm::SirkaNavrhu, 680);
         QCoreApplication::processEvents();
 
         // Lomnička, the end of the branch from Skalka, dragged to the right of the main line.

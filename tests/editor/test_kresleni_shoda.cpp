@@ -211,7 +211,7 @@ TEST_F(KresleniEditoru, RozvetvenaTratNaNahodnychMistechVeZvetsenemObrazku) {
     Rozlozit();
     OveritShodu();
     Editovat([&] {
-        E->resize(TTratForm::SirkaNavrhu + 400, 820);
+        E->NastavitVelikostKlienta(TTratForm::SirkaNavrhu + 400, 820);
         ASSERT_EQ(E->imgTrat->Obraz().size(), QSize(865, 820));
         OveritSnimek("the long column in the enlarged picture", {0, 20, 149}, {0, 30});
 

@@ -197,7 +197,7 @@ TEST_F(EditorTrati, ObrazekRosteSOknem) {
     Editovat([&] {
         ASSERT_EQ(E->imgTrat->Obraz().size(), QSize(465, 465));
         EXPECT_EQ(Pixel(130, 460), Cerna) << "the upper part of the tenth point's square";
-        E->resize(TTratForm::SirkaNavrhu + 100, 700);
+        E->NastavitVelikostKlienta(TTratForm::SirkaNavrhu + 100, 700);
         EXPECT_EQ(E->imgTrat->geometry(), QRect(0, 0, 565, 700));
         ASSERT_EQ(E->imgTrat->Obraz().size(), QSize(565, 700));
         // The tenth point (y 475) and the twelfth and thirteenth (stations) are drawn whole now,
@@ -215,7 +215,7 @@ TEST_F(EditorTrati, ObrazekRosteSOknem) {
         Pohyb(150, 610);
         EXPECT_EQ(VybranaDopravna, 12);
         // Shrinking takes the picture back, and its bitmap with it.
-        E->resize(TTratForm::SirkaNavrhu, TTratForm::VyskaNavrhu);
+        E->NastavitVelikostKlienta(TTratForm::SirkaNavrhu, TTratForm::VyskaNavrhu);
         EXPECT_EQ(E->imgTrat->Obraz().size(), QSize(465, 465));
         EXPECT_EQ(Pixel(130, 25), Cerna);
     });

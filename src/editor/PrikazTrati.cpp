@@ -1,0 +1,18 @@
+#include "editor/PrikazTrati.h"
+
+#include <utility>
+
+TPrikazTrati::TPrikazTrati(const QString& paNazev, RStavTrati paPred, RStavTrati paPo, TObnoveni paObnovit)
+    : QUndoCommand(paNazev), Pred_(std::move(paPred)), Po_(std::move(paPo)), Obnovit_(std::move(paObnovit)) {}
+
+void TPrikazTrati::undo() {
+    Obnovit_(Pred_);
+}
+
+void TPrikazTrati::redo() {
+    if (Provedeno_) {
+        Provedeno_ = false;
+        return;
+    }
+    Obnovit_(Po_);
+}
