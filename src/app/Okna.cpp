@@ -25,8 +25,9 @@ TOkna::TOkna() {
     CisloKolejeForm = CisloKoleje_.get();
     Vlaky_ = std::make_unique<TVlakyForm>(Main_.get());
     VlakyForm = Vlaky_.get();
-    // The list takes its trains from the main window.
+    // The list takes its trains from the main window and hands them back to it to be edited.
     Vlaky_->ZHlavnihoOkna = [m = Main_.get()](RVlak& paVlak) { return m->VlakZOkna(paVlak); };
+    Vlaky_->PriUprave = [m = Main_.get()](const RVlak& paVlak) { return m->NastavitVlak(paVlak); };
     Vlaky_->SouborTrate = [m = Main_.get()] { return m->TratJeVSouboru ? m->SouborTrate : QString(); };
 }
 

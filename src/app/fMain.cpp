@@ -13,6 +13,7 @@
 #include "model/clChyba.h"
 #include "model/clMain.h"
 #include "model/clStanice.h"
+#include "normative/clNormativ.h"
 #include "platform/SlozkyDat.h"
 #include "platform/Strazce.h"
 #include "platform/clHlaseni.h"
@@ -23,6 +24,7 @@
 #include "storage/dmTrat.h"
 #include "vlaky/clBodyZCesty.h"
 #include "vlaky/clVlak.h"
+#include "vlaky/clVypocetVlaku.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1163,6 +1165,63 @@ bool TMainForm::VlakZOkna(RVlak& paVlak) {
         return false;
     }
     paVlak = std::move(vlak);
+    return true;
+}
+
+bool TMainForm::NastavitVlak(const RVlak& paVlak) {
+    if (!Main.Trat) {
+        Hlaseni.Zprava(QStringLiteral("Není vytvořena trať!"));
+        return false;
+    }
+    // The set-up reads no speed of the normative: without one loaded, an empty one stands in.
+    const TNormativ bezNormativu;
+    RZadaniVypoctu zadani;
+    std::optional<TSituace> situace;
+    try {
+        zadani = ZadaniVlaku(paVlak, *Main.Trat, Main.Normativ ? *Main.Normativ : bezNormativu);
+        situace.emplace(PripravitSituaci(zadani));
+    } catch (const EChyba& e) {
+        Hlaseni.Zprava(QStringLiteral("Vlak ") + Text(paVlak.Cislo) +
+                       QStringLiteral(" nelze převést do hlavního okna: ") + Text(e.what()));
+        return false;
+    }
+    const RDataVlaku& d = zadani.Vlak;
+    ledVaha->setText(Text(CeleNaText(d.Vaha)));
+    ledDelkaVlaku->setText(Text(CeleNaText(d.DelkaVlaku)));
+    ledStanovenaRychlost->setText(Text(CeleNaText(d.StanovenaRychlost)));
+    ledZrychleni->setText(Text(RealNaText(d.Zrychleni)));
+    ledZpomaleni->setText(Text(RealNaText(d.Zpomaleni)));
+    ledPobytStanice->setText(Text(CeleNaText(d.PobytStanice)));
+    ledPobytZastavka->setText(Text(CeleNaText(d.PobytZastavka)));
+    (d.Osobni ? rbOsobni : rbNakladni)->setChecked(true);
+    OsobniVlak = d.Osobni;
+    (d.PocatecniRychlost > 0 ? rbInProjizdi : rbRozjezd)->setChecked(true);
+    if (d.PocatecniRychlost > 0)
+        edtInRychlost->setText(Text(CeleNaText(d.PocatecniRychlost)));
+    edtInRychlost->setEnabled(d.PocatecniRychlost > 0);
+    (d.KoncovaRychlost > 0 ? rbOutProjizdi : rbZastaveni)->setChecked(true);
+    if (d.KoncovaRychlost > 0)
+        edtOutRychlost->setText(Text(CeleNaText(d.KoncovaRychlost)));
+    edtOutRychlost->setEnabled(d.KoncovaRychlost > 0);
+
+    // The route with the tracks the train gives (the track questions then offer them) and its stops.
+    NastavitCestu(situace->Cesta);
+    const StringArray& stoji = situace->Zastaveni;
+    for (int i = 0; i < clbStanice->Pocet(); ++i)
+        clbStanice->NastavitZaskrtnuti(
+            i, std::find(stoji.begin(), stoji.end(), clbStanice->Text(i).toStdString()) != stoji.end());
+    if (!zadani.Pobyty.empty()) {
+        QStringList pobyty;
+        for (const RPobytMista& p : zadani.Pobyty)
+            pobyty << Text(p.Nazev) + QStringLiteral(" ") + Text(CeleNaText(p.Pobyt)) + QStringLiteral(" s");
+        Hlaseni.Zprava(QStringLiteral("Vlak ") + Text(paVlak.Cislo) +
+                       QStringLiteral(" má u některých zastavení vlastní pobyt (") +
+                       pobyty.join(QStringLiteral(", ")) +
+                       QStringLiteral("); Počítat v hlavním okně počítá s pobyty zadanými v poli Pobyty."));
+    }
+    show();
+    raise();
+    activateWindow();
     return true;
 }
 

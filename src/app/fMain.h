@@ -68,8 +68,11 @@ public:
     void KresliMinutu(TObrazek* paObrazek, int paX, int paY, double paHodnota);
 
     // The train list's side: the train's data and route of this window written into paVlak (its
-    // number, departure and look stay; False when there is none, after saying so).
+    // number, departure and look stay; False when there is none, after saying so), and a train
+    // of the list set into the fields, the route and its ticked stops, as if the user had entered
+    // them, so that Počítat computes that train (False when its route is not on the line).
     bool VlakZOkna(RVlak& paVlak);
+    bool NastavitVlak(const RVlak& paVlak);
 
     // Menu commands.
     void miPocitatClick();

@@ -32,7 +32,7 @@ namespace {
 const QString DruhSouboru = QStringLiteral("vlaky");
 const QString SlozkaVlaku = QStringLiteral("routes/");
 
-enum ESloupec { Cislo, Druh, Z, Do, Odjezd, Prijezd, Konflikty, PocetSloupcu };
+enum ESloupec { SlCislo, SlDruh, SlZ, SlDo, SlOdjezd, SlPrijezd, SlKonflikty, PocetSloupcu };
 
 QString Text(const std::string& paText) {
     return QString::fromStdString(paText);
@@ -119,7 +119,7 @@ std::string NoveCislo(const std::vector<RVlak>& paVlaky) {
 
 } // namespace
 
-QString TextCasuDne(std::int32_t paSekundy) {
+QString TextCasuVlaku(std::int32_t paSekundy) {
     const std::int32_t den = 86400;
     const std::int32_t dnu = paSekundy >= 0 ? paSekundy / den : -((-paSekundy + den - 1) / den);
     const std::int32_t s = paSekundy - dnu * den;
@@ -132,7 +132,7 @@ QString TextCasuDne(std::int32_t paSekundy) {
     return text;
 }
 
-std::optional<std::int32_t> CasDneZTextu(const QString& paText) {
+std::optional<std::int32_t> CasVlakuZTextu(const QString& paText) {
     static const QRegularExpression vzor(QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})(?::(\\d{2}))?\\s*$"));
     const QRegularExpressionMatch m = vzor.match(paText);
     if (!m.hasMatch())
@@ -194,12 +194,17 @@ void TVlakyForm::VytvoritOvladace() {
     ledOdjezd = pole("ledOdjezd", QStringLiteral("&Odjezd (hh:mm:ss):"), 90);
     radek->addStretch(1);
     sloupec->addLayout(radek);
+    lblVysledek = new QLabel(stred);
+    lblVysledek->setObjectName(QStringLiteral("lblVysledek"));
+    sloupec->addWidget(lblVysledek);
     setCentralWidget(stred);
 
     ledCislo->PriOpusteni = [this] { ledCisloExit(); };
     ledOdjezd->PriOpusteni = [this] { ledOdjezdExit(); };
     connect(stgVlaky, &QTableWidget::itemSelectionChanged, this,
             [this] { Chranit([this] { ObnovitPole(); }); });
+    connect(stgVlaky, &QTableWidget::cellDoubleClicked, this,
+            [this](int, int) { Chranit([this] { miUpravitClick(); }); });
 }
 
 void TVlakyForm::VytvoritMenu() {
@@ -216,10 +221,12 @@ void TVlakyForm::VytvoritMenu() {
                         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     miPridat = akce("miVlakyPridat", QStringLiteral("&Přidat z hlavního okna"), QKeySequence(Qt::Key_Insert));
     miKopirovat = akce("miVlakyKopirovat", QStringLiteral("&Kopírovat"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    miUpravit = akce("miVlakyUpravit", QStringLiteral("&Upravit v hlavním okně"), {});
     miPrevzit = akce("miVlakyPrevzit", QStringLiteral("Př&evzít z hlavního okna"), {});
     miOdebrat = akce("miVlakyOdebrat", QStringLiteral("&Odebrat"), QKeySequence(Qt::Key_Delete));
     miRaditOdjezd = akce("miVlakyRaditOdjezd", QStringLiteral("Seřadit podle o&djezdu"), {});
     miRaditCislo = akce("miVlakyRaditCislo", QStringLiteral("Seřadit podle čís&la"), {});
+    miPocitatVse = akce("miVlakyPocitatVse", QStringLiteral("Počítat &vše"), QKeySequence(Qt::Key_F9));
 
     QMenu* soubor = menuBar()->addMenu(QStringLiteral("&Soubor"));
     soubor->setObjectName(QStringLiteral("miVlakySouborMenu"));
@@ -229,17 +236,21 @@ void TVlakyForm::VytvoritMenu() {
     zavrit->setObjectName(QStringLiteral("miVlakyZavrit"));
     QMenu* vlak = menuBar()->addMenu(QStringLiteral("&Vlak"));
     vlak->setObjectName(QStringLiteral("miVlakyVlakMenu"));
-    vlak->addActions({miPridat, miKopirovat, miPrevzit, miOdebrat});
+    vlak->addActions({miPridat, miKopirovat, miUpravit, miPrevzit, miOdebrat});
     vlak->addSeparator();
     vlak->addActions({miRaditOdjezd, miRaditCislo});
+    vlak->addSeparator();
+    vlak->addAction(miPocitatVse);
 
     QToolBar* nastroje = addToolBar(QStringLiteral("Vlaky"));
     nastroje->setObjectName(QStringLiteral("tbVlaky"));
     nastroje->setToolButtonStyle(Qt::ToolButtonTextOnly);
     nastroje->setMovable(false);
-    nastroje->addActions({miPridat, miKopirovat, miPrevzit, miOdebrat});
+    nastroje->addActions({miPridat, miKopirovat, miUpravit, miPrevzit, miOdebrat});
     nastroje->addSeparator();
     nastroje->addActions({miRaditOdjezd, miRaditCislo});
+    nastroje->addSeparator();
+    nastroje->addAction(miPocitatVse);
 
     Pripojit(miNovy, [this] { miNovyClick(); });
     Pripojit(miNacist, [this] { miNacistClick(); });
@@ -247,10 +258,12 @@ void TVlakyForm::VytvoritMenu() {
     Pripojit(miUlozitJako, [this] { miUlozitJakoClick(); });
     Pripojit(miPridat, [this] { miPridatClick(); });
     Pripojit(miKopirovat, [this] { miKopirovatClick(); });
+    Pripojit(miUpravit, [this] { miUpravitClick(); });
     Pripojit(miPrevzit, [this] { miPrevzitClick(); });
     Pripojit(miOdebrat, [this] { miOdebratClick(); });
     Pripojit(miRaditOdjezd, [this] { miRaditOdjezdClick(); });
     Pripojit(miRaditCislo, [this] { miRaditCisloClick(); });
+    Pripojit(miPocitatVse, [this] { miPocitatVseClick(); });
 }
 
 // --- the table ---
@@ -280,20 +293,27 @@ void TVlakyForm::ObnovitRadek(int paRadek) {
         }
         b->setText(paText);
         b->setToolTip(QString());
-        if (paSloupec >= Odjezd)
+        if (paSloupec >= SlOdjezd)
             b->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return b;
     };
-    bunka(Cislo, Text(v.Cislo));
-    bunka(Druh, Text(TextDruhu(v.Data.Osobni)));
-    bunka(Z, v.Body.empty() ? QString() : Text(v.Body.front().Nazev));
-    bunka(Do, v.Body.empty() ? QString() : Text(v.Body.back().Nazev));
-    bunka(Odjezd, TextCasuDne(v.Odjezd));
-    QTableWidgetItem* prijezd = bunka(Prijezd, s.Prijezd           ? TextCasuDne(*s.Prijezd)
-                                               : s.Chyba.isEmpty() ? QString()
-                                                                   : QStringLiteral("chyba"));
-    prijezd->setToolTip(s.Chyba);
-    bunka(Konflikty, s.Konfliktu ? QString::number(*s.Konfliktu) : QString());
+    bunka(SlCislo, Text(v.Cislo));
+    bunka(SlDruh, Text(TextDruhu(v.Data.Osobni)));
+    bunka(SlZ, v.Body.empty() ? QString() : Text(v.Body.front().Nazev));
+    bunka(SlDo, v.Body.empty() ? QString() : Text(v.Body.back().Nazev));
+    bunka(SlOdjezd, TextCasuVlaku(v.Odjezd));
+    const bool spocitano = s.Vypocet && s.Vypocet->Spocitano() && !s.Vypocet->Casy.empty();
+    if (spocitano) {
+        // Moving the departure moves the run whole: its arrival follows without a new computation.
+        bunka(SlPrijezd, TextCasuVlaku(s.Vypocet->Casy.back().Prijezd - s.OdjezdVypoctu + v.Odjezd));
+        QTableWidgetItem* k = bunka(SlKonflikty, QString::number(s.Konfliktu));
+        k->setToolTip(s.TextKonfliktu);
+    } else {
+        QTableWidgetItem* p = bunka(SlPrijezd, s.Vypocet ? QStringLiteral("nespočítán") : QString());
+        if (s.Vypocet)
+            p->setToolTip(Text(s.Vypocet->Chyba));
+        bunka(SlKonflikty, QString());
+    }
 }
 
 void TVlakyForm::ObnovitPole() {
@@ -302,12 +322,13 @@ void TVlakyForm::ObnovitPole() {
     ledCislo->setEnabled(je);
     ledOdjezd->setEnabled(je);
     ledCislo->setText(je ? Text(Seznam_.Vlaky[static_cast<size_t>(r)].Cislo) : QString());
-    ledOdjezd->setText(je ? TextCasuDne(Seznam_.Vlaky[static_cast<size_t>(r)].Odjezd) : QString());
-    for (QAction* a : {miKopirovat, miPrevzit, miOdebrat})
+    ledOdjezd->setText(je ? TextCasuVlaku(Seznam_.Vlaky[static_cast<size_t>(r)].Odjezd) : QString());
+    for (QAction* a : {miKopirovat, miUpravit, miPrevzit, miOdebrat})
         a->setEnabled(je);
     const bool vlaky = !Seznam_.Vlaky.empty();
     miRaditOdjezd->setEnabled(vlaky);
     miRaditCislo->setEnabled(vlaky);
+    miPocitatVse->setEnabled(vlaky);
 }
 
 void TVlakyForm::ObnovitNadpis() {
@@ -349,15 +370,61 @@ bool TVlakyForm::JeVybrany() {
 
 void TVlakyForm::Zmenit() {
     Zmeneny_ = true;
-    // A changed train may meet the others elsewhere: the conflicts found before no longer hold.
-    for (RStavVlaku& s : Stav_)
-        s.Konfliktu.reset();
+    // A train moved, renamed, added or gone meets the others otherwise: the check is cheap beside
+    // the runs, so it follows every change of the list.
+    ZkontrolovatKonflikty();
 }
 
 void TVlakyForm::ZahoditVysledky() {
     for (RStavVlaku& s : Stav_)
         s = RStavVlaku{};
+    ZkontrolovatKonflikty();
     Obnovit();
+}
+
+const RVypocetVlaku* TVlakyForm::Vypocet(size_t paVlak) const {
+    return paVlak < Stav_.size() ? Stav_[paVlak].Vypocet.get() : nullptr;
+}
+
+void TVlakyForm::ZkontrolovatKonflikty() {
+    std::vector<RJizdaVlaku> jizdy;
+    jizdy.reserve(Seznam_.Vlaky.size());
+    size_t spocitanych = 0;
+    for (size_t i = 0; i < Seznam_.Vlaky.size(); ++i) {
+        const RVypocetVlaku* v = Stav_[i].Vypocet.get();
+        const bool spocitan = v && v->Spocitano();
+        spocitanych += spocitan;
+        jizdy.push_back({Seznam_.Vlaky[i].Cislo, Seznam_.Vlaky[i].Odjezd, spocitan ? &v->Vysledek : nullptr});
+    }
+    Konflikty_ = spocitanych > 0 ? NajitKonflikty(jizdy) : RVysledekKonfliktu{};
+    for (RStavVlaku& s : Stav_) {
+        s.Konfliktu = 0;
+        s.TextKonfliktu.clear();
+    }
+    for (const RKonflikt& k : Konflikty_.Konflikty)
+        for (const std::int32_t i : {k.Vlak1, k.Vlak2})
+            if (i >= 0 && static_cast<size_t>(i) < Stav_.size()) {
+                RStavVlaku& s = Stav_[static_cast<size_t>(i)];
+                ++s.Konfliktu;
+                if (s.Konfliktu <= 20)
+                    s.TextKonfliktu +=
+                        (s.TextKonfliktu.isEmpty() ? QString() : QStringLiteral("\n")) + Text(k.Zprava);
+            }
+    const bool neco =
+        std::any_of(Stav_.begin(), Stav_.end(), [](const RStavVlaku& s) { return s.Vypocet != nullptr; });
+    if (!neco) {
+        lblVysledek->clear();
+    } else {
+        QString text = QStringLiteral("Spočítáno vlaků: %1 z %2; konfliktů: %3")
+                           .arg(spocitanych)
+                           .arg(Seznam_.Vlaky.size())
+                           .arg(Konflikty_.Konflikty.size() + Konflikty_.Vynechano);
+        if (Konflikty_.Zkraceno)
+            text += QStringLiteral(" a možná další (kontrola skončila dřív)");
+        lblVysledek->setText(text + QStringLiteral("."));
+    }
+    if (PriZmeneVysledku)
+        PriZmeneVysledku();
 }
 
 // --- the trains ---
@@ -400,6 +467,49 @@ void TVlakyForm::miKopirovatClick() {
     Vybrat(static_cast<int>(r) + 1);
 }
 
+void TVlakyForm::miUpravitClick() {
+    if (!JeVybrany() || !PriUprave)
+        return;
+    PriUprave(Seznam_.Vlaky[static_cast<size_t>(Vybrany())]);
+}
+
+void TVlakyForm::miPocitatVseClick() {
+    if (!Main.Trat) {
+        Hlaseni.Zprava(QStringLiteral("Není vytvořena trať!"));
+        return;
+    }
+    if (!Main.Normativ) {
+        Hlaseni.Zprava(QStringLiteral("Není vybrán normativ!"));
+        return;
+    }
+    if (Seznam_.Vlaky.empty()) {
+        Hlaseni.Zprava(QStringLiteral("Seznam neobsahuje žádný vlak."));
+        return;
+    }
+    std::vector<RVypocetVlaku> vypocty = VypocitatVlaky(Seznam_, *Main.Trat, *Main.Normativ);
+    QStringList chyby;
+    for (size_t i = 0; i < vypocty.size() && i < Stav_.size(); ++i) {
+        if (!vypocty[i].Spocitano())
+            chyby << Text(vypocty[i].Chyba);
+        Stav_[i].Vypocet = std::make_unique<RVypocetVlaku>(std::move(vypocty[i]));
+        Stav_[i].OdjezdVypoctu = Seznam_.Vlaky[i].Odjezd;
+    }
+    ZkontrolovatKonflikty();
+    Obnovit();
+    if (!chyby.isEmpty()) {
+        // A list gone wrong as a whole must not make a message taller than the screen.
+        const qsizetype nejvic = 15;
+        QString zprava = QStringLiteral("Některé vlaky se nepodařilo spočítat (%1 z %2):")
+                             .arg(chyby.size())
+                             .arg(Seznam_.Vlaky.size());
+        for (qsizetype i = 0; i < chyby.size() && i < nejvic; ++i)
+            zprava += QStringLiteral("\n") + chyby[i];
+        if (chyby.size() > nejvic)
+            zprava += QStringLiteral("\n… a dalších %1.").arg(chyby.size() - nejvic);
+        Hlaseni.Zprava(zprava);
+    }
+}
+
 void TVlakyForm::miPrevzitClick() {
     if (!JeVybrany() || !ZHlavnihoOkna)
         return;
@@ -438,9 +548,9 @@ void TVlakyForm::Preskupit(const std::vector<size_t>& paPoradi) {
     const bool jine = !std::is_sorted(paPoradi.begin(), paPoradi.end());
     Seznam_.Vlaky = std::move(vlaky);
     Stav_ = std::move(stav);
-    // The order is part of the file; the conflicts stay true in any order.
+    // The order is part of the file; the conflicts name trains by their place in it.
     if (jine)
-        Zmeneny_ = true;
+        Zmenit();
     Obnovit();
     Vybrat(novyVybrany);
 }
@@ -496,7 +606,8 @@ void TVlakyForm::ledCisloExit() {
     }
     vlak.Cislo = cislo;
     Zmenit();
-    ObnovitRadek(r);
+    for (int i = 0; i < stgVlaky->rowCount(); ++i)
+        ObnovitRadek(i);
     ObnovitNadpis();
     ledCislo->setText(Text(cislo));
 }
@@ -506,25 +617,24 @@ void TVlakyForm::ledOdjezdExit() {
     if (r < 0)
         return;
     RVlak& vlak = Seznam_.Vlaky[static_cast<size_t>(r)];
-    const std::optional<std::int32_t> cas = CasDneZTextu(ledOdjezd->text());
+    const std::optional<std::int32_t> cas = CasVlakuZTextu(ledOdjezd->text());
     if (!cas) {
         Hlaseni.Zprava(
             QStringLiteral("„%1“ není platný čas odjezdu; zadejte ho jako hh:mm:ss, například 07:05:00.")
                 .arg(ledOdjezd->text()));
-        ledOdjezd->setText(TextCasuDne(vlak.Odjezd));
+        ledOdjezd->setText(TextCasuVlaku(vlak.Odjezd));
         return;
     }
     if (*cas != vlak.Odjezd) {
-        // The run itself stays; only its place in the day moves, and with it the arrival.
-        RStavVlaku& s = Stav_[static_cast<size_t>(r)];
-        if (s.Prijezd)
-            *s.Prijezd += *cas - vlak.Odjezd;
+        // The run itself stays; only its place in the day moves, and with it the arrival and the
+        // trains it meets.
         vlak.Odjezd = *cas;
         Zmenit();
-        ObnovitRadek(r);
+        for (int i = 0; i < stgVlaky->rowCount(); ++i)
+            ObnovitRadek(i);
         ObnovitNadpis();
     }
-    ledOdjezd->setText(TextCasuDne(vlak.Odjezd));
+    ledOdjezd->setText(TextCasuVlaku(vlak.Odjezd));
 }
 
 // --- the file ---
@@ -553,6 +663,7 @@ void TVlakyForm::ZavritSeznam() {
     Soubor_.clear();
     Zmeneny_ = false;
     NeuplnySoubor_ = false;
+    ZkontrolovatKonflikty();
     Obnovit();
 }
 
@@ -582,9 +693,11 @@ void TVlakyForm::miNacistClick() {
         return;
     }
     Seznam_ = cteni.Seznam;
-    Stav_.assign(Seznam_.Vlaky.size(), RStavVlaku{});
+    Stav_.clear();
+    Stav_.resize(Seznam_.Vlaky.size());
     Soubor_ = soubor;
     Zmeneny_ = false;
+    ZkontrolovatKonflikty();
     NeuplnySoubor_ = std::any_of(cteni.Hlaseni.begin(), cteni.Hlaseni.end(), [](const std::string& h) {
         return h.find("Vlak se nenačetl.") != std::string::npos;
     });

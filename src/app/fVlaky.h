@@ -1,13 +1,17 @@
 #pragma once
 // The window "Vlaky": the train list of the line, one row per train (number, kind, from, to,
 // departure, the computed arrival at the end, conflicts). Trains are added from the main window's
-// train and route, copied, edited in the main window and taken back from it, removed, sorted; the
-// list is loaded and saved as its own file and asks before its changes are lost.
+// train and route, copied, edited in the main window and taken back from it, removed, sorted, and
+// computed all at once through the core; the list is loaded and saved as its own file and asks
+// before its changes are lost.
 #include "platform/DialogSouboru.h"
+#include "vlaky/clKonflikty.h"
 #include "vlaky/clVlak.h"
+#include "vlaky/clVypocetVlaku.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,10 +51,13 @@ public:
     void miUlozitJakoClick();
     void miPridatClick();
     void miKopirovatClick();
+    void miUpravitClick();
     void miPrevzitClick();
     void miOdebratClick();
     void miRaditOdjezdClick();
     void miRaditCisloClick();
+    // Every train through the core (VypocitatVlaky), then their conflicts (NajitKonflikty).
+    void miPocitatVseClick();
     // The fields of the selected train, checked when the focus leaves them.
     void ledCisloExit();
     void ledOdjezdExit();
@@ -59,13 +66,27 @@ public:
     int Vybrany() const;
     void Vybrat(int paRadek);
 
+    // What was computed, for the diagram of all trains: the run of train paVlak of Seznam() as
+    // Počítat vše left it (nullptr when it was not computed since the train last changed; a run
+    // that failed has its Chyba), and the conflicts of the computed runs, their train indices
+    // into Seznam(). Both follow every change of the list: a departure moved or the order
+    // changed keeps the runs and checks the conflicts again; an edited, added or copied train has
+    // no run until the next Počítat vše; a changed line or normative drops them all.
+    const RVypocetVlaku* Vypocet(size_t paVlak) const;
+    const RVysledekKonfliktu& Konflikty() const { return Konflikty_; }
+    // Called after each such change (and after Počítat vše), so that a diagram can follow.
+    std::function<void()> PriZmeneVysledku;
+
     // What the main window does for the list, connected at start-up. ZHlavnihoOkna writes the main
     // window's train data and route into the train (False when it could not; it said why),
-    // SouborTrate names the line loaded there (empty if none).
+    // PriUprave fills the main window from a train, SouborTrate names the line loaded there
+    // (empty if none).
     std::function<bool(RVlak& paVlak)> ZHlavnihoOkna;
+    std::function<bool(const RVlak& paVlak)> PriUprave;
     std::function<QString()> SouborTrate;
 
     QLabel* lblSoubor;
+    QLabel* lblVysledek;
     QTableWidget* stgVlaky;
     TPole* ledCislo;
     TPole* ledOdjezd;
@@ -78,10 +99,12 @@ public:
     QAction* miUlozitJako;
     QAction* miPridat;
     QAction* miKopirovat;
+    QAction* miUpravit;
     QAction* miPrevzit;
     QAction* miOdebrat;
     QAction* miRaditOdjezd;
     QAction* miRaditCislo;
+    QAction* miPocitatVse;
 
     static const QString FiltrSouboru;
 
@@ -106,18 +129,23 @@ private:
     bool Zmeneny_ = false;
     // The file did not give the whole list (records refused): Uložit asks before writing over it.
     bool NeuplnySoubor_ = false;
-    // Per train, what the last computation gave: the arrival at the end (s after midnight).
+    // The conflicts of the runs there are, their counts per train and the summary below the table.
+    void ZkontrolovatKonflikty();
+
+    // Per train (in the list's order), its last run, if it still holds, and its conflicts.
     struct RStavVlaku {
-        std::optional<std::int32_t> Prijezd;
-        QString Chyba;
-        std::optional<int> Konfliktu;
+        std::unique_ptr<RVypocetVlaku> Vypocet;
+        std::int32_t OdjezdVypoctu = 0; // the departure the run was computed for
+        int Konfliktu = 0;
+        QString TextKonfliktu; // their messages, one a line
     };
     std::vector<RStavVlaku> Stav_;
+    RVysledekKonfliktu Konflikty_;
 };
 
 extern TVlakyForm* VlakyForm;
 
 // A time of day as the list shows it: "07:05:00", a time past midnight with "+1" and so on.
-QString TextCasuDne(std::int32_t paSekundy);
+QString TextCasuVlaku(std::int32_t paSekundy);
 // "7:05", "07:05:30" → seconds after midnight; nullopt for anything else (hours 0–23).
-std::optional<std::int32_t> CasDneZTextu(const QString& paText);
+std::optional<std::int32_t> CasVlakuZTextu(const QString& paText);

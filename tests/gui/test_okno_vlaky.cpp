@@ -2,6 +2,7 @@
 // moved in time, removed and sorted; the list saved and loaded; its unsaved changes asked about
 // before they would be lost; a bad file told without losing the list shown.
 #include "PripravaOken.h"
+#include "app/fCisloKoleje.h"
 #include "app/fVlaky.h"
 #include "model/clStanice.h"
 #include "vlaky/dmVlaky.h"
@@ -163,12 +164,6 @@ TEST_F(OknoVlaku, VlakyZHlavnihoOknaKopieOdebraniARazeni) {
                                     QStringLiteral("Pn 66410")}));
     EXPECT_EQ(V->Vybrany(), 1);
     EXPECT_TRUE(Skript.Zpravy.empty());
-
-    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY")) {
-        V->resize(760, 300);
-        QCoreApplication::processEvents();
-        V->grab().save(QString::fromLocal8Bit(snimky) + "/vlaky.png");
-    }
 }
 
 TEST_F(OknoVlaku, PoleVlakuOdmitajiChybnyTextANicNemeni) {
@@ -439,4 +434,170 @@ TEST_F(OknoVlaku, ZmenenaTratISeznamKazdyJednouAneptaSeBezZmen) {
     ASSERT_EQ(Skript.Dotazy.size(), 2u);
     EXPECT_EQ(Skript.Dotazy[1].Text, QStringLiteral("Uložit změny seznamu vlaků do souboru?"));
     EXPECT_TRUE(V->Zmeneny());
+}
+
+TEST_F(OknoVlaku, PocitatVseVyplniPrijezdyAKonfliktySledujiOdjezd) {
+    TriVlaky();
+    // A copy of Os 5203 only a minute behind it: too close on every block section.
+    V->Vybrat(0);
+    V->miKopirovat->trigger();
+    V->ledOdjezd->setText(QStringLiteral("07:06"));
+    V->ledOdjezdExit();
+    ASSERT_EQ(Bunka(1, 0), QStringLiteral("Os 5205"));
+    EXPECT_EQ(Bunka(1, 5), QString());
+
+    V->miPocitatVse->trigger();
+    ASSERT_TRUE(Skript.Zpravy.empty()) << Skript.Zpravy.front().toStdString();
+    // The arrivals and conflicts are the core's own: computed and checked here again.
+    const std::vector<RVypocetVlaku> vypocty = VypocitatVlaky(V->Seznam(), *Main.Trat, *Main.Normativ);
+    std::vector<RJizdaVlaku> jizdy;
+    for (size_t i = 0; i < vypocty.size(); ++i)
+        jizdy.push_back({V->Seznam().Vlaky[i].Cislo, V->Seznam().Vlaky[i].Odjezd, &vypocty[i].Vysledek});
+    const RVysledekKonfliktu konflikty = NajitKonflikty(jizdy);
+    ASSERT_FALSE(konflikty.Konflikty.empty());
+    std::vector<int> pocty(vypocty.size());
+    for (const RKonflikt& k : konflikty.Konflikty) {
+        ++pocty[static_cast<size_t>(k.Vlak1)];
+        if (k.Vlak2 >= 0)
+            ++pocty[static_cast<size_t>(k.Vlak2)];
+    }
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_TRUE(vypocty[static_cast<size_t>(r)].Spocitano());
+        EXPECT_EQ(Bunka(r, 5), TextCasuVlaku(vypocty[static_cast<size_t>(r)].Casy.back().Prijezd));
+        EXPECT_EQ(Bunka(r, 6), QString::number(pocty[static_cast<size_t>(r)]));
+        ASSERT_NE(V->Vypocet(static_cast<size_t>(r)), nullptr);
+    }
+    EXPECT_GT(pocty[0], 0);
+    EXPECT_GT(pocty[1], 0);
+    EXPECT_EQ(V->Konflikty().Konflikty.size(), konflikty.Konflikty.size());
+    EXPECT_EQ(V->lblVysledek->text(),
+              QStringLiteral("Spočítáno vlaků: 4 z 4; konfliktů: %1.").arg(konflikty.Konflikty.size()));
+    EXPECT_TRUE(V->stgVlaky->item(1, 6)->toolTip().contains(QStringLiteral("Os 5205")));
+    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY")) {
+        V->resize(800, 320);
+        QCoreApplication::processEvents();
+        V->grab().save(QString::fromLocal8Bit(snimky) + "/vlaky.png");
+    }
+
+    // The copy moved half an hour on: its arrival moves with it and its conflicts with Os 5203 go,
+    // without computing again.
+    const QString prijezd = Bunka(1, 5);
+    int zmen = 0;
+    V->PriZmeneVysledku = [&] { ++zmen; };
+    V->Vybrat(1);
+    V->ledOdjezd->setText(QStringLiteral("07:36"));
+    V->ledOdjezdExit();
+    EXPECT_EQ(zmen, 1);
+    EXPECT_EQ(Bunka(1, 5), TextCasuVlaku(*CasVlakuZTextu(prijezd) + 30 * 60));
+    for (const RKonflikt& k : V->Konflikty().Konflikty)
+        EXPECT_FALSE((k.Vlak1 == 0 && k.Vlak2 == 1) || (k.Vlak1 == 1 && k.Vlak2 == 0)) << k.Zprava;
+
+    // An edited train has no run until the next Počítat vše; a changed normative drops them all.
+    F->ledVaha->setText(QStringLiteral("300"));
+    V->miPrevzit->trigger();
+    EXPECT_EQ(V->Vypocet(1), nullptr);
+    EXPECT_EQ(Bunka(1, 5), QString());
+    EXPECT_NE(V->Vypocet(0), nullptr);
+    EXPECT_EQ(V->lblVysledek->text().left(26), QStringLiteral("Spočítáno vlaků: 3 z 4; ko"));
+    Skript.Odpovedet(true);
+    NacistNormativ(Normativ);
+    EXPECT_EQ(V->Vypocet(0), nullptr);
+    EXPECT_EQ(V->lblVysledek->text(), QString());
+    V->PriZmeneVysledku = nullptr;
+}
+
+TEST_F(OknoVlaku, VlakKteryNejedeSeOhlasiAOstatniSeSpocitaji) {
+    TriVlaky();
+    UlozitJako("vlaky.csv");
+    const QString soubor = Docasna.filePath(QStringLiteral("mimo.csv"));
+    QByteArray text = Obsah(Docasna.filePath(QStringLiteral("vlaky.csv")));
+    // The last train ends at a place the line does not have.
+    const qsizetype posledni = text.lastIndexOf("Kamenec;;");
+    ASSERT_GT(posledni, 0);
+    text.replace(posledni, 7, "Nikde");
+    Zapsat(soubor, text);
+    Skript.Soubor(soubor);
+    V->miNacist->trigger();
+    ASSERT_EQ(Skript.Zpravy.size(), 1u);
+    EXPECT_TRUE(Skript.Zpravy[0].contains(QStringLiteral("„Nikde“, které na trati není")))
+        << Skript.Zpravy[0].toStdString();
+    Skript.Zpravy.clear();
+
+    V->miPocitatVse->trigger();
+    ASSERT_EQ(Skript.Zpravy.size(), 1u);
+    const QStringList radky = Skript.Zpravy[0].split(QLatin1Char('\n'));
+    ASSERT_EQ(radky.size(), 2);
+    EXPECT_EQ(radky[0], QStringLiteral("Některé vlaky se nepodařilo spočítat (1 z 3):"));
+    EXPECT_TRUE(radky[1].contains(QStringLiteral("Pn 66410"))) << radky[1].toStdString();
+    EXPECT_EQ(Bunka(2, 5), QStringLiteral("nespočítán"));
+    EXPECT_EQ(V->stgVlaky->item(2, 5)->toolTip(), radky[1]);
+    EXPECT_FALSE(Bunka(0, 5).isEmpty());
+    EXPECT_FALSE(Bunka(1, 5).isEmpty());
+    EXPECT_EQ(V->lblVysledek->text().left(23), QStringLiteral("Spočítáno vlaků: 2 z 3;"));
+
+    // Editing it in the main window says why it cannot be, and leaves the window as it was.
+    Skript.Zpravy.clear();
+    const QString z = F->lblZ->text();
+    V->Vybrat(2);
+    V->miUpravit->trigger();
+    ASSERT_EQ(Skript.Zpravy.size(), 1u);
+    EXPECT_TRUE(Skript.Zpravy[0].startsWith(QStringLiteral("Vlak Pn 66410 nelze převést do hlavního okna: ")))
+        << Skript.Zpravy[0].toStdString();
+    EXPECT_EQ(F->lblZ->text(), z);
+}
+
+TEST_F(OknoVlaku, UpravitVHlavnimOkneAPocitatSpocitaTentyzVlak) {
+    TriVlaky();
+    V->miPocitatVse->trigger();
+    ASSERT_TRUE(Skript.Zpravy.empty()) << Skript.Zpravy.front().toStdString();
+    for (const int r : {1, 2}) {
+        SCOPED_TRACE(r);
+        V->Vybrat(r);
+        const RVlak vlak = V->Seznam().Vlaky[static_cast<size_t>(r)];
+        // The main window shows other data first, so that all of them must come from the train.
+        F->ledVaha->setText(QStringLiteral("999"));
+        F->rbInProjizdi->click();
+        VybratCestu("Horní Lesná", "Kamenice");
+        V->miUpravit->trigger();
+        ASSERT_TRUE(Skript.Zpravy.empty()) << Skript.Zpravy.front().toStdString();
+        EXPECT_EQ(F->lblZ->text(), QString::fromStdString(vlak.Body.front().Nazev));
+        EXPECT_EQ(F->lblDo->text(), QString::fromStdString(vlak.Body.back().Nazev));
+        EXPECT_EQ(F->ledVaha->text(), QString::number(vlak.Data.Vaha));
+        EXPECT_TRUE(F->rbRozjezd->isChecked());
+        EXPECT_EQ(F->rbOsobni->isChecked(), vlak.Data.Osobni);
+        EXPECT_EQ(F->OsobniVlak, vlak.Data.Osobni);
+
+        // Taken back at once, the train stays what it was.
+        V->miPrevzit->trigger();
+        const RVlak zpet = V->Seznam().Vlaky[static_cast<size_t>(r)];
+        EXPECT_EQ(zpet.Data.Vaha, vlak.Data.Vaha);
+        ASSERT_EQ(zpet.Body.size(), vlak.Body.size());
+        for (size_t i = 0; i < vlak.Body.size(); ++i) {
+            EXPECT_EQ(zpet.Body[i].Nazev, vlak.Body[i].Nazev);
+            EXPECT_EQ(zpet.Body[i].Pobyt, vlak.Body[i].Pobyt) << vlak.Body[i].Nazev;
+            EXPECT_EQ(zpet.Body[i].Kolej, vlak.Body[i].Kolej) << vlak.Body[i].Nazev;
+            EXPECT_EQ(zpet.Body[i].KolejUseku, vlak.Body[i].KolejUseku) << vlak.Body[i].Nazev;
+        }
+        V->miPocitatVse->trigger();
+
+        // Počítat of the main window, every track question answered as offered, gives the train's run.
+        size_t otazek = F->Cesta.Useky.size();
+        for (const RDopravnaCesty& d : F->Cesta.Dopravny)
+            otazek += dynamic_cast<TStanice*>(d.Dopravna) != nullptr;
+        for (size_t i = 0; i < otazek; ++i)
+            Skript.PriOkne([](TFormular& f) { dynamic_cast<TCisloKolejeForm&>(f).btnOk->click(); });
+        F->miPocitatClick();
+        if (!vlak.Data.Osobni) {
+            ASSERT_EQ(Skript.Zpravy.size(), 1u);
+            Skript.Zpravy.clear();
+        }
+        ASSERT_TRUE(Skript.Zpravy.empty()) << Skript.Zpravy.front().toStdString();
+        const RJizdniRad& jizda = V->Vypocet(static_cast<size_t>(r))->Vysledek.JizdniRad;
+        ASSERT_EQ(F->JizdniRad.size(), jizda.size());
+        for (size_t i = 0; i < jizda.size(); ++i) {
+            EXPECT_EQ(F->JizdniRad[i].Prijezd, jizda[i].Prijezd) << jizda[i].Nazev;
+            EXPECT_EQ(F->JizdniRad[i].Odjezd, jizda[i].Odjezd) << jizda[i].Nazev;
+        }
+    }
 }
