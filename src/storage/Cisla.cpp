@@ -108,43 +108,91 @@ std::string RealNaText(double paHodnota) {
     return RealNaText(paHodnota, Oddelovac());
 }
 
-bool TextNaReal(const std::string& paText, char paOddelovac, double& paVysledek) {
+bool TextNaReal(std::string_view paText, char paOddelovac, double& paVysledek) {
     // Check the whole grammar first: from_chars alone would take "inf", "nan", a prefix of the
-    // text, or the point where a comma is meant.
-    std::string text;
-    text.reserve(paText.size());
+    // text, or the point where a comma is meant. On the way the digits are gathered for the
+    // exact short cut below.
     std::size_t i = 0;
     const std::size_t n = paText.size();
-    if (i < n && (paText[i] == '+' || paText[i] == '-')) {
-        if (paText[i] == '-')
-            text += '-';
+    const bool plus = i < n && paText[i] == '+';
+    const bool minus = i < n && paText[i] == '-';
+    if (plus || minus)
         ++i;
-    }
+    std::uint64_t mantisa = 0;
+    int vyznamnych = 0;  // digits from the first that is not zero
+    int desetinnych = 0; // digits after the separator
+    const auto cislice = [&](bool paDesetinna) {
+        const int c = paText[i++] - '0';
+        if (mantisa != 0 || c != 0) {
+            ++vyznamnych;
+            mantisa = mantisa * 10 + static_cast<std::uint64_t>(c);
+        }
+        desetinnych += paDesetinna;
+        if (vyznamnych > 15) // keeps the mantissa below 2^53; the rest is the long way's
+            mantisa = 0, vyznamnych = 16;
+    };
     std::size_t cislic = 0;
     while (i < n && JeCislice(paText[i]))
-        text += paText[i++], ++cislic;
+        cislice(false), ++cislic;
+    std::size_t oddelovac = std::string_view::npos;
     if (i < n && paText[i] == paOddelovac) {
-        text += '.';
-        ++i;
+        oddelovac = i++;
         while (i < n && JeCislice(paText[i]))
-            text += paText[i++], ++cislic;
+            cislice(true), ++cislic;
     }
     if (cislic == 0)
         return false;
+    int exponent = 0;
     if (i < n && (paText[i] == 'E' || paText[i] == 'e')) {
-        text += 'e';
         ++i;
+        const bool zaporny = i < n && paText[i] == '-';
         if (i < n && (paText[i] == '+' || paText[i] == '-'))
-            text += paText[i++];
+            ++i;
         std::size_t cislicExponentu = 0;
-        while (i < n && JeCislice(paText[i]))
-            text += paText[i++], ++cislicExponentu;
+        while (i < n && JeCislice(paText[i])) {
+            if (exponent < 100000)
+                exponent = exponent * 10 + (paText[i] - '0');
+            ++i, ++cislicExponentu;
+        }
         if (cislicExponentu == 0)
             return false;
+        if (zaporny)
+            exponent = -exponent;
     }
     if (i != n)
         return false;
 
+    // At most 15 significant digits times a power of ten up to 1E22: both are doubles exactly,
+    // so one multiplication or division rounds once, to the correctly rounded value that
+    // from_chars gives, at a fraction of its cost. Every number the program writes is of this kind.
+    const int mocnina = exponent - desetinnych;
+    if (vyznamnych <= 15 && mocnina >= -22 && mocnina <= 22) {
+        static constexpr std::array<double, 23> Mocniny = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        double v = static_cast<double>(mantisa);
+        v = mocnina >= 0 ? v * Mocniny[static_cast<std::size_t>(mocnina)]
+                         : v / Mocniny[static_cast<std::size_t>(-mocnina)];
+        paVysledek = (minus ? -v : v) + 0.0; // -0 reads as 0
+        return true;
+    }
+
+    // What from_chars takes: no "+", a point for the separator. Short numbers are rewritten on
+    // the stack rather than in a string of their own.
+    std::string_view text = paText.substr(plus ? 1 : 0);
+    std::array<char, 64> kratky{};
+    std::string dlouhy;
+    if (oddelovac != std::string_view::npos && paOddelovac != '.') {
+        char* cil = kratky.data();
+        if (text.size() > kratky.size()) {
+            dlouhy.assign(text);
+            cil = dlouhy.data();
+        } else {
+            text.copy(cil, text.size());
+        }
+        cil[oddelovac - (plus ? 1 : 0)] = '.';
+        text = std::string_view(cil, text.size());
+    }
     double v = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
@@ -153,7 +201,7 @@ bool TextNaReal(const std::string& paText, char paOddelovac, double& paVysledek)
     return true;
 }
 
-bool TextNaReal(const std::string& paText, double& paVysledek) {
+bool TextNaReal(std::string_view paText, double& paVysledek) {
     return TextNaReal(paText, Oddelovac(), paVysledek);
 }
 
@@ -163,7 +211,7 @@ std::string CeleNaText(std::int32_t paHodnota) {
     return std::string(buf.data(), r.ptr);
 }
 
-bool TextNaCele(const std::string& paText, std::int32_t& paVysledek) {
+bool TextNaCele(std::string_view paText, std::int32_t& paVysledek) {
     const char* zacatek = paText.data();
     const char* konec = zacatek + paText.size();
     // from_chars takes "-" itself; it takes no "+" and no spaces, which is what we want.

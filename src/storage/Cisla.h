@@ -8,6 +8,7 @@
 // may have switched.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The decimal separator of the user's numeric locale (LC_ALL, LC_NUMERIC, LANG, the first that is
 // set); "," under the C/POSIX locale and whenever the locale is unknown.
@@ -27,10 +28,10 @@ std::string RealNaText(double paHodnota); // with Oddelovac()
 // (E or e, optional sign, digits). Rejects anything else: spaces, the other separator, thousands
 // separators, "inf"/"nan", and values beyond the range of a double (over- and underflow).
 // On failure paVysledek is unchanged.
-bool TextNaReal(const std::string& paText, char paOddelovac, double& paVysledek);
-bool TextNaReal(const std::string& paText, double& paVysledek); // with Oddelovac()
+bool TextNaReal(std::string_view paText, char paOddelovac, double& paVysledek);
+bool TextNaReal(std::string_view paText, double& paVysledek); // with Oddelovac()
 
 std::string CeleNaText(std::int32_t paHodnota);
 // Accepts an optional "-" and decimal digits (leading zeros allowed) within the range of a 32-bit
 // integer; anything else fails and leaves paVysledek unchanged.
-bool TextNaCele(const std::string& paText, std::int32_t& paVysledek);
+bool TextNaCele(std::string_view paText, std::int32_t& paVysledek);

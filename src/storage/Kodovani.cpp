@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -39,10 +40,20 @@ void PridatUtf8(std::string& paVystup, char32_t paZnak) {
 
 } // namespace
 
-bool JePlatneUtf8(const std::string& paText) {
+bool JePlatneUtf8(std::string_view paText) {
     const std::size_t n = paText.size();
     std::size_t i = 0;
     while (i < n) {
+        // A line file is nearly all ASCII: eight such bytes are passed at once.
+        while (n - i >= 8) {
+            std::uint64_t osm;
+            std::memcpy(&osm, paText.data() + i, 8);
+            if (osm & 0x8080808080808080u)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
         const auto b = static_cast<std::uint8_t>(paText[i]);
         if (b < 0x80) {
             ++i;
@@ -75,15 +86,19 @@ bool JePlatneUtf8(const std::string& paText) {
     return true;
 }
 
-std::string Cp1250NaUtf8(const std::string& paText) {
+std::string Cp1250NaUtf8(std::string_view paText) {
     std::string out;
     out.reserve(paText.size() + paText.size() / 2);
+    PridatCp1250NaUtf8(out, paText);
+    return out;
+}
+
+void PridatCp1250NaUtf8(std::string& paVystup, std::string_view paText) {
     for (char c : paText) {
         const auto b = static_cast<std::uint8_t>(c);
         if (b < 0x80)
-            out += c;
+            paVystup += c;
         else
-            PridatUtf8(out, Cp1250[b - 0x80]);
+            PridatUtf8(paVystup, Cp1250[b - 0x80]);
     }
-    return out;
 }

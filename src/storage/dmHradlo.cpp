@@ -6,10 +6,10 @@ THradloDM HradloDM;
 
 bool NacistBezRozvetveni(TBezRozvetveni& paDopravna, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
-        const std::string radek = paVstup.CistRadek();
-        paDopravna.Nazev = NazevPole(radek, 1, "Název dopravny");
-        paDopravna.Poloha = RealPole(radek, 2);
-        return NacistNastupisteKoleji(paDopravna.Nastupiste, CelePole(radek, 3), paVstup);
+        const auto pole = PoleZaznamu<3>(paVstup.DalsiRadek());
+        paDopravna.Nazev = NazevZPole(pole[0], "Název dopravny");
+        paDopravna.Poloha = RealZPole(pole[1], 2);
+        return NacistNastupisteKoleji(paDopravna.Nastupiste, CeleZPole(pole[2], 3), paVstup);
     });
 }
 

@@ -4,9 +4,9 @@ TKryjiciDopravnuDM KryjiciDopravnuDM;
 
 bool TKryjiciDopravnuDM::Nacist(TKryjiciDopravnu& paNavestidlo, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
-        const std::string radek = paVstup.CistRadek();
-        paNavestidlo.Poloha = RealPole(radek, 2);
-        paNavestidlo.Oznaceni = NazevPole(radek, 3, "Označení návěstidla");
+        const auto pole = PoleZaznamu<3>(paVstup.DalsiRadek());
+        paNavestidlo.Poloha = RealZPole(pole[1], 2);
+        paNavestidlo.Oznaceni = NazevZPole(pole[2], "Označení návěstidla");
         return true;
     });
 }

@@ -8,9 +8,9 @@ TNastupisteDM NastupisteDM;
 
 bool TNastupisteDM::Nacist(TNastupiste& paNastupiste, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
-        const std::string radek = paVstup.CistRadek();
-        paNastupiste.Zacatek = RealPole(radek, 2);
-        paNastupiste.Konec = RealPole(radek, 3);
+        const auto pole = PoleZaznamu<3>(paVstup.DalsiRadek());
+        paNastupiste.Zacatek = RealZPole(pole[1], 2);
+        paNastupiste.Konec = RealZPole(pole[2], 3);
         return true;
     });
 }

@@ -6,9 +6,9 @@ TOdbockaDM OdbockaDM;
 
 bool TOdbockaDM::Nacist(TOdbocka& paOdbocka, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
-        const std::string radek = paVstup.CistRadek();
-        paOdbocka.Nazev = NazevPole(radek, 1, "Název dopravny");
-        paOdbocka.Poloha = RealPole(radek, 2);
+        const auto pole = PoleZaznamu<2>(paVstup.DalsiRadek());
+        paOdbocka.Nazev = NazevZPole(pole[0], "Název dopravny");
+        paOdbocka.Poloha = RealZPole(pole[1], 2);
         return true;
     });
 }

@@ -2,11 +2,11 @@
 
 TRychlostnikDM RychlostnikDM;
 
-bool TRychlostnikDM::Nacist(TRychlostnik& paRychlostnik, const std::string& paRadek,
-                            TVstupniSoubor& paVstup) {
+bool TRychlostnikDM::Nacist(TRychlostnik& paRychlostnik, std::string_view paRadek, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
-        paRychlostnik.Poloha = RealPole(paRadek, 2);
-        paRychlostnik.Rychlost = CelePole(paRadek, 3);
+        const auto pole = PoleZaznamu<3>(paRadek);
+        paRychlostnik.Poloha = RealZPole(pole[1], 2);
+        paRychlostnik.Rychlost = CeleZPole(pole[2], 3);
         return true;
     });
 }

@@ -8,7 +8,7 @@
 class TRychlostnikDM {
 public:
     // Takes the line that the marker list reader has already read and recognised by its tag.
-    bool Nacist(TRychlostnik& paRychlostnik, const std::string& paRadek, TVstupniSoubor& paVstup);
+    bool Nacist(TRychlostnik& paRychlostnik, std::string_view paRadek, TVstupniSoubor& paVstup);
     bool Ulozit(const TRychlostnik& paRychlostnik, TVystupniSoubor& paVystup);
 };
 

@@ -2,10 +2,11 @@
 
 TSklonovnikDM SklonovnikDM;
 
-bool TSklonovnikDM::Nacist(TSklonovnik& paSklonovnik, const std::string& paRadek, TVstupniSoubor& paVstup) {
+bool TSklonovnikDM::Nacist(TSklonovnik& paSklonovnik, std::string_view paRadek, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
-        paSklonovnik.Poloha = RealPole(paRadek, 2);
-        paSklonovnik.Sklon = CelePole(paRadek, 3);
+        const auto pole = PoleZaznamu<3>(paRadek);
+        paSklonovnik.Poloha = RealZPole(pole[1], 2);
+        paSklonovnik.Sklon = CeleZPole(pole[2], 3);
         return true;
     });
 }

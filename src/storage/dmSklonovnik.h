@@ -8,7 +8,7 @@
 class TSklonovnikDM {
 public:
     // Takes the line that the marker list reader has already read and recognised by its tag.
-    bool Nacist(TSklonovnik& paSklonovnik, const std::string& paRadek, TVstupniSoubor& paVstup);
+    bool Nacist(TSklonovnik& paSklonovnik, std::string_view paRadek, TVstupniSoubor& paVstup);
     bool Ulozit(const TSklonovnik& paSklonovnik, TVystupniSoubor& paVystup);
 };
 

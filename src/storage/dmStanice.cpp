@@ -13,12 +13,13 @@ TStaniceDM StaniceDM;
 namespace {
 
 // Joins the station tracks listed in a platform's track-number line to the platform.
-void PripojitKoleje(TStanice& paStanice, TNastupiste* paNastupiste, const std::string& paRadek) {
-    const std::vector<std::string> pole = PoleRadku(paRadek, 255);
+void PripojitKoleje(TStanice& paStanice, TNastupiste* paNastupiste, std::string_view paRadek) {
+    TPoleRadku pole(paRadek);
     for (unsigned k = 1; k <= 255; ++k) {
-        if (pole[k - 1].empty())
+        const std::string_view text = pole.Dalsi();
+        if (text.empty())
             break;
-        const std::int32_t cislo = CeleZPole(pole[k - 1], static_cast<std::uint8_t>(k));
+        const std::int32_t cislo = CeleZPole(text, static_cast<std::uint8_t>(k));
         if (!paStanice.ExistujeKolej(cislo))
             throw EChyba(FormatZpravy("Kolej %i neexistuje!", cislo));
         paStanice.Koleje[static_cast<std::size_t>(cislo)]->PripojitNastupiste(paNastupiste);
@@ -28,7 +29,7 @@ void PripojitKoleje(TStanice& paStanice, TNastupiste* paNastupiste, const std::s
 // Row paRadek of a block into row paI of paMatice (or, beyond it, only checked).
 template <class T, class Prevod>
 void NacistRadek(std::vector<std::vector<T>>& paMatice, std::int32_t paI, std::int32_t paC,
-                 const std::string& paRadek, std::optional<std::size_t> paSloupcuNavic, Prevod paPrevod) {
+                 std::string_view paRadek, std::optional<std::size_t> paSloupcuNavic, Prevod paPrevod) {
     if (paC > static_cast<std::int32_t>(limity::SloupcuMatice))
         throw EChyba(FormatZpravy("Matice má %i sloupců, víc než 255.", paC));
     const auto i = static_cast<std::size_t>(paI);
@@ -43,13 +44,14 @@ void NacistRadek(std::vector<std::vector<T>>& paMatice, std::int32_t paI, std::i
         throw EChyba(FormatZpravy("Matice v souboru má víc řádků než dopravna (%i).",
                                   static_cast<int>(paMatice.size())));
     }
-    const std::vector<std::string> pole = PoleRadku(paRadek, static_cast<std::size_t>(std::max(paC, 0)));
+    TPoleRadku pole(paRadek);
     for (std::int32_t j = 1; j <= paC; ++j) {
         const auto sloupec = static_cast<std::size_t>(j - 1);
+        const std::string_view text = pole.Dalsi();
         if (sloupec >= sloupcu)
             throw EChyba(FormatZpravy("Matice v souboru má víc sloupců než dopravna (%i).",
                                       static_cast<int>(sloupcu)));
-        const T hodnota = paPrevod(pole[sloupec], static_cast<std::uint8_t>(j));
+        const T hodnota = paPrevod(text, static_cast<std::uint8_t>(j));
         if (radek)
             (*radek)[sloupec] = hodnota;
     }
@@ -83,22 +85,22 @@ std::size_t PlatnychRadku(const TStanice& paStanice) {
 
 bool TStaniceDM::Nacist(TStanice& paStanice, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
-        const std::string radek = paVstup.CistRadek();
-        paStanice.Nazev = NazevPole(radek, 1, "Název dopravny");
-        paStanice.Poloha = RealPole(radek, 2);
-        const std::int32_t koleji = CelePole(radek, 3);
-        const std::int32_t nastupist = CelePole(radek, 4);
+        const auto pole = PoleZaznamu<4>(paVstup.DalsiRadek());
+        paStanice.Nazev = NazevZPole(pole[0], "Název dopravny");
+        paStanice.Poloha = RealZPole(pole[1], 2);
+        const std::int32_t koleji = CeleZPole(pole[2], 3);
+        const std::int32_t nastupist = CeleZPole(pole[3], 4);
         bool uspech = true;
 
         // Every round reads its lines; past the end they are empty and the round fails, as would
         // every further one, so one such round stands for the rest however large the count.
         for (std::int32_t i = 0; i < koleji; ++i) {
             const bool zaKoncem = paVstup.JeKonec();
-            const std::string hlavicka = paVstup.CistRadek();
+            const std::string_view hlavicka = paVstup.DalsiRadek();
             auto kolej = std::make_unique<TStanicniKolej>(std::make_unique<TUkoncujiciKolej>(),
                                                           std::make_unique<TUkoncujiciKolej>());
             if (StanicniKolejDM.Nacist(*kolej, paVstup)) {
-                const std::int32_t cislo = CelePole(hlavicka, 2);
+                const std::int32_t cislo = CeleZPole(PoleZaznamu<2>(hlavicka)[1], 2);
                 if (cislo >= 0 && static_cast<std::size_t>(cislo) >= paStanice.Koleje.size()) {
                     // The rows the number brings are booked before the station grows by them.
                     const std::uint64_t radku =
@@ -126,7 +128,7 @@ bool TStaniceDM::Nacist(TStanice& paStanice, TVstupniSoubor& paVstup) {
             } else {
                 uspech = false;
             }
-            const std::string koleje = paVstup.CistRadek();
+            const std::string_view koleje = paVstup.DalsiRadek();
             if (uspech)
                 PripojitKoleje(paStanice, novy, koleje);
             if (zaKoncem)
@@ -220,16 +222,16 @@ bool TStaniceDM::UlozitRozvetveni(const TStanice& paStanice, TVystupniSoubor& pa
 bool TStaniceDM::NacistMatice(Integer2DArray& paRychlosti, Double2DArray& paVyhybky, TVstupniSoubor& paVstup,
                               std::optional<std::size_t> paSloupcuNavic) {
     return Zaznam(paVstup, [&] {
-        const std::string hlavicka = paVstup.CistRadek();
-        const std::int32_t r = CelePole(hlavicka, 1);
-        const std::int32_t c = CelePole(hlavicka, 2);
+        const auto hlavicka = PoleZaznamu<2>(paVstup.DalsiRadek());
+        const std::int32_t r = CeleZPole(hlavicka[0], 1);
+        const std::int32_t c = CeleZPole(hlavicka[1], 2);
         if (c == 0)
             return true;
         bool uspech = true;
         const auto radky = [&](auto& paMatice, auto paPrevod) {
             for (std::int32_t i = 0; i < r; ++i) {
                 const bool zaKoncem = paVstup.JeKonec();
-                const std::string radek = paVstup.CistRadek();
+                const std::string_view radek = paVstup.DalsiRadek();
                 // After a failure the rest of the block is still read, so that the lines after it
                 // are the next header and not taken for one.
                 if (uspech)
@@ -242,8 +244,10 @@ bool TStaniceDM::NacistMatice(Integer2DArray& paRychlosti, Double2DArray& paVyhy
                     break;
             }
         };
-        radky(paRychlosti, CeleZPole);
-        radky(paVyhybky, RealZPole);
+        radky(paRychlosti,
+              [](std::string_view paPole, std::uint8_t paIndex) { return CeleZPole(paPole, paIndex); });
+        radky(paVyhybky,
+              [](std::string_view paPole, std::uint8_t paIndex) { return RealZPole(paPole, paIndex); });
         return uspech;
     });
 }

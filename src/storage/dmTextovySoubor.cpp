@@ -3,7 +3,6 @@
 #include "model/clChyba.h"
 #include "storage/Cisla.h"
 #include "storage/Kodovani.h"
-#include "storage/dmMain.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,14 +12,14 @@ namespace {
 
 // A field quoted in a message is cut short: a hostile line may be megabytes long. The cut falls
 // on a character boundary so that the message stays valid UTF-8.
-std::string Zkratit(const std::string& paText) {
+std::string Zkratit(std::string_view paText) {
     constexpr std::size_t Nejvic = 40;
     if (paText.size() <= Nejvic)
-        return paText;
+        return std::string(paText);
     std::size_t konec = Nejvic;
     while (konec > 0 && (static_cast<unsigned char>(paText[konec]) & 0xC0) == 0x80)
         --konec;
-    return paText.substr(0, konec) + "…";
+    return std::string(paText.substr(0, konec)) + "…";
 }
 
 } // namespace
@@ -37,17 +36,21 @@ std::string DekodovatText(std::string paObsah) {
     for (std::size_t zacatek = 0; zacatek < paObsah.size();) {
         const std::size_t lf = paObsah.find('\n', zacatek);
         const std::size_t konec = lf == std::string::npos ? paObsah.size() : lf + 1;
-        const std::string radek = paObsah.substr(zacatek, konec - zacatek);
+        const std::string_view radek = std::string_view(paObsah).substr(zacatek, konec - zacatek);
         if (JePlatneUtf8(radek))
             text += radek;
         else
-            text += Cp1250NaUtf8(radek);
+            PridatCp1250NaUtf8(text, radek);
         zacatek = konec;
     }
     return text;
 }
 
 std::string TVstupniSoubor::CistRadek() {
+    return std::string(DalsiRadek());
+}
+
+std::string_view TVstupniSoubor::DalsiRadek() {
     if (JeKonec()) {
         ZaKoncem_ = true;
         return {};
@@ -57,7 +60,7 @@ std::string TVstupniSoubor::CistRadek() {
     std::size_t delka = konec - Pozice_;
     if (delka > 0 && Text_[konec - 1] == '\r')
         --delka;
-    std::string radek = Text_.substr(Pozice_, delka);
+    const std::string_view radek = std::string_view(Text_).substr(Pozice_, delka);
     Pozice_ = lf == std::string::npos ? Text_.size() : lf + 1;
     ++Radek_;
     return radek;
@@ -92,44 +95,28 @@ void TVystupniSoubor::Vnoreny(bool paUspech, const std::string& paSouvislost) {
                  (Chyba_.empty() ? std::string("záznam se nepodařilo zapsat.") : Chyba_));
 }
 
-std::string TextPole(const std::string& paRadek, std::uint8_t paIndex) {
-    return MainDM.Pole(paRadek, paIndex);
-}
-
-std::string NazevPole(const std::string& paRadek, std::uint8_t paIndex, const char* paCo) {
-    std::string nazev = MainDM.Pole(paRadek, paIndex);
-    if (std::any_of(nazev.begin(), nazev.end(), [](char c) { return c == '\r' || c == '\0'; }))
-        throw EChyba(std::string(paCo) + " obsahuje řídicí znak CR nebo NUL.");
-    return nazev;
-}
-
-std::int32_t CelePole(const std::string& paRadek, std::uint8_t paIndex) {
-    return CeleZPole(MainDM.Pole(paRadek, paIndex), paIndex);
-}
-
-double RealPole(const std::string& paRadek, std::uint8_t paIndex) {
-    return RealZPole(MainDM.Pole(paRadek, paIndex), paIndex);
-}
-
 std::vector<std::string> PoleRadku(const std::string& paRadek, std::size_t paPocet) {
     std::vector<std::string> pole(paPocet);
-    std::size_t zacatek = 0;
-    for (std::size_t k = 0; k < paPocet && zacatek <= paRadek.size(); ++k) {
-        const std::size_t konec = std::min(paRadek.find(';', zacatek), paRadek.size());
-        pole[k] = paRadek.substr(zacatek, konec - zacatek);
-        zacatek = konec + 1;
-    }
+    TPoleRadku cteni(paRadek);
+    for (std::string& p : pole)
+        p = cteni.Dalsi();
     return pole;
 }
 
-std::int32_t CeleZPole(const std::string& paPole, std::uint8_t paIndex) {
+std::string NazevZPole(std::string_view paPole, const char* paCo) {
+    if (std::any_of(paPole.begin(), paPole.end(), [](char c) { return c == '\r' || c == '\0'; }))
+        throw EChyba(std::string(paCo) + " obsahuje řídicí znak CR nebo NUL.");
+    return std::string(paPole);
+}
+
+std::int32_t CeleZPole(std::string_view paPole, std::uint8_t paIndex) {
     std::int32_t hodnota = 0;
     if (!TextNaCele(paPole, hodnota))
         throw EChyba(FormatZpravy("Pole %i: „%s“ není celé číslo.", paIndex, Zkratit(paPole).c_str()));
     return hodnota;
 }
 
-double RealZPole(const std::string& paPole, std::uint8_t paIndex) {
+double RealZPole(std::string_view paPole, std::uint8_t paIndex) {
     double hodnota = 0;
     if (!TextNaReal(paPole, hodnota))
         throw EChyba(FormatZpravy("Pole %i: „%s“ není číslo s desetinným oddělovačem „%s“.", paIndex,

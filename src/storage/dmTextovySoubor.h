@@ -5,11 +5,14 @@
 #include "model/clObousmernySeznam.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Limits that keep a hostile file from making the reader allocate or work without bound. The
@@ -39,6 +42,9 @@ public:
 
     // The next line without its CR LF or LF. Past the end an empty line, as the readers expect.
     std::string CistRadek();
+    // The same line as a view into the text, valid while this object lives: the line file's
+    // readers take their fields from it without copying the line.
+    std::string_view DalsiRadek();
     // Nothing left to read: every further line is empty.
     bool JeKonec() const { return Pozice_ >= Text_.size(); }
     // Number (from 1) of the line read last; past the end it stays at the last line.
@@ -79,21 +85,46 @@ private:
     std::string Chyba_;
 };
 
-// Fields of a record line. The conversions raise EChyba when the field holds no such number.
-std::string TextPole(const std::string& paRadek, std::uint8_t paIndex);
+// Walks the fields of a record line (separated by ";") from the first, each found once, as
+// views into the line; past the last field every further one is empty.
+class TPoleRadku {
+public:
+    explicit TPoleRadku(std::string_view paRadek) : Radek_(paRadek) {}
+    std::string_view Dalsi() {
+        if (Zacatek_ > Radek_.size())
+            return {};
+        // A plain walk: fields are a few bytes, shorter than a call to memchr pays off for.
+        std::size_t konec = Zacatek_;
+        while (konec < Radek_.size() && Radek_[konec] != ';')
+            ++konec;
+        const std::string_view pole = Radek_.substr(Zacatek_, konec - Zacatek_);
+        Zacatek_ = konec + 1;
+        return pole;
+    }
+
+private:
+    std::string_view Radek_;
+    std::size_t Zacatek_ = 0;
+};
+
+// Fields 1..N of a record line (missing ones empty), as views into it.
+template <std::size_t N> std::array<std::string_view, N> PoleZaznamu(std::string_view paRadek) {
+    std::array<std::string_view, N> pole;
+    TPoleRadku cteni(paRadek);
+    for (std::string_view& p : pole)
+        p = cteni.Dalsi();
+    return pole;
+}
+
+// Fields 1..paPocet of a record line in one pass (missing ones empty), as strings of their own.
+std::vector<std::string> PoleRadku(const std::string& paRadek, std::size_t paPocet);
+// Conversions of field number paIndex, already taken from its line; they raise EChyba when the
+// field holds no such number.
+std::int32_t CeleZPole(std::string_view paPole, std::uint8_t paIndex);
+double RealZPole(std::string_view paPole, std::uint8_t paIndex);
 // A name or designation: raises, with paCo ("Název dopravny", …) in front, when it holds a CR or
 // a NUL, which the writer could not write back and no window shows.
-std::string NazevPole(const std::string& paRadek, std::uint8_t paIndex, const char* paCo);
-std::int32_t CelePole(const std::string& paRadek, std::uint8_t paIndex);
-double RealPole(const std::string& paRadek, std::uint8_t paIndex);
-// Fields 1..paPocet of a record line in one pass (missing ones empty), for lines of many fields:
-// each field looked up by its number walks the line from its start again, and a matrix row of
-// 255 columns made a junction's block cost seconds.
-std::vector<std::string> PoleRadku(const std::string& paRadek, std::size_t paPocet);
-// The conversions of CelePole and RealPole, with their messages, on field number paIndex already
-// taken from its line.
-std::int32_t CeleZPole(const std::string& paPole, std::uint8_t paIndex);
-double RealZPole(const std::string& paPole, std::uint8_t paIndex);
+std::string NazevZPole(std::string_view paPole, const char* paCo);
 
 // Texts for a record line. A real that is not finite would not read back: raises, with paKde
 // (which element it belongs to) in front of the description when given.
@@ -150,10 +181,23 @@ void ZaraditSerazene(TObousmernySeznam& paSeznam, std::vector<std::unique_ptr<T>
             novy.release();
         }
     } else {
-        // Reversed, a stable sort puts the later of two equal positions first.
-        std::reverse(paNove.begin(), paNove.end());
-        std::stable_sort(paNove.begin(), paNove.end(),
-                         [](const auto& a, const auto& b) { return a->Poloha < b->Poloha; });
+        const auto pred = [](const auto& a, const auto& b) { return a->Poloha < b->Poloha; };
+        const auto neklesa = [](const auto& a, const auto& b) { return a->Poloha <= b->Poloha; };
+        if (std::adjacent_find(paNove.begin(), paNove.end(), std::not_fn(neklesa)) == paNove.end()) {
+            // In order already, as the writer leaves them: only the runs of one position turn
+            // round, which is what the sort below does, without its buffer.
+            for (auto zacatek = paNove.begin(); zacatek != paNove.end();) {
+                auto konec = zacatek + 1;
+                while (konec != paNove.end() && (*konec)->Poloha == (*zacatek)->Poloha)
+                    ++konec;
+                std::reverse(zacatek, konec);
+                zacatek = konec;
+            }
+        } else {
+            // Reversed, a stable sort puts the later of two equal positions first.
+            std::reverse(paNove.begin(), paNove.end());
+            std::stable_sort(paNove.begin(), paNove.end(), pred);
+        }
         for (auto& novy : paNove) {
             paSeznam.VlozitNaKonec(novy.get());
             novy.release();

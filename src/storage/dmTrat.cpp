@@ -7,6 +7,7 @@
 #include "model/clStanice.h"
 #include "model/clTrat.h"
 #include "storage/BezpecnyZapis.h"
+#include "storage/NazvyDopraven.h"
 #include "storage/dmHlaska.h"
 #include "storage/dmHradlo.h"
 #include "storage/dmOdbocka.h"
@@ -14,10 +15,11 @@
 #include "storage/dmTextovySoubor.h"
 #include "storage/dmTratovyUsek.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <unordered_map>
+#include <string_view>
 #include <unordered_set>
 
 TTratDM TratDM;
@@ -44,28 +46,28 @@ private:
     TTratDM& DM_;
 };
 
-std::unique_ptr<TDopravna> NovaDopravna(const std::string& paTag) {
-    if (paTag == "TStanice")
-        return std::make_unique<TStanice>();
-    if (paTag == "TOdbocka")
-        return std::make_unique<TOdbocka>();
-    if (paTag == "THradlo")
-        return std::make_unique<THradlo>();
-    if (paTag == "THlaska")
-        return std::make_unique<THlaska>();
-    return nullptr;
+// A point read from the record after its tag; Dopravna stays empty for a tag of no point.
+struct RNactenaDopravna {
+    std::unique_ptr<TDopravna> Dopravna;
+    bool Uspech = false;
+};
+
+template <class T, class DM> RNactenaDopravna Precist(DM& paDM, TVstupniSoubor& paVstup) {
+    auto dopravna = std::make_unique<T>();
+    const bool uspech = paDM.Nacist(*dopravna, paVstup);
+    return {std::move(dopravna), uspech};
 }
 
-bool NacistDopravnu(TDopravna& paDopravna, TVstupniSoubor& paVstup) {
-    if (auto* s = dynamic_cast<TStanice*>(&paDopravna))
-        return StaniceDM.Nacist(*s, paVstup);
-    if (auto* o = dynamic_cast<TOdbocka*>(&paDopravna))
-        return OdbockaDM.Nacist(*o, paVstup);
-    if (auto* h = dynamic_cast<THradlo*>(&paDopravna))
-        return HradloDM.Nacist(*h, paVstup);
-    if (auto* h = dynamic_cast<THlaska*>(&paDopravna))
-        return HlaskaDM.Nacist(*h, paVstup);
-    return false;
+RNactenaDopravna NacistDopravnu(std::string_view paTag, TVstupniSoubor& paVstup) {
+    if (paTag == "TStanice")
+        return Precist<TStanice>(StaniceDM, paVstup);
+    if (paTag == "TOdbocka")
+        return Precist<TOdbocka>(OdbockaDM, paVstup);
+    if (paTag == "THradlo")
+        return Precist<THradlo>(HradloDM, paVstup);
+    if (paTag == "THlaska")
+        return Precist<THlaska>(HlaskaDM, paVstup);
+    return {};
 }
 
 // One reading of a line file into a line.
@@ -73,24 +75,23 @@ class TCteni {
 public:
     TCteni(TTrat& paTrat, TVstupniSoubor& paVstup) : Trat_(paTrat), Vstup_(paVstup) {
         for (TDopravna* d : Trat_.Dopravny.Prvky())
-            Nazvy_.emplace(d->Nazev, d);
+            Nazvy_.Zaradit(d);
     }
 
     bool Cist() {
         bool uspech = true;
         try {
             while (!Vstup_.JeKonec()) {
-                const std::string radek = Vstup_.CistRadek();
-                const std::string tag = TextPole(radek, 1);
-                auto dopravna = NovaDopravna(tag);
-                if (dopravna || tag == "TTratovyUsek" || tag == "rozvetveni")
+                const std::string_view tag = TPoleRadku(Vstup_.DalsiRadek()).Dalsi();
+                RNactenaDopravna nactena = NacistDopravnu(tag, Vstup_);
+                if (nactena.Dopravna || tag == "TTratovyUsek" || tag == "rozvetveni")
                     NaselZaznam_ = true;
-                if (dopravna) {
-                    if (NacistDopravnu(*dopravna, Vstup_)) {
-                        TDopravna* vlozena = Trat_.VlozitDopravnu(std::move(dopravna));
+                if (nactena.Dopravna) {
+                    if (nactena.Uspech) {
+                        TDopravna* vlozena = Trat_.VlozitDopravnu(std::move(nactena.Dopravna));
                         // The first of a name stays: sections and branching records name their
                         // points, so a second one could neither get its own nor be written.
-                        if (!Nazvy_.emplace(vlozena->Nazev, vlozena).second) {
+                        if (!Nazvy_.Zaradit(vlozena)) {
                             Vstup_.Selhani("Dvě dopravny mají stejný název „" + vlozena->Nazev +
                                            "“; úseky a rozvětvení se vztahují k té první.");
                             uspech = false;
@@ -105,7 +106,7 @@ public:
                     for (int i = 0; i < pocet; ++i) {
                         // Past the end every line is empty and skipped.
                         const bool zaKoncem = Vstup_.JeKonec();
-                        uspech = CistRozvetveni(Vstup_.CistRadek()) && uspech;
+                        uspech = CistRozvetveni(Vstup_.DalsiRadek()) && uspech;
                         if (zaKoncem)
                             break;
                     }
@@ -125,11 +126,13 @@ public:
 private:
     // The first point of that name, as the line's own lookup finds it, without walking the list
     // for every section: a file with many points and sections would otherwise take hours.
-    TDopravna* Najit(const std::string& paNazev) const {
-        const auto it = Nazvy_.find(paNazev);
-        if (it != Nazvy_.end())
-            return it->second;
-        return Trat_.Dopravny.Najit(paNazev); // raises with the list's own message
+    // The first point of that name. Every point of the line is filed here, so a name missing here
+    // is one the line's own lookup does not find either, and it raises with its message.
+    const RDopravnaNazvu& Najit(std::string_view paNazev) const {
+        if (const RDopravnaNazvu* d = Nazvy_.Najit(paNazev))
+            return *d;
+        Trat_.Dopravny.Najit(std::string(paNazev)); // raises with the list's own message
+        throw EChyba(FormatZpravy("Dopravna %s nebyla nalezena!", std::string(paNazev).c_str()));
     }
 
     bool CistUsek() {
@@ -137,9 +140,11 @@ private:
         std::string zacatek, konec;
         if (!TratovyUsekDM.Nacist(Vstup_, usek, zacatek, konec))
             return false;
-        usek->PocatecniDopravna = Najit(zacatek);
-        usek->KoncovaDopravna = Najit(konec);
-        ZauctovatPripojeni(*usek);
+        const RDopravnaNazvu& pocatecni = Najit(zacatek);
+        const RDopravnaNazvu& koncova = Najit(konec);
+        usek->PocatecniDopravna = pocatecni.Dopravna;
+        usek->KoncovaDopravna = koncova.Dopravna;
+        ZauctovatPripojeni(*usek, pocatecni, koncova);
         Trat_.PripojitUsek(std::move(usek));
         return true;
     }
@@ -147,12 +152,13 @@ private:
     // Books what attaching the section makes the matrices of its points grow by, before they do.
     // A junction's matrix grows quadratically and costs as much to reshape; past 255 tracks its
     // block could not be read anyway.
-    void ZauctovatPripojeni(const TTratovyUsek& paUsek) {
+    void ZauctovatPripojeni(const TTratovyUsek& paUsek, const RDopravnaNazvu& paPocatecni,
+                            const RDopravnaNazvu& paKoncova) {
         const std::uint64_t koleji = static_cast<std::uint64_t>(paUsek.PocetKoleji());
-        const auto zauctovat = [&](TDopravna* paDopravna, std::uint64_t paJizPridano) {
-            if (auto* s = dynamic_cast<TStanice*>(paDopravna)) {
+        const auto zauctovat = [&](const RDopravnaNazvu& paDopravna, std::uint64_t paJizPridano) {
+            if (TStanice* s = paDopravna.Stanice) {
                 Vstup_.CerpatPolozky(static_cast<std::uint64_t>(s->Koleje.size()) * koleji);
-            } else if (auto* o = dynamic_cast<TOdbocka*>(paDopravna)) {
+            } else if (TOdbocka* o = paDopravna.Odbocka) {
                 const std::uint64_t n = o->KolejeL.size() + o->KolejeS.size() + paJizPridano;
                 if (n + koleji > limity::SloupcuMatice)
                     throw EChyba(
@@ -160,41 +166,41 @@ private:
                 Vstup_.CerpatPolozky((n + koleji) * (n + koleji) - n * n);
             }
         };
-        zauctovat(paUsek.PocatecniDopravna, 0);
-        zauctovat(paUsek.KoncovaDopravna, paUsek.KoncovaDopravna == paUsek.PocatecniDopravna ? koleji : 0);
+        zauctovat(paPocatecni, 0);
+        zauctovat(paKoncova, paUsek.KoncovaDopravna == paUsek.PocatecniDopravna ? koleji : 0);
     }
 
     // One line of the branching part: a header "TStanice;name" or "TOdbocka;name" with the
     // point's matrices after it; a line without a name is skipped.
-    bool CistRozvetveni(const std::string& paHlavicka) {
-        const std::string druh = TextPole(paHlavicka, 1);
-        const std::string nazev = TextPole(paHlavicka, 2);
+    bool CistRozvetveni(std::string_view paHlavicka) {
+        const auto pole = PoleZaznamu<2>(paHlavicka);
+        const std::string_view druh = pole[0];
+        const std::string_view nazev = pole[1];
         const bool jeHlavicka = druh == "TStanice" || druh == "TOdbocka";
-        TDopravna* dopravna = nullptr;
+        const RDopravnaNazvu* dopravna = nullptr;
         if (!nazev.empty()) {
-            dopravna = Najit(nazev);
+            dopravna = &Najit(nazev);
         } else if (jeHlavicka && paHlavicka.size() > druh.size()) {
             // A point without a name is written "TStanice;" as well; skipping it would drop its
             // matrices.
-            const auto it = Nazvy_.find("");
-            if (it != Nazvy_.end())
-                dopravna = it->second;
+            dopravna = Nazvy_.Najit(std::string_view());
         }
         if (!dopravna || !jeHlavicka)
             return true;
         if (druh == "TStanice") {
-            if (auto* s = dynamic_cast<TStanice*>(dopravna))
-                return StaniceDM.NacistRozvetveni(*s, Vstup_);
-        } else if (auto* o = dynamic_cast<TOdbocka*>(dopravna)) {
-            return OdbockaDM.NacistRozvetveni(*o, Vstup_);
+            if (dopravna->Stanice)
+                return StaniceDM.NacistRozvetveni(*dopravna->Stanice, Vstup_);
+        } else if (dopravna->Odbocka) {
+            return OdbockaDM.NacistRozvetveni(*dopravna->Odbocka, Vstup_);
         }
-        Vstup_.Selhani("Dopravna " + nazev + " není " + (druh == "TStanice" ? "stanice." : "odbočka."));
+        Vstup_.Selhani("Dopravna " + std::string(nazev) + " není " +
+                       (druh == "TStanice" ? "stanice." : "odbočka."));
         return false;
     }
 
     TTrat& Trat_;
     TVstupniSoubor& Vstup_;
-    std::unordered_map<std::string, TDopravna*> Nazvy_;
+    TNazvyDopraven Nazvy_;
     bool NaselZaznam_ = false;
 };
 
@@ -310,8 +316,12 @@ bool TTratDM::Nacist(TTrat& paTrat, const std::string& paSoubor) {
     if (!soubor)
         throw EChyba(FormatZpravy("Soubor %s nelze otevřít pro čtení.", paSoubor.c_str()));
 
-    // Read in pieces, never trusting a size told beforehand: the file may grow meanwhile.
+    // Read in pieces, never trusting a size told beforehand: the file may grow meanwhile. The size
+    // only saves growing the text on the way.
     std::string obsah;
+    const std::uintmax_t velikost = fs::file_size(cesta, ec);
+    if (!ec)
+        obsah.reserve(static_cast<std::size_t>(std::min(velikost, limity::VelikostSouboru + 1)));
     char kus[1 << 16];
     while (soubor) {
         soubor.read(kus, sizeof kus);

@@ -13,9 +13,9 @@ TTratovaKolejDM TratovaKolejDM;
 
 bool TTratovaKolejDM::Nacist(TTratovaKolej& paKolej, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
-        const std::string radek = paVstup.CistRadek();
-        const std::int32_t a = CelePole(radek, 2);
-        const std::int32_t b = CelePole(radek, 3);
+        const auto pole = PoleZaznamu<3>(paVstup.DalsiRadek());
+        const std::int32_t a = CeleZPole(pole[1], 2);
+        const std::int32_t b = CeleZPole(pole[2], 3);
         const bool l = NacistNavesti(paKolej.NavestiL, a, paVstup);
         const bool s = NacistNavesti(paKolej.NavestiS, b, paVstup);
         return l && s;
@@ -33,13 +33,16 @@ bool TTratovaKolejDM::Ulozit(const TTratovaKolej& paKolej, TVystupniSoubor& paVy
 }
 
 bool TTratovaKolejDM::NacistNavesti(TSeznamNavesti& paSeznam, std::int32_t paPocet, TVstupniSoubor& paVstup) {
-    std::vector<std::unique_ptr<TUrcujiciVlastnostiTrati>> nove;
+    // One vector for every list read on this thread: a fresh one growing for each list cost more
+    // than its markers' own records.
+    thread_local std::vector<std::unique_ptr<TUrcujiciVlastnostiTrati>> nove;
+    nove.clear();
     const bool uspech = Zaznam(paVstup, [&] {
         for (std::int32_t i = 0; i < paPocet; ++i) {
             // Past the end every line is empty and skipped: one such round stands for the rest.
             const bool zaKoncem = paVstup.JeKonec();
-            const std::string radek = paVstup.CistRadek();
-            const std::string tag = TextPole(radek, 1);
+            const std::string_view radek = paVstup.DalsiRadek();
+            const std::string_view tag = TPoleRadku(radek).Dalsi();
             if (tag == "TRychlostnik") {
                 auto r = std::make_unique<TRychlostnik>();
                 if (!RychlostnikDM.Nacist(*r, radek, paVstup))

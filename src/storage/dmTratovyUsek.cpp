@@ -15,16 +15,16 @@ bool TTratovyUsekDM::Nacist(TVstupniSoubor& paVstup, std::unique_ptr<TTratovyUse
                             std::string& paZacatek, std::string& paKonec) {
     paUsek.reset();
     return Zaznam(paVstup, [&] {
-        const std::string radek = paVstup.CistRadek();
-        const std::int32_t koleji = CelePole(radek, 1);
+        const auto pole = PoleZaznamu<4>(paVstup.DalsiRadek());
+        const std::int32_t koleji = CeleZPole(pole[0], 1);
         if (koleji != 1 && koleji != 2) {
             const std::int64_t pocet = koleji < 0 ? -std::int64_t{koleji} : koleji;
             const char* tvar = pocet == 1 ? "kolej" : pocet >= 2 && pocet <= 4 ? "koleje" : "kolejí";
             throw EChyba(FormatZpravy("Úsek nemůže mít %i %s.", koleji, tvar));
         }
-        const std::string zacatek = TextPole(radek, 2);
-        const std::string konec = TextPole(radek, 3);
-        const std::int32_t zastavek = CelePole(radek, 4);
+        const std::string_view zacatek = pole[1];
+        const std::string_view konec = pole[2];
+        const std::int32_t zastavek = CeleZPole(pole[3], 4);
         bool uspech = true;
 
         RNavestidlaUseku navestidla;
@@ -42,7 +42,9 @@ bool TTratovyUsekDM::Nacist(TVstupniSoubor& paVstup, std::unique_ptr<TTratovyUse
         for (int k = 1; k <= koleji; ++k)
             uspech = TratovaKolejDM.Nacist(*usek->Koleje[static_cast<std::size_t>(k)], paVstup) && uspech;
 
-        std::vector<std::unique_ptr<TZastavka>> zastavky;
+        // Reused from section to section, as the marker lists' vector is.
+        thread_local std::vector<std::unique_ptr<TZastavka>> zastavky;
+        zastavky.clear();
         for (std::int32_t i = 0; i < zastavek; ++i) {
             // Past the end a halt cannot be read, nor can any further one: one round stands for all.
             const bool zaKoncem = paVstup.JeKonec();

@@ -4,9 +4,9 @@ TUkoncujiciKolejDM UkoncujiciKolejDM;
 
 bool TUkoncujiciKolejDM::Nacist(TUkoncujiciKolej& paUkonceni, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
-        const std::string radek = paVstup.CistRadek();
-        paUkonceni.Poloha = RealPole(radek, 2);
-        paUkonceni.Oznaceni = NazevPole(radek, 3, "Označení návěstidla koleje");
+        const auto pole = PoleZaznamu<3>(paVstup.DalsiRadek());
+        paUkonceni.Poloha = RealZPole(pole[1], 2);
+        paUkonceni.Oznaceni = NazevZPole(pole[2], "Označení návěstidla koleje");
         return true;
     });
 }

@@ -6,10 +6,10 @@ TZastavkaDM ZastavkaDM;
 
 bool TZastavkaDM::Nacist(TZastavka& paZastavka, TVstupniSoubor& paVstup) {
     return Zaznam(paVstup, [&] {
-        const std::string radek = paVstup.CistRadek();
-        paZastavka.Nazev = NazevPole(radek, 2, "Název zastávky");
-        paZastavka.Poloha = RealPole(radek, 3);
-        return NacistNastupisteKoleji(paZastavka.Nastupiste, CelePole(radek, 4), paVstup);
+        const auto pole = PoleZaznamu<4>(paVstup.DalsiRadek());
+        paZastavka.Nazev = NazevZPole(pole[1], "Název zastávky");
+        paZastavka.Poloha = RealZPole(pole[2], 3);
+        return NacistNastupisteKoleji(paZastavka.Nastupiste, CeleZPole(pole[3], 4), paVstup);
     });
 }
 
