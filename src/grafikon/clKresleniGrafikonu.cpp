@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 namespace {
 
@@ -303,14 +304,106 @@ bool JizdaVPohledu(const RJizdaGrafikonu& paJizda, const RPohledGrafikonu& paPoh
     return po >= paPohled.OdCasu && od <= paPohled.DoCasu;
 }
 
+// Which parts of the plot the trains' lines cross and their numbers cover, in cells of a few
+// pixels. A number is written only where no other train's line and no other number stands: a
+// number over other lines cannot be read, so a crowded view shows few of them and costs little.
+class TObsazeniPlochy {
+public:
+    TObsazeniPlochy(const QRectF& paPole, double paBunka)
+        : Pole_(paPole), Bunka_(paBunka),
+          Sloupcu_(std::max(1, static_cast<int>(std::ceil(paPole.width() / paBunka)))),
+          Radku_(std::max(1, static_cast<int>(std::ceil(paPole.height() / paBunka)))),
+          Bunky_(static_cast<size_t>(Sloupcu_) * static_cast<size_t>(Radku_), Volna) {}
+
+    // The cells the line from paA to paB of run paJizda crosses, the part of it within the plot.
+    void OznacitCaru(QPointF paA, QPointF paB, size_t paJizda) {
+        // Clipped to the plot (Liang–Barsky), then one mark per cell's length along it (a corner
+        // cut diagonally may stay free: the numbers only need to be roughly clear).
+        const QPointF d = paB - paA;
+        double t0 = 0, t1 = 1;
+        const double p[] = {-d.x(), d.x(), -d.y(), d.y()};
+        const double q[] = {paA.x() - Pole_.left(), Pole_.right() - paA.x(), paA.y() - Pole_.top(),
+                            Pole_.bottom() - paA.y()};
+        for (int i = 0; i < 4; ++i) {
+            if (p[i] == 0) {
+                if (q[i] < 0)
+                    return;
+                continue;
+            }
+            const double t = q[i] / p[i];
+            if (p[i] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+        }
+        if (t0 > t1)
+            return;
+        const QPointF a = paA + d * t0, b = paA + d * t1;
+        const double delka = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+        const int kroku = static_cast<int>(std::min(1e5, std::ceil(delka / Bunka_))) + 1;
+        const auto j = static_cast<std::int64_t>(paJizda);
+        for (int k = 0; k <= kroku; ++k) {
+            const QPointF m = a + (b - a) * (static_cast<double>(k) / kroku);
+            std::int64_t& c = Bunky_[Index(Sloupec(m.x()), Radek(m.y()))];
+            c = c == Volna || c == j ? j : Vice;
+        }
+    }
+
+    // Whether the cell of paBod holds no line but run paJizda's (or none).
+    bool Volno(QPointF paBod, size_t paJizda) const {
+        if (!Pole_.contains(paBod))
+            return false;
+        const std::int64_t b = Bunky_[Index(Sloupec(paBod.x()), Radek(paBod.y()))];
+        return b == Volna || b == static_cast<std::int64_t>(paJizda);
+    }
+
+    // Takes paObdelnik for run paJizda's number when it lies in the plot and crosses nothing but
+    // the run's own line.
+    bool Zabrat(const QRectF& paObdelnik, size_t paJizda) {
+        if (!Pole_.contains(paObdelnik))
+            return false;
+        const int x1 = Sloupec(paObdelnik.left()), x2 = Sloupec(paObdelnik.right());
+        const int y1 = Radek(paObdelnik.top()), y2 = Radek(paObdelnik.bottom());
+        const auto j = static_cast<std::int64_t>(paJizda);
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                if (const std::int64_t b = Bunky_[Index(x, y)]; b != Volna && b != j)
+                    return false;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                Bunky_[Index(x, y)] = Vice;
+        return true;
+    }
+
+private:
+    static constexpr std::int64_t Volna = -1, Vice = -2;
+
+    int Sloupec(double paX) const {
+        return std::clamp(static_cast<int>((paX - Pole_.left()) / Bunka_), 0, Sloupcu_ - 1);
+    }
+    int Radek(double paY) const {
+        return std::clamp(static_cast<int>((paY - Pole_.top()) / Bunka_), 0, Radku_ - 1);
+    }
+    size_t Index(int paX, int paY) const {
+        return static_cast<size_t>(paY) * static_cast<size_t>(Sloupcu_) + static_cast<size_t>(paX);
+    }
+
+    QRectF Pole_;
+    double Bunka_;
+    int Sloupcu_, Radku_;
+    std::vector<std::int64_t> Bunky_;
+};
+
 // The train's number along its line, above it and turned with it: on the first stretch within the
-// plot that is long enough to carry it and straight (a point passed without a stop bends the line
-// a little; a stop breaks it).
-void KresliCislo(QPainter& paMalir, const RJizdaGrafikonu& paJizda, const TRozvrzeniGrafikonu& paR,
-                 const QFontMetricsF& paMetriky, QColor paBarva) {
+// plot that is long enough to carry it, straight (a point passed without a stop bends the line a
+// little; a stop breaks it) and clear of other lines and numbers.
+void KresliCislo(QPainter& paMalir, const RJizdaGrafikonu& paJizda, size_t paIndex,
+                 const TRozvrzeniGrafikonu& paR, const QFontMetricsF& paMetriky,
+                 TObsazeniPlochy& paObsazeni) {
     const double u = paR.Jednotka;
     const QString text = QString::fromStdString(paJizda.Cislo);
-    const double potreba = paMetriky.horizontalAdvance(text) + 12 * u;
+    // The text is measured only once a stretch looks free: in a crowd none does.
+    std::optional<double> sirka;
     // The unbroken pieces of the line, each as its points.
     std::vector<std::vector<QPointF>> kusy;
     std::optional<QPointF> pero;
@@ -346,34 +439,80 @@ void KresliCislo(QPainter& paMalir, const RJizdaGrafikonu& paJizda, const TRozvr
             const QPointF a = kus[i], b = kus[konec];
             const QPointF stred = (a + b) / 2;
             const double dx = b.x() - a.x(), dy = b.y() - a.y();
-            if (std::hypot(dx, dy) < potreba || !paR.Pole.contains(stred))
+            const double delka = std::hypot(dx, dy);
+            if (delka < 20 * u || !paObsazeni.Volno(stred, paIndex))
+                continue;
+            if (!sirka)
+                sirka = paMetriky.horizontalAdvance(text);
+            if (delka < *sirka + 12 * u)
+                continue;
+            const QRectF obrys(-*sirka / 2, -2 * u - paMetriky.height(), *sirka, paMetriky.height());
+            QTransform otoceni;
+            otoceni.translate(stred.x(), stred.y());
+            otoceni.rotate(std::atan2(dy, dx) * 180 / std::numbers::pi);
+            if (!paObsazeni.Zabrat(otoceni.mapRect(obrys), paIndex))
                 continue;
             paMalir.save();
-            paMalir.translate(stred);
-            paMalir.rotate(std::atan2(dy, dx) * 180 / std::numbers::pi);
-            paMalir.setPen(paBarva);
-            paMalir.drawText(QPointF(-(potreba - 12 * u) / 2, -2 * u - paMetriky.descent()), text);
+            paMalir.setTransform(otoceni, true);
+            paMalir.setPen(Barva(paJizda.Barva));
+            paMalir.drawText(QPointF(obrys.left(), -2 * u - paMetriky.descent()), text);
             paMalir.restore();
             return;
         }
 }
 
-void KresliJizdu(QPainter& paMalir, const RJizdaGrafikonu& paJizda, const TRozvrzeniGrafikonu& paR,
-                 bool paZvyraznena) {
+// Lines of one pen gathered into one path, stroked once: a thousand trains in view cost a few
+// strokes, not a thousand (each stroke of a large path has a fixed price in the rasterizer).
+class TCaryJizd {
+public:
+    QPainterPath& Cesta(QColor paBarva, ECaraJizdy paCara, double paSirka) {
+        for (RSkupina& s : Skupiny_)
+            if (s.Barva == paBarva && s.Cara == paCara && s.Sirka == paSirka)
+                return s.Cesta;
+        Skupiny_.push_back({paBarva, paCara, paSirka, {}});
+        return Skupiny_.back().Cesta;
+    }
+
+    void Kreslit(QPainter& paMalir) const {
+        paMalir.setBrush(Qt::NoBrush);
+        for (const RSkupina& s : Skupiny_) {
+            paMalir.setPen(PeroJizdy(s.Barva, s.Sirka, s.Cara));
+            paMalir.drawPath(s.Cesta);
+        }
+    }
+
+private:
+    struct RSkupina {
+        QColor Barva;
+        ECaraJizdy Cara;
+        double Sirka;
+        QPainterPath Cesta;
+    };
+    std::vector<RSkupina> Skupiny_;
+};
+
+// The run's minute figures drawn, its line added to paCary.
+void KresliJizdu(QPainter& paMalir, const RJizdaGrafikonu& paJizda, size_t paIndex,
+                 const TRozvrzeniGrafikonu& paR, TCaryJizd& paCary, double paSirka,
+                 TObsazeniPlochy& paObsazeni) {
     const double u = paR.Jednotka;
     const double naMinutu = 60 * paR.Pole.width() / (paR.Pohled.DoCasu - paR.Pohled.OdCasu);
     const QFontMetricsF mm(paR.PismoMinut);
     const QColor barva = Barva(paJizda.Barva);
-    QPainterPath cesta;
+    QPainterPath& cesta = paCary.Cesta(barva, paJizda.Cara, paSirka);
+    // What lies wholly beyond the plot is left out: zoomed in, most of a run is.
+    const QRectF pole = paR.Pole.adjusted(-4 * u, -4 * u, 4 * u, 4 * u);
+    const QRectF okoliCisel = paR.Pole.adjusted(-30 * u, -30 * u, 30 * u, 30 * u);
     std::optional<QPointF> pero;
     for (const RKrokJizdy& k : paJizda.Kroky) {
         const QPointF bod(paR.X(paJizda.Pocatek + static_cast<double>(k.Cas)), paR.Y(k.Poloha));
         switch (k.Druh) {
         case EKrokJizdy::CaraDo:
             // A line with no departure before it has nowhere to start from: it is not drawn.
-            if (pero) {
+            if (pero && QRectF(*pero, bod).normalized().intersects(pole)) {
                 cesta.moveTo(*pero);
                 cesta.lineTo(bod);
+                paObsazeni.OznacitCaru(*pero, bod, paIndex);
             }
             pero = bod;
             break;
@@ -382,7 +521,7 @@ void KresliJizdu(QPainter& paMalir, const RJizdaGrafikonu& paJizda, const TRozvr
             break;
         case EKrokJizdy::Minuta: {
             // Figures would run into each other below two pixels a minute.
-            if (naMinutu < 2)
+            if (naMinutu < 2 || !okoliCisel.contains(bod))
                 break;
             const double cela = std::trunc(k.Hodnota);
             const QString text = QString::number(static_cast<int>(cela));
@@ -400,16 +539,6 @@ void KresliJizdu(QPainter& paMalir, const RJizdaGrafikonu& paJizda, const TRozvr
         }
         }
     }
-    paMalir.setBrush(Qt::NoBrush);
-    if (paZvyraznena) {
-        // A wide light band under the line finds the train among many.
-        paMalir.setPen(QPen(QColor(255, 190, 0, 150), 8 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        paMalir.drawPath(cesta);
-    }
-    paMalir.setPen(PeroJizdy(barva, (paZvyraznena ? 2.5 : 1.5) * u, paJizda.Cara));
-    paMalir.drawPath(cesta);
-    if (!paJizda.Cislo.empty())
-        KresliCislo(paMalir, paJizda, paR, mm, barva);
 }
 
 void KresliJizdy(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvrzeniGrafikonu& paR) {
@@ -418,12 +547,38 @@ void KresliJizdy(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvr
     paMalir.setClipRect(paR.Pole.adjusted(-u, -u, u, u));
     paMalir.setFont(paR.PismoMinut);
     paMalir.setRenderHint(QPainter::Antialiasing, true);
+    // Where figures are hidden the trains crowd: thinner lines part them (and draw far faster).
+    const double naMinutu = 60 * paR.Pole.width() / (paR.Pohled.DoCasu - paR.Pohled.OdCasu);
+    const double sirka = (naMinutu < 2 ? 1 : 1.5) * u;
+    const size_t zadna = paPopis.Jizdy.size();
+    const size_t zvyraznena = paPopis.Zvyraznena ? std::min(*paPopis.Zvyraznena, zadna) : zadna;
+    std::vector<size_t> viditelne;
+    TCaryJizd cary;
+    TObsazeniPlochy obsazeni(paR.Pole, 4 * u);
     for (size_t i = 0; i < paPopis.Jizdy.size(); ++i)
-        if (i != paPopis.Zvyraznena && JizdaVPohledu(paPopis.Jizdy[i], paR.Pohled))
-            KresliJizdu(paMalir, paPopis.Jizdy[i], paR, false);
-    // The highlighted train last, above the others.
-    if (paPopis.Zvyraznena && *paPopis.Zvyraznena < paPopis.Jizdy.size())
-        KresliJizdu(paMalir, paPopis.Jizdy[*paPopis.Zvyraznena], paR, true);
+        if (i != zvyraznena && JizdaVPohledu(paPopis.Jizdy[i], paR.Pohled)) {
+            KresliJizdu(paMalir, paPopis.Jizdy[i], i, paR, cary, sirka, obsazeni);
+            viditelne.push_back(i);
+        }
+    cary.Kreslit(paMalir);
+    // The highlighted train above the others, on a wide light band that finds it among many; its
+    // number goes first.
+    if (zvyraznena != zadna) {
+        const RJizdaGrafikonu& j = paPopis.Jizdy[zvyraznena];
+        TCaryJizd jeji;
+        KresliJizdu(paMalir, j, zvyraznena, paR, jeji, 2.5 * u, obsazeni);
+        const QPainterPath& cesta = jeji.Cesta(Barva(j.Barva), j.Cara, 2.5 * u);
+        paMalir.setPen(QPen(QColor(255, 190, 0, 150), 8 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        paMalir.setBrush(Qt::NoBrush);
+        paMalir.drawPath(cesta);
+        jeji.Kreslit(paMalir);
+        viditelne.insert(viditelne.begin(), zvyraznena);
+    }
+    // Numbers above every line.
+    const QFontMetricsF mm(paR.PismoMinut);
+    for (size_t i : viditelne)
+        if (!paPopis.Jizdy[i].Cislo.empty())
+            KresliCislo(paMalir, paPopis.Jizdy[i], i, paR, mm, obsazeni);
     paMalir.restore();
 }
 
@@ -447,16 +602,22 @@ void KresliKonflikty(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TR
     const double u = paR.Jednotka;
     paMalir.save();
     paMalir.setClipRect(paR.Pole);
-    paMalir.setRenderHint(QPainter::Antialiasing, true);
-    for (size_t i = 0; i < paPopis.Konflikty.size(); ++i) {
-        const QRectF r = ObdelnikKonfliktu(paPopis.Konflikty[i], paR);
+    // Square marks need no smoothing, and without it a hundred of them cost next to nothing
+    // (every smoothed fill has a fixed price in the rasterizer). The picked one last, stronger.
+    paMalir.setRenderHint(QPainter::Antialiasing, false);
+    auto znacka = [&](size_t paKonflikt, bool paVybrana) {
+        const QRectF r = ObdelnikKonfliktu(paPopis.Konflikty[paKonflikt], paR);
         if (!r.intersects(paR.Pole))
-            continue;
-        const bool vybrany = paPopis.VybranyKonflikt == i;
-        paMalir.setPen(Pero(Barva(BarvaKonfliktu), (vybrany ? 3.5 : 2) * u));
-        paMalir.setBrush(Barva(BarvaKonfliktu, vybrany ? 80 : 45));
-        paMalir.drawRoundedRect(r, 3 * u, 3 * u);
-    }
+            return;
+        paMalir.setPen(Pero(Barva(BarvaKonfliktu), (paVybrana ? 3 : 2) * u));
+        paMalir.setBrush(Barva(BarvaKonfliktu, paVybrana ? 80 : 45));
+        paMalir.drawRect(r);
+    };
+    for (size_t i = 0; i < paPopis.Konflikty.size(); ++i)
+        if (paPopis.VybranyKonflikt != i)
+            znacka(i, false);
+    if (paPopis.VybranyKonflikt && *paPopis.VybranyKonflikt < paPopis.Konflikty.size())
+        znacka(*paPopis.VybranyKonflikt, true);
     paMalir.restore();
 }
 
@@ -499,4 +660,66 @@ std::optional<RZasahBodu> NajitBod(const RPopisGrafikonu& paPopis, const TRozvrz
         }
     }
     return nejblizsi;
+}
+
+std::optional<size_t> NajitJizdu(const RPopisGrafikonu& paPopis, const TRozvrzeniGrafikonu& paRozvrzeni,
+                                 QPointF paBod, double paPolomer) {
+    const RPohledGrafikonu blizko{paRozvrzeni.Cas(paBod.x() - paPolomer),
+                                  paRozvrzeni.Cas(paBod.x() + paPolomer), 0, 0};
+    std::optional<size_t> nejblizsi;
+    double nejmensi = paPolomer;
+    auto vzdalenost = [&](QPointF paA, QPointF paB) {
+        const QPointF d = paB - paA;
+        const double delka2 = d.x() * d.x() + d.y() * d.y();
+        const double t =
+            delka2 > 0 ? std::clamp(QPointF::dotProduct(paBod - paA, d) / delka2, 0.0, 1.0) : 0.0;
+        const QPointF p = paA + d * t - paBod;
+        return std::hypot(p.x(), p.y());
+    };
+    for (size_t j = 0; j < paPopis.Jizdy.size(); ++j) {
+        const RJizdaGrafikonu& jizda = paPopis.Jizdy[j];
+        if (!JizdaVPohledu(jizda, blizko))
+            continue;
+        std::optional<QPointF> pero;
+        for (const RKrokJizdy& k : jizda.Kroky) {
+            if (k.Druh == EKrokJizdy::Minuta)
+                continue;
+            const QPointF bod(paRozvrzeni.X(jizda.Pocatek + static_cast<double>(k.Cas)),
+                              paRozvrzeni.Y(k.Poloha));
+            if (k.Druh == EKrokJizdy::CaraDo && pero) {
+                const double v = vzdalenost(*pero, bod);
+                if (v <= nejmensi) {
+                    nejmensi = v;
+                    nejblizsi = j;
+                }
+            }
+            pero = bod;
+        }
+    }
+    return nejblizsi;
+}
+
+RPohledGrafikonu PohledNaKonflikt(const RPopisGrafikonu& paPopis, size_t paKonflikt) {
+    RPohledGrafikonu p = CelyPohled(paPopis);
+    if (paKonflikt >= paPopis.Konflikty.size())
+        return p;
+    const RZnackaKonfliktu& k = paPopis.Konflikty[paKonflikt];
+    const double stredCasu = (k.OdCasu + k.DoCasu) / 2.0;
+    const double delka = std::max(1800.0, 3.0 * std::abs(k.DoCasu - k.OdCasu));
+    p.OdCasu = stredCasu - delka / 2;
+    p.DoCasu = stredCasu + delka / 2;
+    const double odKm = std::min(k.OdPolohy, k.DoPolohy), doKm = std::max(k.OdPolohy, k.DoPolohy);
+    const double okoli = std::max(3.0, doKm - odKm);
+    const double cela = paPopis.PosledniPoloha - paPopis.PrvniPoloha;
+    if (doKm - odKm + 2 * okoli < cela) {
+        p.OdPolohy = std::max(paPopis.PrvniPoloha, odKm - okoli);
+        p.DoPolohy = std::min(paPopis.PosledniPoloha, doKm + okoli);
+        // Near an end of the line the window keeps its size on the other side.
+        const double chybi = doKm - odKm + 2 * okoli - (p.DoPolohy - p.OdPolohy);
+        if (p.OdPolohy == paPopis.PrvniPoloha)
+            p.DoPolohy = std::min(paPopis.PosledniPoloha, p.DoPolohy + chybi);
+        else if (p.DoPolohy == paPopis.PosledniPoloha)
+            p.OdPolohy = std::max(paPopis.PrvniPoloha, p.OdPolohy - chybi);
+    }
+    return p;
 }

@@ -66,3 +66,12 @@ struct RZasahBodu {
 };
 std::optional<RZasahBodu> NajitBod(const RPopisGrafikonu& paPopis, const TRozvrzeniGrafikonu& paRozvrzeni,
                                    QPointF paBod, double paPolomer = 6);
+
+// The run whose line passes nearest to paBod within paPolomer (device units), among the runs in
+// view: the train a click picks.
+std::optional<size_t> NajitJizdu(const RPopisGrafikonu& paPopis, const TRozvrzeniGrafikonu& paRozvrzeni,
+                                 QPointF paBod, double paPolomer = 5);
+
+// The view that shows conflict paKonflikt of paPopis in its surroundings: at least half an hour and
+// a few km round it, never more of the line than there is.
+RPohledGrafikonu PohledNaKonflikt(const RPopisGrafikonu& paPopis, size_t paKonflikt);

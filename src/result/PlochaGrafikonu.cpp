@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -36,6 +37,16 @@ void TPlochaGrafikonu::NastavitPopis(const RPopisGrafikonu& paPopis) {
 
 void TPlochaGrafikonu::ZvyraznitUsek(std::optional<std::pair<double, double>> paKm) {
     Zvyrazneni_ = paKm;
+    update();
+}
+
+void TPlochaGrafikonu::ZvyraznitJizdu(std::optional<size_t> paJizda) {
+    Popis_.Zvyraznena = paJizda && *paJizda < Popis_.Jizdy.size() ? paJizda : std::nullopt;
+    update();
+}
+
+void TPlochaGrafikonu::VybratKonflikt(std::optional<size_t> paKonflikt) {
+    Popis_.VybranyKonflikt = paKonflikt && *paKonflikt < Popis_.Konflikty.size() ? paKonflikt : std::nullopt;
     update();
 }
 
@@ -152,6 +163,7 @@ void TPlochaGrafikonu::keyPressEvent(QKeyEvent* paUdalost) {
 void TPlochaGrafikonu::mousePressEvent(QMouseEvent* paUdalost) {
     if (paUdalost->button() == Qt::LeftButton) {
         Tazeni_ = paUdalost->position();
+        Stisk_ = paUdalost->position();
         setCursor(Qt::ClosedHandCursor);
     }
 }
@@ -167,6 +179,10 @@ void TPlochaGrafikonu::mouseReleaseEvent(QMouseEvent* paUdalost) {
     if (paUdalost->button() == Qt::LeftButton) {
         Tazeni_.reset();
         unsetCursor();
+        const std::optional<QPointF> stisk = std::exchange(Stisk_, std::nullopt);
+        if (stisk && (paUdalost->position() - *stisk).manhattanLength() < 4 && PriKliknutiNaJizdu)
+            if (const std::optional<size_t> jizda = NajitJizdu(Popis_, Rozvrzeni(), paUdalost->position()))
+                PriKliknutiNaJizdu(*jizda);
     }
 }
 
@@ -174,11 +190,13 @@ bool TPlochaGrafikonu::event(QEvent* paUdalost) {
     if (paUdalost->type() == QEvent::ToolTip) {
         auto* napoveda = static_cast<QHelpEvent*>(paUdalost);
         const std::optional<RZasahBodu> zasah = NajitBod(Popis_, Rozvrzeni(), napoveda->pos(), 7);
-        if (zasah)
-            QToolTip::showText(
-                napoveda->globalPos(),
-                QString::fromStdString(TextBodu(Popis_.Jizdy[zasah->Jizda], zasah->Bod, Oddelovac())), this);
-        else
+        if (zasah) {
+            // A train of a list is named first; the single run has no number.
+            const RJizdaGrafikonu& jizda = Popis_.Jizdy[zasah->Jizda];
+            const std::string text =
+                (jizda.Cislo.empty() ? "" : jizda.Cislo + "\n") + TextBodu(jizda, zasah->Bod, Oddelovac());
+            QToolTip::showText(napoveda->globalPos(), QString::fromStdString(text), this);
+        } else
             QToolTip::hideText();
         return true;
     }

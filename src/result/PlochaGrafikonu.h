@@ -1,9 +1,10 @@
 #pragma once
 // The diagram as a widget: drawn to fill it, zoomed with Ctrl+wheel and the +/− keys around the
 // pointer, moved by dragging (or the wheel: up and down, with Shift left and right), a tooltip
-// on every timed point of a run.
+// on every timed point of a run. A click on a train's line (without dragging) announces the train.
 #include "grafikon/clKresleniGrafikonu.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -26,6 +27,12 @@ public:
     // in the speed profile. A new description takes the mark away; nullopt too.
     void ZvyraznitUsek(std::optional<std::pair<double, double>> paKm);
     const std::optional<std::pair<double, double>>& Zvyrazneni() const { return Zvyrazneni_; }
+    // A train list's picture: the highlighted train and the conflict picked in the list, kept
+    // in the description and redrawn, the view unchanged.
+    void ZvyraznitJizdu(std::optional<size_t> paJizda);
+    void VybratKonflikt(std::optional<size_t> paKonflikt);
+    // A click on a train's line, with the run's index; the window decides what it means.
+    std::function<void(size_t)> PriKliknutiNaJizdu;
 
     static constexpr double VelikostPisma = 12;
 
@@ -44,5 +51,6 @@ private:
     RPopisGrafikonu Popis_;
     RPohledGrafikonu Pohled_;
     std::optional<QPointF> Tazeni_;
+    std::optional<QPointF> Stisk_; // where the left button went down, for telling a click from a drag
     std::optional<std::pair<double, double>> Zvyrazneni_;
 };

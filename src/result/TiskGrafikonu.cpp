@@ -53,7 +53,8 @@ double KresliHlavicku(QPainter& paMalir, const QRectF& paStrana, const RHlavicka
 
 // The timetable's pages; returns how many there were. Headings repeat on every page.
 void KresliTabulku(QPainter& paMalir, QPagedPaintDevice& paZarizeni, const QRectF& paStrana,
-                   const RPopisGrafikonu& paPopis, const RHlavickaTisku& paH, int& paStrana1, int paStran) {
+                   const RPopisGrafikonu& paPopis, const std::vector<size_t>& paJizdy,
+                   const RHlavickaTisku& paH, int& paStrana1, int paStran) {
     const QFont obycejne = Pismo(VelikostPisma), tucne = Pismo(VelikostPisma, true);
     const QFontMetricsF mo(obycejne);
     const double radek = mo.height() + 3;
@@ -63,7 +64,8 @@ void KresliTabulku(QPainter& paMalir, QPagedPaintDevice& paZarizeni, const QRect
     std::vector<double> x{paStrana.left(), paStrana.left() + paStrana.width() * 0.38};
     for (int i = 1; i < 7; ++i)
         x.push_back(x.back() + kratky);
-    for (const RJizdaGrafikonu& j : paPopis.Jizdy) {
+    for (size_t c : paJizdy) {
+        const RJizdaGrafikonu& j = paPopis.Jizdy[c];
         const std::vector<RRadekTabulky> radky = RadkyTabulky(j, Oddelovac());
         size_t i = 0;
         do {
@@ -73,7 +75,10 @@ void KresliTabulku(QPainter& paMalir, QPagedPaintDevice& paZarizeni, const QRect
                 paStrana.top() + KresliHlavicku(paMalir, paStrana, paH, paStrana1++, paStran) + mo.ascent();
             paMalir.setPen(Qt::black);
             paMalir.setFont(tucne);
-            paMalir.drawText(QPointF(paStrana.left(), y), QStringLiteral("Jízdní řád"));
+            paMalir.drawText(QPointF(paStrana.left(), y),
+                             j.Cislo.empty()
+                                 ? QStringLiteral("Jízdní řád")
+                                 : QStringLiteral("Jízdní řád – ") + QString::fromStdString(j.Cislo));
             y += radek * 1.5;
             for (size_t s = 0; s < zahlavi.size(); ++s)
                 paMalir.drawText(QPointF(x[s], y), QFontMetricsF(tucne).elidedText(
@@ -94,13 +99,14 @@ void KresliTabulku(QPainter& paMalir, QPagedPaintDevice& paZarizeni, const QRect
     }
 }
 
-int StranTabulky(const RPopisGrafikonu& paPopis, double paVyska) {
+int StranTabulky(const RPopisGrafikonu& paPopis, const std::vector<size_t>& paJizdy, double paVyska) {
     const double radek = QFontMetricsF(Pismo(VelikostPisma)).height() + 3;
     const int naStranu = std::max(1, static_cast<int>((paVyska - 60) / radek) - 3);
     int stran = 0;
-    for (const RJizdaGrafikonu& j : paPopis.Jizdy)
-        stran += std::max(1, static_cast<int>((j.Body.size() + static_cast<size_t>(naStranu) - 1) /
-                                              static_cast<size_t>(naStranu)));
+    for (size_t c : paJizdy)
+        stran +=
+            std::max(1, static_cast<int>((paPopis.Jizdy[c].Body.size() + static_cast<size_t>(naStranu) - 1) /
+                                         static_cast<size_t>(naStranu)));
     return stran;
 }
 
@@ -118,7 +124,17 @@ RRozdeleniTisku RozdelitTisk(const RPopisGrafikonu& paPopis, const RPohledGrafik
 }
 
 int TisknoutGrafikon(QPagedPaintDevice& paZarizeni, const RPopisGrafikonu& paPopis,
-                     const RPohledGrafikonu& paCasy, const RHlavickaTisku& paHlavicka) {
+                     const RPohledGrafikonu& paCasy, const RHlavickaTisku& paHlavicka,
+                     const std::optional<std::vector<size_t>>& paTabulky) {
+    std::vector<size_t> jizdy;
+    if (paTabulky) {
+        for (size_t c : *paTabulky)
+            if (c < paPopis.Jizdy.size())
+                jizdy.push_back(c);
+    } else {
+        for (size_t c = 0; c < paPopis.Jizdy.size(); ++c)
+            jizdy.push_back(c);
+    }
     QPainter malir(&paZarizeni);
     if (!malir.isActive())
         return 0;
@@ -129,7 +145,7 @@ int TisknoutGrafikon(QPagedPaintDevice& paZarizeni, const RPopisGrafikonu& paPop
     const QRectF strana(0, 0, bodu.width(), bodu.height());
 
     const RRozdeleniTisku d = RozdelitTisk(paPopis, paCasy, strana.width());
-    const int stran = d.Stran + StranTabulky(paPopis, strana.height());
+    const int stran = d.Stran + StranTabulky(paPopis, jizdy, strana.height());
     int cislo = 1;
     for (int i = 0; i < d.Stran; ++i) {
         if (i > 0)
@@ -141,6 +157,6 @@ int TisknoutGrafikon(QPagedPaintDevice& paZarizeni, const RPopisGrafikonu& paPop
         const TRozvrzeniGrafikonu r(paPopis, pohled, strana.adjusted(0, hlavicka, 0, 0), VelikostPisma);
         KresliGrafikon(malir, paPopis, r);
     }
-    KresliTabulku(malir, paZarizeni, strana, paPopis, paHlavicka, cislo, stran);
+    KresliTabulku(malir, paZarizeni, strana, paPopis, jizdy, paHlavicka, cislo, stran);
     return cislo - 1;
 }

@@ -3,6 +3,10 @@
 // on every page, a header with the line file, the train and the date, then the timetable table.
 #include "grafikon/clKresleniGrafikonu.h"
 
+#include <cstddef>
+#include <optional>
+#include <vector>
+
 #include <QString>
 
 class QPagedPaintDevice;
@@ -22,6 +26,8 @@ RRozdeleniTisku RozdelitTisk(const RPopisGrafikonu& paPopis, const RPohledGrafik
                              double paSirkaBodu);
 
 // Draws every page of the time window paCasy (its km window is taken as it is) onto paZarizeni,
-// whose page layout is already set; returns the number of pages.
+// whose page layout is already set, then the timetables of the runs paTabulky names (every run
+// when none are named: the single run); returns the number of pages.
 int TisknoutGrafikon(QPagedPaintDevice& paZarizeni, const RPopisGrafikonu& paPopis,
-                     const RPohledGrafikonu& paCasy, const RHlavickaTisku& paHlavicka);
+                     const RPohledGrafikonu& paCasy, const RHlavickaTisku& paHlavicka,
+                     const std::optional<std::vector<size_t>>& paTabulky = std::nullopt);

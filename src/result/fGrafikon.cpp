@@ -4,9 +4,11 @@
 #include "grafikon/clTabulkaJizdy.h"
 #include "grafikon/clZapisExportu.h"
 #include "platform/DialogSouboru.h"
+#include "platform/Strazce.h"
 #include "platform/clHlaseni.h"
 #include "result/NahledTisku.h"
 #include "result/PlochaGrafikonu.h"
+#include "result/TabulkaKonfliktu.h"
 #include "storage/Cisla.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -31,6 +34,7 @@
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -61,13 +65,28 @@ TGrafikonForm::TGrafikonForm(QWidget* paRodic) : QMainWindow(paRodic) {
 
     auto* delic = new QSplitter(Qt::Vertical, this);
     Plocha = new TPlochaGrafikonu(delic);
-    tblJizdniRad = new QTableWidget(delic);
+    // Below the diagram the timetable, and beside it for a train list the conflicts.
+    auto* dole = new QSplitter(Qt::Horizontal, delic);
+    tblJizdniRad = new QTableWidget(dole);
     tblJizdniRad->setObjectName(QStringLiteral("tblJizdniRad"));
     tblJizdniRad->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblJizdniRad->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblJizdniRad->verticalHeader()->setVisible(false);
+    panelKonfliktu_ = new QWidget(dole);
+    auto* sloupec = new QVBoxLayout(panelKonfliktu_);
+    sloupec->setContentsMargins(0, 0, 0, 0);
+    lblKonflikty_ = new QLabel(panelKonfliktu_);
+    lblKonflikty_->setObjectName(QStringLiteral("lblKonflikty"));
+    tblKonflikty = new TTabulkaKonfliktu(panelKonfliktu_);
+    sloupec->addWidget(lblKonflikty_);
+    sloupec->addWidget(tblKonflikty);
+    dole->addWidget(tblJizdniRad);
+    dole->addWidget(panelKonfliktu_);
+    dole->setStretchFactor(0, 1);
+    dole->setStretchFactor(1, 1);
+    panelKonfliktu_->hide();
     delic->addWidget(Plocha);
-    delic->addWidget(tblJizdniRad);
+    delic->addWidget(dole);
     delic->setStretchFactor(0, 3);
     delic->setStretchFactor(1, 1);
     setCentralWidget(delic);
@@ -116,10 +135,27 @@ TGrafikonForm::TGrafikonForm(QWidget* paRodic) : QMainWindow(paRodic) {
     nastroje->setObjectName(QStringLiteral("tbGrafikon"));
     nastroje->addActions({acPrizpusobit, acPriblizit, acOddalit});
     nastroje->addSeparator();
-    nastroje->addWidget(new QLabel(QStringLiteral(" Odjezd v "), nastroje));
-    tedOdjezd = PoleCasu(nastroje, "tedOdjezd");
+    // One run has a departure to set; a train list's trains have their own, and one is highlighted.
+    auto* odjezd = new QWidget(nastroje);
+    auto* radekOdjezdu = new QHBoxLayout(odjezd);
+    radekOdjezdu->setContentsMargins(0, 0, 0, 0);
+    radekOdjezdu->addWidget(new QLabel(QStringLiteral(" Odjezd v "), odjezd));
+    tedOdjezd = PoleCasu(odjezd, "tedOdjezd");
     tedOdjezd->setToolTip(QStringLiteral("Čas dne, kdy vlak odjíždí z první dopravny"));
-    nastroje->addWidget(tedOdjezd);
+    radekOdjezdu->addWidget(tedOdjezd);
+    acOdjezd_ = nastroje->addWidget(odjezd);
+    auto* vlak = new QWidget(nastroje);
+    auto* radekVlaku = new QHBoxLayout(vlak);
+    radekVlaku->setContentsMargins(0, 0, 0, 0);
+    radekVlaku->addWidget(new QLabel(QStringLiteral(" Vlak "), vlak));
+    cbVlak = new QComboBox(vlak);
+    cbVlak->setObjectName(QStringLiteral("cbVlak"));
+    cbVlak->setToolTip(
+        QStringLiteral("Zvýrazněný vlak; jeho jízdní řád je v tabulce (také kliknutím na jeho čáru)"));
+    cbVlak->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    radekVlaku->addWidget(cbVlak);
+    acVlak_ = nastroje->addWidget(vlak);
+    acVlak_->setVisible(false);
     nastroje->addSeparator();
     nastroje->addWidget(new QLabel(QStringLiteral(" Od "), nastroje));
     tedOd = PoleCasu(nastroje, "tedOd");
@@ -161,9 +197,92 @@ TGrafikonForm::TGrafikonForm(QWidget* paRodic) : QMainWindow(paRodic) {
     vystup->addActions({acPng, acSvg, acPdf, acCsv});
 
     connect(tedOdjezd, &QTimeEdit::timeChanged, this, &TGrafikonForm::ZmenitOdjezd);
+    connect(cbVlak, &QComboBox::currentIndexChanged, this, [this](int paIndex) {
+        Chranit([&] {
+            if (Vlaky_)
+                ZvyraznitVlak(paIndex > 0 ? std::optional<size_t>(static_cast<size_t>(paIndex - 1))
+                                          : std::nullopt);
+        });
+    });
+    tblKonflikty->PriVyberu = [this](size_t paKonflikt) { UkazatKonflikt(paKonflikt); };
+    Plocha->PriKliknutiNaJizdu = [this](size_t paJizda) {
+        Chranit([&] {
+            if (Vlaky_)
+                ZvyraznitVlak(paJizda);
+        });
+    };
+}
+
+void TGrafikonForm::PrepnoutRezim(bool paVlaky) {
+    Vlaky_ = paVlaky;
+    acOdjezd_->setVisible(!paVlaky);
+    acVlak_->setVisible(paVlaky);
+    panelKonfliktu_->setVisible(paVlaky);
+}
+
+const RJizdaGrafikonu* TGrafikonForm::ZobrazenaJizda() const {
+    const RPopisGrafikonu& p = Plocha->Popis();
+    if (!Vlaky_)
+        return p.Jizdy.empty() ? nullptr : &p.Jizdy.front();
+    return p.Zvyraznena ? &p.Jizdy[*p.Zvyraznena] : nullptr;
+}
+
+void TGrafikonForm::ZobrazitVlaky(const RVysledekVlaku& paVysledek) {
+    PrepnoutRezim(true);
+    Vysledek_.Popis = paVysledek.Popis;
+    Vysledek_.SouborTrate = paVysledek.SouborTrate;
+    SouborVlaku_ = paVysledek.SouborVlaku;
+    const RPopisGrafikonu& p = Vysledek_.Popis;
+    Vysledek_.Vlak =
+        "Vlaků: " + std::to_string(p.Jizdy.size()) + ", konfliktů: " + std::to_string(p.Konflikty.size());
+    const QString trat = QFileInfo(QString::fromStdString(paVysledek.SouborTrate)).fileName();
+    const QString vlaky = QFileInfo(QString::fromStdString(paVysledek.SouborVlaku)).fileName();
+    if (!vlaky.isEmpty())
+        Vysledek_.Vlak += ", seznam vlaků " + vlaky.toStdString();
+    QString titulek = QStringLiteral("Grafikon vlaků");
+    if (!vlaky.isEmpty() || !trat.isEmpty())
+        titulek += QStringLiteral(" – ") + (vlaky.isEmpty() ? trat : vlaky);
+    setWindowTitle(titulek);
+    Plocha->NastavitPopis(p);
+    Plocha->ZvyraznitJizdu(p.Zvyraznena);
+    Plocha->VybratKonflikt(p.VybranyKonflikt);
+    {
+        const QSignalBlocker tiseji(cbVlak);
+        cbVlak->clear();
+        cbVlak->addItem(QStringLiteral("(žádný)"));
+        for (const RJizdaGrafikonu& j : p.Jizdy)
+            cbVlak->addItem(QString::fromStdString(j.Cislo));
+        cbVlak->setCurrentIndex(p.Zvyraznena ? static_cast<int>(*p.Zvyraznena) + 1 : 0);
+    }
+    tblKonflikty->Nastavit(p.Konflikty);
+    lblKonflikty_->setText(p.Konflikty.empty() ? QStringLiteral("Konflikty: žádné")
+                                               : QStringLiteral("Konflikty: %1").arg(p.Konflikty.size()));
+    ObnovitTabulku();
+    ObnovitCasy();
+}
+
+void TGrafikonForm::ZvyraznitVlak(std::optional<size_t> paVlak) {
+    if (paVlak && *paVlak >= Plocha->Popis().Jizdy.size())
+        paVlak.reset();
+    Plocha->ZvyraznitJizdu(paVlak);
+    Vysledek_.Popis.Zvyraznena = paVlak;
+    const QSignalBlocker tiseji(cbVlak);
+    cbVlak->setCurrentIndex(paVlak ? static_cast<int>(*paVlak) + 1 : 0);
+    ObnovitTabulku();
+}
+
+void TGrafikonForm::UkazatKonflikt(size_t paKonflikt) {
+    if (paKonflikt >= Plocha->Popis().Konflikty.size())
+        return;
+    Plocha->VybratKonflikt(paKonflikt);
+    Vysledek_.Popis.VybranyKonflikt = paKonflikt;
+    Plocha->NastavitPohled(PohledNaKonflikt(Plocha->Popis(), paKonflikt));
+    ObnovitCasy();
 }
 
 void TGrafikonForm::NastavitVysledek(const RVysledekJizdy& paVysledek) {
+    PrepnoutRezim(false);
+    SouborVlaku_.clear();
     Vysledek_ = paVysledek;
     for (RJizdaGrafikonu& j : Vysledek_.Popis.Jizdy)
         j.Pocatek = SekundyDne(tedOdjezd->time());
@@ -176,7 +295,7 @@ void TGrafikonForm::NastavitVysledek(const RVysledekJizdy& paVysledek) {
 
 void TGrafikonForm::ZmenitOdjezd() {
     const int novy = SekundyDne(tedOdjezd->time());
-    if (Vysledek_.Popis.Jizdy.empty())
+    if (Vlaky_ || Vysledek_.Popis.Jizdy.empty())
         return;
     const int posun = novy - Vysledek_.Popis.Jizdy.front().Pocatek;
     for (RJizdaGrafikonu& j : Vysledek_.Popis.Jizdy)
@@ -199,8 +318,8 @@ void TGrafikonForm::ObnovitCasy() {
 void TGrafikonForm::ObnovitTabulku() {
     const std::vector<std::string> zahlavi = ZahlaviTabulky();
     std::vector<RRadekTabulky> radky;
-    if (!Vysledek_.Popis.Jizdy.empty())
-        radky = RadkyTabulky(Vysledek_.Popis.Jizdy.front(), Oddelovac());
+    if (const RJizdaGrafikonu* j = ZobrazenaJizda())
+        radky = RadkyTabulky(*j, Oddelovac());
     tblJizdniRad->clear();
     tblJizdniRad->setColumnCount(static_cast<int>(zahlavi.size()));
     tblJizdniRad->setRowCount(static_cast<int>(radky.size()));
@@ -247,8 +366,8 @@ void TGrafikonForm::ZobrazitCasoveOkno() {
 
 void TGrafikonForm::KopirovatTabulku() {
     std::vector<RRadekTabulky> radky;
-    if (!Vysledek_.Popis.Jizdy.empty())
-        radky = RadkyTabulky(Vysledek_.Popis.Jizdy.front(), Oddelovac());
+    if (const RJizdaGrafikonu* j = ZobrazenaJizda())
+        radky = RadkyTabulky(*j, Oddelovac());
     // Selected rows only, when there are some.
     const QModelIndexList vybrane = tblJizdniRad->selectionModel()->selectedRows();
     if (!vybrane.isEmpty()) {
@@ -269,7 +388,8 @@ QString TGrafikonForm::VybratSoubor(const QString& paFiltr, const QString& paPri
     TDialogSouboru dialog(TDialogSouboru::TDruh::Ulozit);
     dialog.Filtr = paFiltr;
     dialog.Nadpis = QStringLiteral("Uložit");
-    const QFileInfo trat(QString::fromStdString(Vysledek_.SouborTrate));
+    // Named after the train list or the line it shows.
+    const QFileInfo trat(QString::fromStdString(SouborVlaku_.empty() ? Vysledek_.SouborTrate : SouborVlaku_));
     dialog.Soubor =
         (trat.fileName().isEmpty() ? QStringLiteral("grafikon") : trat.completeBaseName()) + paPripona;
     if (!dialog.Vykonat())
@@ -289,7 +409,7 @@ void TGrafikonForm::Zapsat(const QString& paSoubor, const QByteArray& paObsah) {
 void TGrafikonForm::ExportovatPng() {
     const QString soubor = VybratSoubor(QStringLiteral("Obrázek PNG (*.png)|*.png"), QStringLiteral(".png"));
     if (!soubor.isEmpty())
-        Zapsat(soubor, GrafikonPng(Vysledek_.Popis, Plocha->Pohled(),
+        Zapsat(soubor, GrafikonPng(Plocha->Popis(), Plocha->Pohled(),
                                    QSize(sbSirka->value(), sbVyska->value()), cbMeritko->currentIndex() + 1));
 }
 
@@ -297,7 +417,7 @@ void TGrafikonForm::ExportovatSvg() {
     const QString soubor =
         VybratSoubor(QStringLiteral("Vektorový obrázek SVG (*.svg)|*.svg"), QStringLiteral(".svg"));
     if (!soubor.isEmpty())
-        Zapsat(soubor, GrafikonSvg(Vysledek_.Popis, Plocha->Pohled(),
+        Zapsat(soubor, GrafikonSvg(Plocha->Popis(), Plocha->Pohled(),
                                    QSize(sbSirka->value(), sbVyska->value()), windowTitle()));
 }
 
@@ -323,8 +443,9 @@ void TGrafikonForm::ExportovatPdf() {
 void TGrafikonForm::ExportovatCsv() {
     const QString soubor =
         VybratSoubor(QStringLiteral("Jízdní řád CSV (*.csv)|*.csv"), QStringLiteral(".csv"));
-    if (!soubor.isEmpty() && !Vysledek_.Popis.Jizdy.empty())
-        Zapsat(soubor, QByteArray::fromStdString(TabulkaCsv(Vysledek_.Popis.Jizdy.front(), Oddelovac())));
+    const RJizdaGrafikonu* j = ZobrazenaJizda();
+    if (!soubor.isEmpty() && j)
+        Zapsat(soubor, QByteArray::fromStdString(TabulkaCsv(*j, Oddelovac())));
 }
 
 QPageLayout TGrafikonForm::RozvrzeniStrany() const {
@@ -342,7 +463,14 @@ RHlavickaTisku TGrafikonForm::Hlavicka() const {
 }
 
 int TGrafikonForm::VykreslitTisk(QPagedPaintDevice& paZarizeni) const {
-    return TisknoutGrafikon(paZarizeni, Vysledek_.Popis, Plocha->Pohled(), Hlavicka());
+    // A train list prints the timetable of its highlighted train only, not one of every train.
+    std::optional<std::vector<size_t>> tabulky;
+    if (Vlaky_) {
+        tabulky.emplace();
+        if (Plocha->Popis().Zvyraznena)
+            tabulky->push_back(*Plocha->Popis().Zvyraznena);
+    }
+    return TisknoutGrafikon(paZarizeni, Plocha->Popis(), Plocha->Pohled(), Hlavicka(), tabulky);
 }
 
 QPrintPreviewDialog* TGrafikonForm::VytvoritNahled(QPrinter* paTiskarna) {
