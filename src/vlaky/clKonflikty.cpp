@@ -307,3 +307,14 @@ RVysledekKonfliktu NajitKonflikty(const std::vector<RJizdaVlaku>& paJizdy,
                                   const RNastaveniKonfliktu& paNastaveni) {
     return THledani(paJizdy, std::max<std::int32_t>(0, paNastaveni.Mezidobi)).Najit();
 }
+
+RVysledekKonfliktu NajitKonflikty(const RSeznamVlaku& paSeznam, const std::vector<RVypocetVlaku>& paVypocty,
+                                  const RNastaveniKonfliktu& paNastaveni) {
+    std::vector<RJizdaVlaku> jizdy;
+    jizdy.reserve(paSeznam.Vlaky.size());
+    for (std::size_t i = 0; i < paSeznam.Vlaky.size(); ++i) {
+        const RVlak& v = paSeznam.Vlaky[i];
+        jizdy.push_back({v.Cislo, v.Odjezd, i < paVypocty.size() ? &paVypocty[i].Vysledek : nullptr});
+    }
+    return NajitKonflikty(jizdy, paNastaveni);
+}

@@ -3,6 +3,7 @@
 // when (clObsazeni), then per track a sweep over the occupations sorted by time, so that the
 // check grows with the trains and their conflicts, not with every pair of trains.
 #include "computation/clPripravaVypoctu.h"
+#include "vlaky/clVypocetVlaku.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -64,6 +65,11 @@ struct RVysledekKonfliktu {
 // The trains are taken to run every day: an occupation past midnight also meets the trains of
 // the next morning. Raises nothing for any input.
 RVysledekKonfliktu NajitKonflikty(const std::vector<RJizdaVlaku>& paJizdy,
+                                  const RNastaveniKonfliktu& paNastaveni = {});
+
+// The trains of a list as VypocitatVlaky computed them: paVypocty[i] is the run of train i; a
+// train without a run is skipped.
+RVysledekKonfliktu NajitKonflikty(const RSeznamVlaku& paSeznam, const std::vector<RVypocetVlaku>& paVypocty,
                                   const RNastaveniKonfliktu& paNastaveni = {});
 
 // "hh:mm:ss" of the time of day of paCas s after midnight (any day).

@@ -95,7 +95,15 @@ std::optional<RObsazeniJizdy> ObsazeniJizdy(const RVysledekVypoctu& paVysledek, 
     const std::size_t n = c.Dopravny.size() - 1;
     const RUsekArray& useky = paVysledek.Useky;
     const double delka = s.DelkaVlaku;
-    const std::int64_t pobyt = std::clamp<std::int64_t>(s.PobytStanice, 0, Den);
+    // The dwell a train stands at its first or last station: the one given for that stop, else
+    // its kind's.
+    const auto pobytNaKonci = [&s](const TDopravna* paDopravna) {
+        std::int64_t pobyt = s.PobytStanice;
+        for (const RPobytMista& p : s.Pobyty)
+            if (p.Nazev == paDopravna->Nazev)
+                pobyt = p.Pobyt;
+        return std::clamp<std::int64_t>(pobyt, 0, Den);
+    };
 
     std::vector<RBod> body(c.Dopravny.size());
     std::size_t g = 0;
@@ -125,6 +133,8 @@ std::optional<RObsazeniJizdy> ObsazeniJizdy(const RVysledekVypoctu& paVysledek, 
         if (k < n)
             b.Uvolneni = Uvolneni(UsekOd(useky, g, b.PolohaCasovani), s);
     }
+    const std::int64_t pobytZacatku = pobytNaKonci(body.front().Dopravna);
+    const std::int64_t pobytKonce = pobytNaKonci(body.back().Dopravna);
     // A run that starts moving or runs on past its last point does not stand there.
     const bool stojiNaZacatku = s.PocatecniRychlost == 0;
     const bool stojiNaKonci = s.KoncovaRychlost == 0;
@@ -145,9 +155,9 @@ std::optional<RObsazeniJizdy> ObsazeniJizdy(const RVysledekVypoctu& paVysledek, 
             std::int64_t od = b.Prijezd;
             std::int64_t konec = b.Odjezd + b.Uvolneni;
             if (k == 0 && stojiNaZacatku)
-                od = b.Odjezd - pobyt;
+                od = b.Odjezd - pobytZacatku;
             if (k == n)
-                konec = stojiNaKonci ? b.Prijezd + pobyt : b.Prijezd + uvolneniKonce;
+                konec = stojiNaKonci ? b.Prijezd + pobytKonce : b.Prijezd + uvolneniKonce;
             pridat(nullptr, b.Stanice, b.Kolej, od, konec);
         }
         if (k == n)
@@ -171,9 +181,9 @@ std::optional<RObsazeniJizdy> ObsazeniJizdy(const RVysledekVypoctu& paVysledek, 
             continue;
         std::int64_t od = b.Prijezd, konec = b.Odjezd;
         if (k == 0)
-            od = b.Odjezd - (stojiNaZacatku ? pobyt : 0);
+            od = b.Odjezd - (stojiNaZacatku ? pobytZacatku : 0);
         if (k == n)
-            konec = b.Prijezd + (stojiNaKonci ? pobyt : 0);
+            konec = b.Prijezd + (stojiNaKonci ? pobytKonce : 0);
         const TNastupiste* nastupiste = nullptr;
         if (b.Stanice) {
             if (b.Stanice->ExistujeKolej(b.Kolej))

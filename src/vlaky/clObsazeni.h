@@ -51,7 +51,8 @@ struct RObsazeniJizdy {
 // the point before it until its end has passed the point after it; at a station it stops at, it
 // stands on its station track and the section is clear when it arrives. It holds a station track
 // from its arrival until its end has passed after the departure; a train that starts or ends at
-// a station holds the track for its station dwell before leaving or after arriving.
+// a station holds the track for its dwell there (the one given for that stop, else its kind's
+// station dwell) before leaving or after arriving.
 // Nothing (std::nullopt) for a run that was not computed whole or whose rows do not fit its route.
 std::optional<RObsazeniJizdy> ObsazeniJizdy(const RVysledekVypoctu& paVysledek, std::int64_t paOdjezd);
 

@@ -41,6 +41,7 @@ struct RVlakTestu {
     std::int64_t Odjezd = H8;
     std::vector<RKolejDopravny> Koleje = {};
     StringArray Zastavuje = {};
+    std::vector<RPobytMista> Pobyty = {};
     std::int32_t Delka = 200;
     bool Osobni = true;
 };
@@ -80,6 +81,7 @@ struct Konflikty : ::testing::Test {
         z.Cesta = VybratCestu(trat, Bod(v.Z), Bod(v.Do));
         z.KolejeDopraven = v.Koleje;
         z.Zastavuje = v.Zastavuje;
+        z.Pobyty = v.Pobyty;
         z.Vlak.Vaha = 400;
         z.Vlak.DelkaVlaku = v.Delka;
         z.Vlak.StanovenaRychlost = 72;
@@ -158,6 +160,13 @@ TEST_F(Konflikty, ObsazeniJednohoVlakuOdCelaPoKonec) {
     for (const RObsazeni& x : o->Koleje)
         EXPECT_TRUE(x.SmerL);
     EXPECT_TRUE(o->Nastupiste.empty()) << "no platform on this line";
+
+    // A dwell given for its last stop holds the track that long (B 6,29 is timed at 390 s too).
+    Pridat({"Os 3", "A", "B", H8, {}, {"B"}, {{"B", 300}}});
+    const auto o3 = ObsazeniJizdy(vysledky.back(), H8);
+    ASSERT_TRUE(o3);
+    EXPECT_EQ(o3->Koleje.back().Od - H8, 390);
+    EXPECT_EQ(o3->Koleje.back().Do - H8, 690);
 }
 
 // Os 2 B -> A leaving 08:01:00 holds B–H 08:01:00–08:04:10 while Os 1 holds H–B 08:03:00–08:06:30
@@ -251,8 +260,8 @@ TEST_F(Konflikty, VlakDelsiNezNastupiste) {
     B->Koleje[1]->PripojitNastupiste(B->Nastupiste[static_cast<std::size_t>(i)].get());
 
     Pridat({"Os 1", "A", "B", H8, {}, {"B"}});
-    Pridat({"Os 2", "A", "B", H8 + 3600, {}, {"B"}, 150});
-    Pridat({"Pn 3", "A", "B", H8 + 7200, {}, {}, 400, false});
+    Pridat({"Os 2", "A", "B", H8 + 3600, {}, {"B"}, {}, 150});
+    Pridat({"Pn 3", "A", "B", H8 + 7200, {}, {}, {}, 400, false});
     Shoda(Najit(), {{EDruhKonfliktu::Nastupiste, 0, -1, "B", 1, "08:06:00", "08:07:00"}});
     EXPECT_EQ(Najit().Konflikty[0].Zprava,
               "Vlak Os 1 je dlouhý 200 m, ale nástupiště u koleje 1 stanice B měří jen "
@@ -347,4 +356,31 @@ TEST_F(Konflikty, PrilisMnohoKonfliktuSeJenSpocita) {
             EXPECT_EQ(v.Konflikty.size() + v.Vynechano, par);
         }
     }
+}
+
+// The list's trains as VypocitatVlaky computes them; they stop at their first and last point, 10 m
+// inside the track ends (A 0,29, B 6,29 / 5,71, A -0,29), which rounds to the same times as above.
+TEST_F(Konflikty, SeznamVlakuSpocitanyAZkontrolovany) {
+    RSeznamVlaku seznam;
+    const auto vlak = [](const std::string& paCislo, const std::string& paZ, const std::string& paDo,
+                         std::int32_t paOdjezd) {
+        RVlak v;
+        v.Cislo = paCislo;
+        v.Odjezd = paOdjezd;
+        v.Data.Vaha = 400;
+        v.Data.DelkaVlaku = 200;
+        v.Data.StanovenaRychlost = 72;
+        v.Data.Zrychleni = 0.5;
+        v.Data.Zpomaleni = 0.5;
+        v.Body = {{paZ, std::nullopt, std::nullopt, std::nullopt},
+                  {paDo, std::nullopt, std::nullopt, std::nullopt}};
+        return v;
+    };
+    seznam.Vlaky = {vlak("Os 1", "A", "B", H8), vlak("Os 9", "A", "X", H8), vlak("Os 2", "B", "A", H8 + 60)};
+    const std::vector<RVypocetVlaku> vypocty = VypocitatVlaky(seznam, trat, normativ);
+    ASSERT_TRUE(vypocty[0].Spocitano()) << vypocty[0].Chyba;
+    ASSERT_FALSE(vypocty[1].Spocitano());
+    const RVysledekKonfliktu v = NajitKonflikty(seznam, vypocty);
+    EXPECT_EQ(v.Preskocene, std::vector<std::int32_t>{1});
+    Shoda(v, {{EDruhKonfliktu::Protismerny, 2, 0, "H – B", 1, "08:03:00", "08:04:10"}});
 }
