@@ -38,11 +38,17 @@ public:
                 Pocty.Vlozit(KlicPolohy(x), RPocty{});
         if (Pocty.JePrazdna())
             return;
-        for (const RUsekBehu& u : paUseky) {
-            if (RPocty* p = Pocty.Najit(KlicPolohy(u.Zacatek)))
-                ++p->Zacatku;
-            if (RPocty* p = Pocty.Najit(KlicPolohy(u.Konec)))
-                ++p->Koncu;
+        // A segment mostly starts where the one before it ended: the same entry, found once.
+        RPocty* konec = nullptr;
+        for (size_t i = 0; i < paUseky.size(); ++i) {
+            const RUsekBehu& u = paUseky[i];
+            RPocty* z =
+                i > 0 && u.Zacatek == paUseky[i - 1].Konec ? konec : Pocty.Najit(KlicPolohy(u.Zacatek));
+            if (z)
+                ++z->Zacatku;
+            konec = Pocty.Najit(KlicPolohy(u.Konec));
+            if (konec)
+                ++konec->Koncu;
         }
     }
     // Whether the boundary between paPred and paZa, the segment right after it, must stay.

@@ -1,5 +1,6 @@
 #include "computation/clCesta.h"
 
+#include "computation/clPlochaTabulka.h"
 #include "model/clBezRozvetveni.h"
 #include "model/clChyba.h"
 #include "model/clOdbocka.h"
@@ -7,7 +8,21 @@
 #include "model/clZastavka.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstdint>
+
+namespace {
+
+struct RHashUkazatele {
+    size_t operator()(const void* paUkazatel) const {
+        std::uint64_t b = reinterpret_cast<std::uintptr_t>(paUkazatel);
+        b ^= b >> 33;
+        b *= 0xff51afd7ed558ccdULL;
+        b ^= b >> 33;
+        return static_cast<size_t>(b);
+    }
+};
+
+} // namespace
 
 void OveritCestu(const TTrat& paTrat, const RCesta& paCesta) {
     if (paCesta.Useky.empty())
@@ -15,17 +30,25 @@ void OveritCestu(const TTrat& paTrat, const RCesta& paCesta) {
     if (paCesta.Dopravny.size() != paCesta.Useky.size() + 1)
         throw EChyba("Cesta není souvislá: počet dopraven neodpovídá počtu úseků.");
 
-    std::unordered_set<const TDopravna*> dopravny;
-    std::unordered_set<const TTratovyUsek*> useky;
-    for (const TDopravna* d : paTrat.Dopravny.Prvky())
-        dopravny.insert(d);
-    for (const TTratovyUsek* u : paTrat.Useky.Prvky())
-        useky.insert(u);
+    // Whether every point and section of the route is still on the line: the route's own objects
+    // in a table, the line's lists walked once marking them, nothing of the line copied or hashed.
+    TPlochaTabulka<const TDopravna*, bool, RHashUkazatele> dopravny(paCesta.Dopravny.size());
+    TPlochaTabulka<const TTratovyUsek*, bool, RHashUkazatele> useky(paCesta.Useky.size());
     for (const RDopravnaCesty& d : paCesta.Dopravny)
-        if (!d.Dopravna || !dopravny.contains(d.Dopravna))
+        dopravny.Vlozit(d.Dopravna, false);
+    for (const RUsekCesty& u : paCesta.Useky)
+        useky.Vlozit(u.Usek, false);
+    for (const TPrvekSeznamu* p = paTrat.Dopravny.Seznam.PrvniPrvek; p; p = p->Dalsi)
+        if (bool* b = dopravny.Najit(static_cast<const TDopravna*>(p->Data)))
+            *b = true;
+    for (const TPrvekSeznamu* p = paTrat.Useky.Seznam.PrvniPrvek; p; p = p->Dalsi)
+        if (bool* b = useky.Najit(static_cast<const TTratovyUsek*>(p->Data)))
+            *b = true;
+    for (const RDopravnaCesty& d : paCesta.Dopravny)
+        if (!d.Dopravna || !*dopravny.Najit(d.Dopravna))
             throw EChyba("Dopravna cesty již není na trati.");
     for (const RUsekCesty& u : paCesta.Useky)
-        if (!u.Usek || !useky.contains(u.Usek))
+        if (!u.Usek || !*useky.Najit(u.Usek))
             throw EChyba("Úsek cesty již není na trati.");
 
     for (size_t i = 0; i < paCesta.Useky.size(); ++i) {

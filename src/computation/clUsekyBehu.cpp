@@ -50,6 +50,14 @@ RUsekArray TUsekyBehu::Vysledek() const {
     return v;
 }
 
+void TUsekyBehu::Vyprazdnit() {
+    U.clear();
+    Zaloha.clear();
+    Duvody.resize(1);
+    Duvody[0] = RDuvodOmezeni{};
+    Casti.clear();
+}
+
 std::uint32_t TUsekyBehu::PridatDuvod(const RDuvodOmezeni& paDuvod) {
     Duvody.push_back(paDuvod);
     return static_cast<std::uint32_t>(Duvody.size() - 1);

@@ -36,6 +36,9 @@ public:
     // The segments as RUsek, each with its reason and parts.
     RUsekArray Vysledek() const;
 
+    // No segments and no reasons, the memory kept for the next run.
+    void Vyprazdnit();
+
     std::uint32_t PridatDuvod(const RDuvodOmezeni& paDuvod);
     const RDuvodOmezeni& Duvod(const RUsekBehu& paUsek) const { return Duvody[paUsek.Duvod]; }
 
@@ -46,6 +49,8 @@ public:
     void PripojitCasti(RUsekBehu& paPred, const RUsekBehu& paZa);
 
     std::vector<RUsekBehu> U;
+    // Spare memory for an operation that writes all segments anew beside the old ones.
+    std::vector<RUsekBehu> Zaloha;
 
 private:
     std::vector<RDuvodOmezeni> Duvody;

@@ -1,12 +1,12 @@
 #include "computation/clVkladaniZnacek.h"
 
+#include "computation/clPlochaTabulka.h"
 #include "computation/clUsekyBehu.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -16,8 +16,9 @@ namespace {
 class TPoklad {
 public:
     TPoklad(TUsekyBehu& paUseky, std::size_t paZnacek, bool paSmerL, bool paRychlosti)
-        : Useky(paUseky), Puvodni(std::move(paUseky.U)), SmerL(paSmerL) {
+        : Useky(paUseky), Hotove(std::move(paUseky.Zaloha)), Puvodni(std::move(paUseky.U)), SmerL(paSmerL) {
         // Every marker adds one segment.
+        Hotove.clear();
         Hotove.reserve(Puvodni.size() + paZnacek);
         if (!paRychlosti)
             return;
@@ -27,18 +28,24 @@ public:
             bool operator==(const RKlic&) const = default;
         };
         struct RHash {
-            size_t operator()(const RKlic& k) const { return std::hash<std::uint64_t>()(k.V * 31 + k.N); }
+            size_t operator()(const RKlic& k) const {
+                std::uint64_t b = k.V * 31 + k.N;
+                b ^= b >> 33;
+                b *= 0xff51afd7ed558ccdULL;
+                b ^= b >> 33;
+                return static_cast<size_t>(b);
+            }
         };
-        std::unordered_map<RKlic, std::uint32_t, RHash> tridy;
+        TPlochaTabulka<RKlic, std::uint32_t, RHash> tridy;
         Trida.reserve(Puvodni.size());
         for (const RUsekBehu& u : Puvodni) {
             RKlic k;
             std::memcpy(&k.V, &u.VstupniRychlost, sizeof k.V);
             std::memcpy(&k.N, &u.NejvyssiRychlost, sizeof k.N);
-            const auto [it, nova] = tridy.emplace(k, static_cast<std::uint32_t>(Stav.size()));
-            if (nova)
+            const std::uint32_t t = tridy.Vlozit(k, static_cast<std::uint32_t>(Stav.size()));
+            if (t == Stav.size())
                 Stav.emplace_back(u.VstupniRychlost, u.NejvyssiRychlost);
-            Trida.push_back(it->second);
+            Trida.push_back(t);
         }
     }
 
@@ -113,6 +120,7 @@ public:
         while (Dalsi < Puvodni.size())
             Vyzvednout();
         Useky.U = std::move(Hotove);
+        Useky.Zaloha = std::move(Puvodni);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "computation/clCasovaneHranice.h"
 #include "computation/clCesta.h"
+#include "computation/clDruhObjektu.h"
 #include "computation/clOmezovani.h"
 #include "computation/clPlochaTabulka.h"
 #include "computation/clUsekyBehu.h"
@@ -259,6 +260,9 @@ void VlozitSklonovnikBehu(TUsekyBehu& paUseky, double paPoloha, std::int32_t paS
 
 } // namespace
 
+TVypocet::TVypocet() = default;
+TVypocet::~TVypocet() = default;
+
 const TSituace& TVypocet::S() const {
     if (!Situace)
         throw EChyba("Není zadána situace výpočtu.");
@@ -299,7 +303,10 @@ void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad, RUs
     OveritCestu(*trat, paSituace.Cesta);
 
     std::vector<bool> casovane(paJizdniRad.size(), false);
-    TUsekyBehu useky;
+    if (!UsekyBehu_)
+        UsekyBehu_ = std::make_unique<TUsekyBehu>();
+    TUsekyBehu& useky = *UsekyBehu_;
+    useky.Vyprazdnit();
     RozdelitCestu(useky, paJizdniRad, casovane);
     const RPolohyCasovani polohy = PolohyCasovani(paJizdniRad, casovane);
     PolozitOmezeni(useky, polohy);
@@ -350,13 +357,13 @@ double TVypocet::PolohaZastaveniDopravny(const TDopravna* paDopravna, std::int32
                                          bool paZastavuje) const {
     const bool zastavuje = paZastavuje;
     const bool osobni = S().Osobni;
-    if (dynamic_cast<const TSRozvetvenim*>(paDopravna)) {
-        if (const auto* o = dynamic_cast<const TOdbocka*>(paDopravna)) {
+    if (JakoDopravna<TSRozvetvenim>(paDopravna)) {
+        if (const auto* o = JakoDopravna<TOdbocka>(paDopravna)) {
             const TTratovaKolejArray& strana = paSmerL ? o->KolejeL : o->KolejeS;
             const TTratovaKolej* k = strana[KolejNaStrane(strana, paKolej)];
             return paSmerL ? k->NavestidloL->Poloha : k->NavestidloS->Poloha;
         }
-        const auto* s = dynamic_cast<const TStanice*>(paDopravna);
+        const auto* s = JakoDopravna<TStanice>(paDopravna);
         if (!s)
             ZrusitNeznamyDruh();
         if (!s->ExistujeKolej(paKolej))
@@ -370,7 +377,7 @@ double TVypocet::PolohaZastaveniDopravny(const TDopravna* paDopravna, std::int32
                            : std::max(konec, t.Nastupiste->Zacatek) + 0.01;
         return paSmerL ? konec - 0.01 : konec + 0.01;
     }
-    const auto* b = dynamic_cast<const TBezRozvetveni*>(paDopravna);
+    const auto* b = JakoDopravna<TBezRozvetveni>(paDopravna);
     if (!b)
         ZrusitNeznamyDruh();
     const TTratovaKolejArray& strana = paSmerL ? b->KolejeL : b->KolejeS;
@@ -503,12 +510,12 @@ void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
     std::vector<RUsekBehu>& useky = paUseky.U;
     useky.assign(1, RUsekBehu{});
     useky.reserve(2 * P.size());
-    if (!dynamic_cast<const TStanice*>(P.front().Dopravna))
+    if (!JakoDopravna<TStanice>(P.front().Dopravna))
         throw EChyba("Chybně zadaná počáteční dopravna!");
     useky[0].Zacatek = Konecna(PolohaZastaveniDopravny(P.front().Dopravna, P.front().Kolej, smerL));
     paJizdniRad[casovat(P.front().Dopravna->Poloha, useky[0].Zacatek)].Odjezd = 0;
 
-    if (!dynamic_cast<const TStanice*>(P.back().Dopravna))
+    if (!JakoDopravna<TStanice>(P.back().Dopravna))
         throw EChyba("Chybně zadaná koncová dopravna!");
     useky[0].Konec = Konecna(PolohaZastaveniDopravny(P.back().Dopravna, P.back().Kolej, smerL));
     casovat(P.back().Dopravna->Poloha, useky[0].Konec);
@@ -522,7 +529,7 @@ void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
             prvni = m;
     });
     if (prvni)
-        if (const auto* rychlostnik = dynamic_cast<const TRychlostnik*>(prvni)) {
+        if (const auto* rychlostnik = JakoNavest<TRychlostnik>(prvni)) {
             e = rychlostnik->Rychlost;
             prvniRychlostnik = rychlostnik;
         }
@@ -550,7 +557,7 @@ void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
             RZaznamCasu& radek = paJizdniRad[casovat(d->Poloha, x)];
             if (s)
                 radek.Odjezd =
-                    pobyt(d->Nazev, dynamic_cast<const TStanice*>(d) ? S().PobytStanice : S().PobytZastavka);
+                    pobyt(d->Nazev, JakoDopravna<TStanice>(d) ? S().PobytStanice : S().PobytZastavka);
             ++f;
         }
         const TTratovyUsek* usek = U[g].Usek;
@@ -596,9 +603,9 @@ void TVypocet::PolozitOmezeni(TUsekyBehu& paUseky, const RPolohyCasovani& paPolo
     for (const RUsekCesty& ru : U) {
         const TTratovyUsek& usek = *ru.Usek;
         NavestiVeSmeru(KolejUseku(ru), smerL, [&](const TUrcujiciVlastnostiTrati* m) {
-            const auto* rychlostnik = dynamic_cast<const TRychlostnik*>(m);
+            const auto* rychlostnik = JakoNavest<TRychlostnik>(m);
             if (!rychlostnik) {
-                if (const auto* sklonovnik = dynamic_cast<const TSklonovnik*>(m))
+                if (const auto* sklonovnik = JakoNavest<TSklonovnik>(m))
                     vsechnySklonovniky.push_back(sklonovnik);
                 return;
             }
@@ -629,7 +636,7 @@ void TVypocet::PolozitOmezeni(TUsekyBehu& paUseky, const RPolohyCasovani& paPolo
     const auto omezuje = [](std::int32_t r) { return 0 < r && r < 160; };
     for (size_t g = 0; g <= n; ++g) {
         const TDopravna* d = P[g].Dopravna;
-        if (const auto* o = dynamic_cast<const TOdbocka*>(d)) {
+        if (const auto* o = JakoDopravna<TOdbocka>(d)) {
             if (g == 0 || g == n)
                 continue;
             const TTratovaKolej* prichozi = &KolejUseku(U[g - 1]);
@@ -657,7 +664,7 @@ void TVypocet::PolozitOmezeni(TUsekyBehu& paUseky, const RPolohyCasovani& paPolo
                             ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka});
                 }
             }
-        } else if (const auto* s = dynamic_cast<const TStanice*>(d)) {
+        } else if (const auto* s = JakoDopravna<TStanice>(d)) {
             const std::int32_t K = P[g].Kolej;
             const double z = PolohaZastaveniDopravny(s, K, smerL);
             if (g > 0) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,11 @@ struct ROmezeniDopravny {
 
 class TVypocet {
 public:
+    TVypocet();
+    ~TVypocet();
+    TVypocet(const TVypocet&) = delete;
+    TVypocet& operator=(const TVypocet&) = delete;
+
     // Computes the run of paSituace and writes its times into paJizdniRad (rows of the whole line,
     // sorted by position). Raises EChyba with the reason when it cannot; rows written up to then
     // stay written.
@@ -158,6 +164,8 @@ private:
     TPlochaTabulka<std::string_view, bool, std::hash<std::string_view>> ZastaveniBehem_;
     bool Bezi_ = false;
     std::array<std::int32_t, 61> NormativBehu_{}; // by gradient + 30; -1: ask MaximalniRychlost
+    // The segments of the last run, kept so that the next one reuses their memory.
+    std::unique_ptr<TUsekyBehu> UsekyBehu_;
 };
 
 extern TVypocet Vypocet;
