@@ -42,10 +42,6 @@ QString JmenoSouboru(const QString& paCesta) {
     return paCesta.isEmpty() ? QString() : QFileInfo(paCesta).fileName();
 }
 
-template <class F> void Pripojit(QAction* paAkce, F paObsluha) {
-    QObject::connect(paAkce, &QAction::triggered, paAkce, [paObsluha] { Chranit(paObsluha); });
-}
-
 // Numbers compared as numbers inside the text: "Os 903" before "Os 5203", "R 9" before "R 10".
 int PorovnatCisla(const std::string& a, const std::string& b) {
     size_t i = 0, j = 0;
@@ -201,10 +197,29 @@ void TVlakyForm::VytvoritOvladace() {
 
     ledCislo->PriOpusteni = [this] { ledCisloExit(); };
     ledOdjezd->PriOpusteni = [this] { ledOdjezdExit(); };
+    connect(ledCislo, &QLineEdit::returnPressed, this, [this] { Chranit([this] { ledCisloExit(); }); });
+    connect(ledOdjezd, &QLineEdit::returnPressed, this, [this] { Chranit([this] { ledOdjezdExit(); }); });
     connect(stgVlaky, &QTableWidget::itemSelectionChanged, this,
             [this] { Chranit([this] { ObnovitPole(); }); });
     connect(stgVlaky, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { Chranit([this] { miUpravitClick(); }); });
+}
+
+// A command first takes what is typed in the fields (a menu or a tool button takes no focus, so
+// the field's own check has not run); a text the field refuses stops it.
+template <class F> void TVlakyForm::Pripojit(QAction* paAkce, F paObsluha) {
+    QObject::connect(paAkce, &QAction::triggered, paAkce, [this, paObsluha] {
+        Chranit([&] {
+            if (PouzitPole())
+                paObsluha();
+        });
+    });
+}
+
+bool TVlakyForm::PouzitPole() {
+    const bool cislo = ledCisloExit();
+    const bool odjezd = ledOdjezdExit();
+    return cislo && odjezd;
 }
 
 void TVlakyForm::VytvoritMenu() {
@@ -578,15 +593,15 @@ void TVlakyForm::miRaditCisloClick() {
     Preskupit(poradi);
 }
 
-void TVlakyForm::ledCisloExit() {
+bool TVlakyForm::ledCisloExit() {
     const int r = Vybrany();
     if (r < 0)
-        return;
+        return true;
     RVlak& vlak = Seznam_.Vlaky[static_cast<size_t>(r)];
     const std::string cislo = ledCislo->text().trimmed().toStdString();
     if (cislo == vlak.Cislo) {
         ledCislo->setText(Text(cislo));
-        return;
+        return true;
     }
     RVlak zkouska = vlak;
     zkouska.Cislo = cislo;
@@ -602,7 +617,7 @@ void TVlakyForm::ledCisloExit() {
     if (!chyba.isEmpty()) {
         Hlaseni.Zprava(chyba);
         ledCislo->setText(Text(vlak.Cislo));
-        return;
+        return false;
     }
     vlak.Cislo = cislo;
     Zmenit();
@@ -610,12 +625,13 @@ void TVlakyForm::ledCisloExit() {
         ObnovitRadek(i);
     ObnovitNadpis();
     ledCislo->setText(Text(cislo));
+    return true;
 }
 
-void TVlakyForm::ledOdjezdExit() {
+bool TVlakyForm::ledOdjezdExit() {
     const int r = Vybrany();
     if (r < 0)
-        return;
+        return true;
     RVlak& vlak = Seznam_.Vlaky[static_cast<size_t>(r)];
     const std::optional<std::int32_t> cas = CasVlakuZTextu(ledOdjezd->text());
     if (!cas) {
@@ -623,7 +639,7 @@ void TVlakyForm::ledOdjezdExit() {
             QStringLiteral("„%1“ není platný čas odjezdu; zadejte ho jako hh:mm:ss, například 07:05:00.")
                 .arg(ledOdjezd->text()));
         ledOdjezd->setText(TextCasuVlaku(vlak.Odjezd));
-        return;
+        return false;
     }
     if (*cas != vlak.Odjezd) {
         // The run itself stays; only its place in the day moves, and with it the arrival and the
@@ -635,11 +651,14 @@ void TVlakyForm::ledOdjezdExit() {
         ObnovitNadpis();
     }
     ledOdjezd->setText(TextCasuVlaku(vlak.Odjezd));
+    return true;
 }
 
 // --- the file ---
 
 TVlakyForm::ERozhodnuti TVlakyForm::RozhodnoutOZmenach() {
+    // What is typed in a field is a change too.
+    PouzitPole();
     if (!Zmeneny_)
         return ERozhodnuti::Nezmeneny;
     const QString soubor = JmenoSouboru(Soubor_);

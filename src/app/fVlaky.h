@@ -58,9 +58,10 @@ public:
     void miRaditCisloClick();
     // Every train through the core (VypocitatVlaky), then their conflicts (NajitKonflikty).
     void miPocitatVseClick();
-    // The fields of the selected train, checked when the focus leaves them.
-    void ledCisloExit();
-    void ledOdjezdExit();
+    // The fields of the selected train, checked when the focus leaves them or Enter is pressed;
+    // False when the text was refused (it said why and the field shows the train's value again).
+    bool ledCisloExit();
+    bool ledOdjezdExit();
 
     // The selected row (-1 for none) and selecting one as a click would.
     int Vybrany() const;
@@ -109,6 +110,8 @@ public:
     static const QString FiltrSouboru;
 
 private:
+    template <class F> void Pripojit(QAction* paAkce, F paObsluha);
+    bool PouzitPole();
     void VytvoritOvladace();
     void VytvoritMenu();
     // The table, the fields, the title and the enabled commands from the list.

@@ -204,6 +204,18 @@ TEST_F(OknoVlaku, PoleVlakuOdmitajiChybnyTextANicNemeni) {
     ASSERT_EQ(Skript.Zpravy.size(), 1u);
     EXPECT_TRUE(Skript.Zpravy[0].contains(QStringLiteral("Číslo vlaku"))) << Skript.Zpravy[0].toStdString();
     EXPECT_EQ(V->Seznam().Vlaky[1].Cislo, "Os 5204");
+
+    // A command from the menu takes what is typed first (a menu takes no focus from the field),
+    // and a refused text stops it.
+    Skript.Zpravy.clear();
+    V->ledOdjezd->setText(QStringLiteral("9:30"));
+    V->miRaditOdjezd->trigger();
+    EXPECT_EQ(V->Seznam().Vlaky.back().Cislo, "Os 5204");
+    EXPECT_EQ(V->Seznam().Vlaky.back().Odjezd, 9 * 3600 + 30 * 60);
+    V->ledCislo->setText(QStringLiteral("Os 5203"));
+    V->miOdebrat->trigger();
+    EXPECT_EQ(Skript.Zpravy, (std::vector<QString>{QStringLiteral("Vlak Os 5203 už v seznamu je.")}));
+    EXPECT_EQ(V->Seznam().Vlaky.size(), 3u);
 }
 
 TEST_F(OknoVlaku, PrevzitZHlavnihoOknaMeniJenDataACestu) {
