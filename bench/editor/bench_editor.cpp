@@ -1,8 +1,10 @@
 // The line editor's picture on Qt's offscreen platform: a frame of a line of N points (all of them
 // inside the picture, or in the editor's own column that runs far below it), the column layout
-// itself, a frame with a route marked, and the picking of a route's start (the reachable points).
+// itself, a frame with a route marked, the picking of a route's start (the reachable points), and
+// the undo history's taking and putting back of a line's state (every command takes two).
 #include "app/Okna.h"
 #include "computation/clHledaniCesty.h"
+#include "editor/StavTrati.h"
 #include "editor/fTrat.h"
 #include "model/clHlaska.h"
 #include "model/clHradlo.h"
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +188,51 @@ void BM_EditorTazeni(benchmark::State& state) {
     TratForm->NastavitTrat(nullptr, false);
 }
 BENCHMARK(BM_EditorTazeni)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// The state before or after a command: the line file's text, read back to check it, and the
+// picture's places.
+void BM_EditorZachyceniStavu(benchmark::State& state) {
+    RTrat& t = Trat(static_cast<int>(state.range(0)));
+    TratForm->NastavitTrat(&t.Trat, true);
+    TStavyTrati stavy;
+    for (auto _ : state) {
+        const std::optional<RStavTrati> s =
+            stavy.Zachytit(t.Trat, TratForm->ObrazyDopraven, TratForm->ObrazyUseku);
+        if (!s)
+            state.SkipWithError("the state cannot be taken");
+        benchmark::DoNotOptimize(s);
+    }
+    state.SetComplexityN(state.range(0));
+    TratForm->NastavitTrat(nullptr, false);
+}
+BENCHMARK(BM_EditorZachyceniStavu)
+    ->Arg(13)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// Zpět or Znovu: the line read from the state's text and put in place of the old elements, the
+// picture rebuilt. A line of its own, since its elements are replaced.
+void BM_EditorObnoveniStavu(benchmark::State& state) {
+    RTrat t(static_cast<int>(state.range(0)));
+    TratForm->NastavitTrat(&t.Trat, true);
+    TObrazyDopraven dopravny = TratForm->ObrazyDopraven;
+    TObrazyUseku useky = TratForm->ObrazyUseku;
+    TratForm->NastavitTrat(nullptr, false);
+    TStavyTrati stavy;
+    const std::optional<RStavTrati> s = stavy.Zachytit(t.Trat, dopravny, useky);
+    if (!s) {
+        state.SkipWithError("the state cannot be taken");
+        return;
+    }
+    for (auto _ : state) {
+        const RPrekladPrvku p = stavy.Obnovit(*s, t.Trat, dopravny, useky);
+        benchmark::DoNotOptimize(p.Dopravny.size());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_EditorObnoveniStavu)->Arg(13)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
 

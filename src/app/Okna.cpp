@@ -19,6 +19,10 @@ TOkna::TOkna() {
         m->ZapomenoutCestu(paDopravna, paUseky);
     };
     Trat_->PriObnoveni = [m = Main_.get()](const RPrekladPrvku& paPreklad) { m->PrelozitCestu(paPreklad); };
+    // The main window's Úpravy speaks for the editor's history.
+    for (QAction* a : {Trat_->miZpet, Trat_->miZnovu})
+        QObject::connect(a, &QAction::changed, Main_.get(), [m = Main_.get()] { m->ObnovitUpravy(); });
+    Main_->ObnovitUpravy();
     Normativ_ = std::make_unique<TNormativForm>(Main_.get());
     NormativForm = Normativ_.get();
     CisloKoleje_ = std::make_unique<TCisloKolejeForm>(Main_.get());

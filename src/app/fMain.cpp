@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -278,6 +279,15 @@ void TMainForm::VytvoritMenu() {
     miCesta = cesta->menuAction();
     miCestaEditovat = polozka(cesta, "miCestaEditovat", QStringLiteral("&Editovat"), {}, true);
 
+    QMenu* upravy = menu("miUpravy", QStringLiteral("Ú&pravy"));
+    miUpravy = upravy->menuAction();
+    miZpet = polozka(upravy, "miZpet", QStringLiteral("&Zpět"), QKeySequence(Qt::CTRL | Qt::Key_Z), true);
+    miZnovu = polozka(upravy, "miZnovu", QStringLiteral("Z&novu"), QKeySequence(Qt::CTRL | Qt::Key_Y), true);
+    miZnovu->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    miZpet->setEnabled(false);
+    miZnovu->setEnabled(false);
+
     // Situace > Uložit and Normativ > Nový do nothing.
     Pripojit(miPocitat, [this] { miPocitatClick(); });
     Pripojit(miGrafikon, [this] { miGrafikonClick(); });
@@ -294,6 +304,8 @@ void TMainForm::VytvoritMenu() {
     Pripojit(miNormativEditovat, [this] { miNormativEditovatClick(); });
     Pripojit(miNormativZobrazit, [this] { miNormativZobrazitClick(); });
     Pripojit(miCestaEditovat, [this] { miCestaEditovatClick(); });
+    Pripojit(miZpet, [this] { miZpetClick(); });
+    Pripojit(miZnovu, [this] { miZnovuClick(); });
     for (QAction* a : miTratNedavne)
         Pripojit(a, [this, a] {
             const QString soubor = a->data().toString();
@@ -582,6 +594,26 @@ void TMainForm::miCestaEditovatClick() {
     if (TratForm->Cesta.Useky.empty())
         return;
     NastavitCestu(TratForm->Cesta);
+}
+
+void TMainForm::miZpetClick() {
+    if (TratForm)
+        TratForm->miZpetClick();
+}
+
+void TMainForm::miZnovuClick() {
+    if (TratForm)
+        TratForm->miZnovuClick();
+}
+
+void TMainForm::ObnovitUpravy() {
+    if (!TratForm)
+        return;
+    for (auto [moje, editoru] :
+         {std::pair{miZpet, TratForm->miZpet}, std::pair{miZnovu, TratForm->miZnovu}}) {
+        moje->setText(editoru->text());
+        moje->setEnabled(editoru->isEnabled());
+    }
 }
 
 // --- field checks ---

@@ -90,6 +90,11 @@ public:
     void miNormativEditovatClick();
     void miNormativZobrazitClick();
     void miCestaEditovatClick();
+    // Úpravy > Zpět and Znovu: the line editor's history, also once the editor is closed.
+    void miZpetClick();
+    void miZnovuClick();
+    // The Úpravy items take the text and the state of the editor's own.
+    void ObnovitUpravy();
 
     // Field checks when the focus leaves a field.
     void ledVahaExit();
@@ -163,6 +168,9 @@ public:
     QAction* miNormativZobrazit;
     QAction* miCesta;
     QAction* miCestaEditovat;
+    QAction* miUpravy;
+    QAction* miZpet;
+    QAction* miZnovu;
     // The separator, then one item per last file (hidden while there is none).
     QList<QAction*> miTratNedavne;
     QList<QAction*> miNormativNedavne;

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-TPrikazTrati::TPrikazTrati(const QString& paNazev, RStavTrati paPred, RStavTrati paPo, TObnoveni paObnovit)
+TPrikazTrati::TPrikazTrati(const QString& paNazev, TSdilenyStav paPred, TSdilenyStav paPo,
+                           TObnoveni paObnovit)
     : QUndoCommand(paNazev), Pred_(std::move(paPred)), Po_(std::move(paPo)), Obnovit_(std::move(paObnovit)) {}
 
 void TPrikazTrati::undo() {

@@ -9,18 +9,15 @@
 
 class TPrikazTrati : public QUndoCommand {
 public:
-    using TObnoveni = std::function<void(const RStavTrati&)>;
-    TPrikazTrati(const QString& paNazev, RStavTrati paPred, RStavTrati paPo, TObnoveni paObnovit);
+    using TObnoveni = std::function<void(const TSdilenyStav&)>;
+    TPrikazTrati(const QString& paNazev, TSdilenyStav paPred, TSdilenyStav paPo, TObnoveni paObnovit);
 
     void undo() override;
     void redo() override;
 
-    const RStavTrati& Pred() const { return Pred_; }
-    const RStavTrati& Po() const { return Po_; }
-
 private:
-    RStavTrati Pred_;
-    RStavTrati Po_;
+    TSdilenyStav Pred_;
+    TSdilenyStav Po_;
     TObnoveni Obnovit_;
     bool Provedeno_ = true;
 };

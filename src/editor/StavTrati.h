@@ -7,6 +7,7 @@
 #include "editor/clObrazTrati.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -61,6 +62,9 @@ struct RStavTrati {
                UsekyObrazu == paJiny.UsekyObrazu;
     }
 };
+
+// A state shared by the commands it lies between (one's state after is the next one's before).
+using TSdilenyStav = std::shared_ptr<const RStavTrati>;
 
 // Takes states of one line and puts them back, keeping the identities of its elements.
 class TStavyTrati {

@@ -119,6 +119,8 @@ TTratForm::TTratForm(QWidget* paVlastnik) : TFormular(paVlastnik) {
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
     Historie = new QUndoStack(this);
+    // Every step keeps the line's text: a long history of a large line would fill the memory.
+    Historie->setUndoLimit(100);
     VytvoritMenu();
     Klient = new QWidget(this);
     Klient->setObjectName(QStringLiteral("Klient"));
@@ -136,6 +138,11 @@ TTratForm::TTratForm(QWidget* paVlastnik) : TFormular(paVlastnik) {
     PropojitKonec = -1;
     CestaZacatek = 0;
     CestaKonec = 0;
+}
+
+// The history goes with the window's children, when this window is no longer one to tell.
+TTratForm::~TTratForm() {
+    QObject::disconnect(Historie, nullptr, this, nullptr);
 }
 
 void TTratForm::VytvoritMenu() {
@@ -164,8 +171,8 @@ void TTratForm::VytvoritMenu() {
 
 // "Zpět: <command>" and "Znovu: <command>"; both disabled while a route is being picked.
 void TTratForm::ObnovitMenu() {
-    const bool zpet = RezimUprav_ && Historie->canUndo();
-    const bool znovu = RezimUprav_ && Historie->canRedo();
+    const bool zpet = !VyberCesty_ && Historie->canUndo();
+    const bool znovu = !VyberCesty_ && Historie->canRedo();
     miZpet->setEnabled(zpet);
     miZnovu->setEnabled(znovu);
     miZpet->setText(Historie->canUndo() ? QStringLiteral("&Zpět: ") + VMenu(Historie->undoText())
@@ -618,12 +625,8 @@ void TTratForm::Editovat() {
     gbUpravit->show();
     gbOdstranit->show();
     gbCesta->hide();
-    RezimUprav_ = true;
-    ObnovitMenu();
     ShowModal();
     DokoncitPresun();
-    RezimUprav_ = false;
-    ObnovitMenu();
 }
 
 void TTratForm::VlozitDopravnu(int paX, int paY) {
@@ -797,7 +800,11 @@ TVysledek TTratForm::VybratCestu() {
     gbOdstranit->hide();
     gbCesta->show();
     Cesta = RCesta{};
+    VyberCesty_ = true;
+    ObnovitMenu();
     const TVysledek vysledek = ShowModal();
+    VyberCesty_ = false;
+    ObnovitMenu();
     DokoncitPresun();
     return vysledek;
 }
@@ -858,37 +865,46 @@ void TTratForm::btnZrusitCestuClick() {
 
 // --- the undo history ---
 
-std::optional<RStavTrati> TTratForm::ZacitPrikaz() {
+TSdilenyStav TTratForm::Zachytit() {
     if (!Trat)
-        return std::nullopt;
-    std::optional<RStavTrati> pred = Stavy_.Zachytit(*Trat, ObrazyDopraven, ObrazyUseku);
+        return nullptr;
+    std::optional<RStavTrati> s = Stavy_.Zachytit(*Trat, ObrazyDopraven, ObrazyUseku);
+    if (!s)
+        return nullptr;
+    // The state the history stands at, when it is this one: two neighbouring commands share it.
+    if (Soucasny_ && Soucasny_->Shoduje(*s))
+        return Soucasny_;
+    return std::make_shared<const RStavTrati>(std::move(*s));
+}
+
+TSdilenyStav TTratForm::ZacitPrikaz() {
+    TSdilenyStav pred = Zachytit();
     // The line or the picture changed beside the history (laid out anew, changed by whoever holds
     // the line): going back past that would lose it.
-    if (!pred || !Soucasny_ || !Soucasny_->Shoduje(*pred))
+    if (!pred || pred != Soucasny_)
         Historie->clear();
     return pred;
 }
 
-void TTratForm::DokoncitPrikaz(const QString& paNazev, std::optional<RStavTrati> paPred) {
+void TTratForm::DokoncitPrikaz(const QString& paNazev, TSdilenyStav paPred) {
     if (!Trat)
         return;
-    std::optional<RStavTrati> po = Stavy_.Zachytit(*Trat, ObrazyDopraven, ObrazyUseku);
+    TSdilenyStav po = Zachytit();
+    Soucasny_ = po;
     if (!paPred || !po) {
         // A state the file cannot hold cannot be gone back to, nor gone back through.
         Historie->clear();
-        Soucasny_ = std::move(po);
         return;
     }
-    Soucasny_ = po;
     if (paPred->Shoduje(*po))
         return;
-    Historie->push(new TPrikazTrati(paNazev, std::move(*paPred), std::move(*po),
-                                    [this](const RStavTrati& paStav) { ObnovitStav(paStav); }));
+    Historie->push(new TPrikazTrati(paNazev, std::move(paPred), std::move(po),
+                                    [this](const TSdilenyStav& paStav) { ObnovitStav(paStav); }));
 }
 
 void TTratForm::Zaznamenat(const QString& paNazev, const std::function<void()>& paUprava) {
     DokoncitPresun();
-    std::optional<RStavTrati> pred = ZacitPrikaz();
+    TSdilenyStav pred = ZacitPrikaz();
     try {
         paUprava();
     } catch (...) {
@@ -902,10 +918,10 @@ void TTratForm::DokoncitPresun() {
     if (!Presun_)
         return;
     Presun_ = false;
-    std::optional<RStavTrati> pred = std::move(PredPresunem_);
+    TSdilenyStav pred = std::move(PredPresunem_);
     PredPresunem_.reset();
     QString nazev = QStringLiteral("Přesunout dopravnu");
-    if (pred && Soucasny_) {
+    if (pred) {
         // The point whose place moved names the command.
         for (size_t i = 0; i < pred->Mista.size() && i < ObrazyDopraven.size(); ++i)
             if (pred->Mista[i].X != ObrazyDopraven[i].X || pred->Mista[i].Y != ObrazyDopraven[i].Y) {
@@ -916,12 +932,12 @@ void TTratForm::DokoncitPresun() {
     DokoncitPrikaz(nazev, std::move(pred));
 }
 
-void TTratForm::ObnovitStav(const RStavTrati& paStav) {
+void TTratForm::ObnovitStav(const TSdilenyStav& paStav) {
     if (!Trat)
         return;
     RPrekladPrvku preklad;
     try {
-        preklad = Stavy_.Obnovit(paStav, *Trat, ObrazyDopraven, ObrazyUseku);
+        preklad = Stavy_.Obnovit(*paStav, *Trat, ObrazyDopraven, ObrazyUseku);
     } catch (const std::exception& e) {
         // Called inside the undo stack: nothing may leave here; the history goes afterwards.
         ZahoditHistorii_ = true;
@@ -956,11 +972,11 @@ void TTratForm::ObnovitStav(const RStavTrati& paStav) {
 
 void TTratForm::ProvestVHistorii(bool paZpet) {
     DokoncitPresun();
-    if (!RezimUprav_ || !Trat)
+    if (VyberCesty_ || !Trat)
         return;
     // The line must stand where the history does; a change beside it is not thrown away.
-    const std::optional<RStavTrati> ted = Stavy_.Zachytit(*Trat, ObrazyDopraven, ObrazyUseku);
-    if (!ted || !Soucasny_ || !Soucasny_->Shoduje(*ted)) {
+    const TSdilenyStav ted = Zachytit();
+    if (!ted || ted != Soucasny_) {
         Historie->clear();
         Soucasny_ = ted;
         return;
@@ -973,7 +989,7 @@ void TTratForm::ProvestVHistorii(bool paZpet) {
     if (ZahoditHistorii_) {
         ZahoditHistorii_ = false;
         Historie->clear();
-        Soucasny_ = Stavy_.Zachytit(*Trat, ObrazyDopraven, ObrazyUseku);
+        Soucasny_ = Zachytit();
     }
 }
 

@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include <QAction>
@@ -52,6 +51,7 @@ extern int CestaZacatek, CestaKonec;       // -1 = none
 class TTratForm : public TFormular {
 public:
     explicit TTratForm(QWidget* paVlastnik = nullptr);
+    ~TTratForm() override;
 
     // Takes a new line (not owned): forgets the schematic, the reachable points, the route
     // being picked and the undo history, then lays the line out anew or only redraws.
@@ -90,7 +90,8 @@ public:
     // pushed when neither the line nor the picture changed. A change the line file cannot hold
     // faithfully cannot be undone: it empties the history.
     void Zaznamenat(const QString& paNazev, const std::function<void()>& paUprava);
-    // Úpravy > Zpět and Znovu.
+    // Úpravy > Zpět and Znovu (of this window or of the main window, once the editor is closed);
+    // they do nothing while a route is being picked.
     void miZpetClick();
     void miZnovuClick();
 
@@ -190,19 +191,20 @@ private:
     void ZapomenoutCesty(const TDopravna* paDopravna, const TTratovyUsekArray& paUseky);
     void VytvoritMenu();
     void ObnovitMenu();
-    void ObnovitStav(const RStavTrati& paStav);
+    void ObnovitStav(const TSdilenyStav& paStav);
     // The state before a command, and the command made of it and the state after.
-    std::optional<RStavTrati> ZacitPrikaz();
-    void DokoncitPrikaz(const QString& paNazev, std::optional<RStavTrati> paPred);
+    TSdilenyStav ZacitPrikaz();
+    void DokoncitPrikaz(const QString& paNazev, TSdilenyStav paPred);
+    TSdilenyStav Zachytit();
     // A right-button drag is one command, from its first move to the button coming up.
     void DokoncitPresun();
     void ProvestVHistorii(bool paZpet);
 
     TStavyTrati Stavy_;
-    std::optional<RStavTrati> Soucasny_; // the state the history stands at
+    TSdilenyStav Soucasny_; // the state the history stands at; null when the file cannot hold it
     bool Presun_ = false;
-    std::optional<RStavTrati> PredPresunem_;
-    bool RezimUprav_ = false;      // opened for editing, not for picking a route
+    TSdilenyStav PredPresunem_;
+    bool VyberCesty_ = false;      // open for picking a route
     bool ZahoditHistorii_ = false; // a state could not be put back
 };
 

@@ -1,6 +1,7 @@
 // The line editor with the sample line laid out, its branch dragged aside with the right button
-// and the route from Horní Lesná to Lomnička picked, written as a picture:
-//   jizdomer_snimek_editoru OUT.png
+// and the route from Horní Lesná to Lomnička picked, written as a picture; the second picture
+// shows the window with its Úpravy menu open over it, the drag being the step back:
+//   jizdomer_snimek_editoru OUT.png [MENU.png]
 // Runs on Qt's offscreen platform; messages are written to stderr instead of shown.
 #include "app/Okna.h"
 #include "app/fMain.h"
@@ -14,7 +15,9 @@
 #include <cstdlib>
 
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -49,8 +52,8 @@ void Kliknout(const char* paNazev) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("použití: jizdomer_snimek_editoru VYSTUP.png\n", stderr);
+    if (argc != 2 && argc != 3) {
+        std::fputs("použití: jizdomer_snimek_editoru VYSTUP.png [NABIDKA.png]\n", stderr);
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -96,6 +99,20 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
         if (!TratForm->grab().save(QString::fromLocal8Bit(argv[1])))
             vysledek = 1;
+        if (argc == 3) {
+            auto* upravy = TratForm->findChild<QMenu*>(QStringLiteral("miUpravyMenu"));
+            const QRect misto = TratForm->mnuTrat->actionGeometry(TratForm->miUpravy);
+            upravy->popup(TratForm->mnuTrat->mapToGlobal(misto.bottomLeft()));
+            QCoreApplication::processEvents();
+            QPixmap obraz = TratForm->grab();
+            {
+                QPainter p(&obraz);
+                p.drawPixmap(TratForm->mapFromGlobal(upravy->pos()), upravy->grab());
+            }
+            upravy->hide();
+            if (!obraz.save(QString::fromLocal8Bit(argv[2])))
+                vysledek = 1;
+        }
         NastavitRozhrani(nullptr);
     }
     Main.ZrusitTrat();

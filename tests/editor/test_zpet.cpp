@@ -2,6 +2,7 @@
 // command is one step back, the line file and the picture come back exactly, and the main
 // window's route and title follow.
 #include "Editor.h"
+#include "dialogs/fKrytiDopravny.h"
 #include "dialogs/fNastupiste.h"
 #include "dialogs/fStanice.h"
 #include "dialogs/fTratovyUsek.h"
@@ -259,6 +260,8 @@ TEST_F(ZpetEditoru, TazeniJeJedenKrokAMistaSeVrati) {
     Editovat([&] {
         Tahnout(1, 300, 200);
         ASSERT_EQ(E->ObrazyDopraven[1].X, 300);
+        EXPECT_EQ(E->miZpet->text(), QStringLiteral("&Zpět: Přesunout dopravnu ") +
+                                         QString::fromStdString(E->ObrazyDopraven[1].Dopravna->Nazev));
         Tahnout(2, 60, 400);
         EXPECT_EQ(E->Historie->count(), 2);
         EXPECT_EQ(E->miZpet->text(), QStringLiteral("&Zpět: Přesunout dopravnu ") +
@@ -321,6 +324,22 @@ TEST_F(ZpetEditoru, UpravaVDialoguJeJedenKrokZrusenyZadny) {
         });
         KlikNa(0);
         E->miZnovu->trigger();
+        EXPECT_EQ(TextTrati(), poUprave);
+        // A platform added and the dialog then cancelled: the platform stays, and is a step back.
+        E->btnUpravitDopravnu->click();
+        Skript.PriOkne([&](TFormular&) {
+            Skript.PriOkne([](TFormular&) {
+                NastupisteForm->ledZacatek->setText(QStringLiteral("0,5"));
+                NastupisteForm->ledKonec->setText(QStringLiteral("0,6"));
+                NastupisteForm->btnOk->click();
+            });
+            StaniceForm->btnPridatNastupiste->click();
+            StaniceForm->close();
+        });
+        KlikNa(0);
+        EXPECT_EQ(E->Historie->count(), 2);
+        EXPECT_NE(TextTrati(), poUprave);
+        E->miZpet->trigger();
         EXPECT_EQ(TextTrati(), poUprave);
     });
     EXPECT_TRUE(Skript.Zpravy.empty());
@@ -432,6 +451,73 @@ TEST_F(ZpetEditoru, StavSeStejnymiNazvyJdeVratit) {
         const TTratovyUsek* u = Main.Trat->Useky.Posledni();
         EXPECT_EQ(u->PocatecniDopravna, E->ObrazyDopraven[0].Dopravna);
         EXPECT_EQ(u->KoncovaDopravna, E->ObrazyDopraven[1].Dopravna);
+        // A name with ";" is no trouble for a point either; for a signal the file cannot hold it,
+        // so that section cannot be gone back to and the history starts again after it.
+        E->btnUpravitDopravnu->click();
+        VyplnitDopravnu(Skript, QStringLiteral("Jedna;dvě"));
+        KlikNa(0);
+        EXPECT_EQ(E->Historie->count(), 4);
+        E->btnPropojit->click();
+        Skript.PriOkne([](TFormular&) {
+            KryjiciDopravnuForm->ledOznaceni->setText(QStringLiteral("1;L"));
+            KryjiciDopravnuForm->btnOk->click();
+        });
+        Skript.PriOkne([](TFormular& f) { f.close(); });
+        KlikDole(0);
+        KlikNahore(1);
+        ASSERT_EQ(Main.Trat->Useky.Pocet(), 2);
+        EXPECT_EQ(E->Historie->count(), 0);
+        EXPECT_FALSE(E->miZpet->isEnabled());
+        for (int i = 0; i < 2; ++i) {
+            E->btnOdstranitUsek->click();
+            Klik(E->ObrazyUseku[0].X, E->ObrazyUseku[0].Y);
+        }
+        EXPECT_EQ(Main.Trat->Useky.Pocet(), 0);
+        EXPECT_EQ(E->Historie->count(), 0);
+        E->btnVlozitHlasku->click();
+        VyplnitDopravnu(Skript, QStringLiteral("C"));
+        Klik(300, 200);
+        EXPECT_EQ(E->Historie->count(), 1);
+        E->miZpet->trigger();
+        EXPECT_EQ(Main.Trat->Dopravny.Pocet(), 2);
     });
     OveritShodu();
+}
+
+TEST_F(ZpetEditoru, HlavniOknoVratiUpravuIPoZavreniEditoru) {
+    NacistTrat(QStringLiteral(JIZDOMER_SOURCE_DIR "/routes/lesna_kamenec.csv"));
+    VybratCestu("Horní Lesná", "Kamenec");
+    const QString nadpis = F->windowTitle();
+    const std::string soubor = TextTrati();
+    EXPECT_FALSE(F->miZpet->isEnabled());
+    EXPECT_EQ(F->miZpet->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    EXPECT_EQ(F->miZnovu->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                                            QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+    Editovat([&] {
+        E->btnOdstranitDopravnu->click();
+        KlikNa(Index("Lomnička"));
+    });
+    EXPECT_EQ(F->windowTitle(), nadpis + QStringLiteral(" *"));
+    EXPECT_EQ(F->miZpet->text(), QStringLiteral("&Zpět: Odstranit dopravnu Lomnička"));
+    ASSERT_TRUE(F->miZpet->isEnabled());
+    F->miZpet->trigger();
+    EXPECT_EQ(TextTrati(), soubor);
+    EXPECT_EQ(F->windowTitle(), nadpis) << "the mark of unsaved changes follows";
+    ASSERT_FALSE(F->Cesta.Useky.empty());
+    EXPECT_NO_THROW(OveritCestu(*Main.Trat, F->Cesta));
+    EXPECT_EQ(F->miZnovu->text(), QStringLiteral("Z&novu: Odstranit dopravnu Lomnička"));
+    // The editor opens on the line as it now is, its picture included.
+    Editovat([&] {
+        EXPECT_GE(Index("Lomnička"), 0);
+        OveritShodu();
+    });
+    F->miZnovu->trigger();
+    EXPECT_EQ(Main.Trat->Dopravny.Pocet(), 12);
+    EXPECT_EQ(F->windowTitle(), nadpis + QStringLiteral(" *"));
+    // A new line starts with no history.
+    Skript.UlozitZmeny(TVysledek::Ne);
+    F->miTratNova->trigger();
+    EXPECT_FALSE(F->miZpet->isEnabled());
+    EXPECT_FALSE(F->miZnovu->isEnabled());
+    EXPECT_EQ(F->miZpet->text(), QStringLiteral("&Zpět"));
 }

@@ -149,6 +149,9 @@ TEST_F(OknoMain, NabidkaSeZkratkamiASkrytymiPolozkami) {
         {F->miNormativZobrazit, "&Zobrazit", {}, true},
         {F->miCesta, "&Cesta", {}, true},
         {F->miCestaEditovat, "&Editovat", {}, true},
+        {F->miUpravy, "Ú&pravy", {}, true},
+        {F->miZpet, "&Zpět", QKeySequence(QStringLiteral("Ctrl+Z")), true},
+        {F->miZnovu, "Z&novu", QKeySequence(QStringLiteral("Ctrl+Y")), true},
     };
     for (const auto& [a, text, zkratka, viditelna] : polozky) {
         SCOPED_TRACE(text);
@@ -160,9 +163,10 @@ TEST_F(OknoMain, NabidkaSeZkratkamiASkrytymiPolozkami) {
     }
     // The order of the menus and of their items.
     const QList<QAction*> menu = F->menuBar()->actions();
-    ASSERT_EQ(menu.size(), 4);
+    ASSERT_EQ(menu.size(), 5);
     EXPECT_EQ(menu[0], F->miSituace);
     EXPECT_EQ(menu[3], F->miCesta);
+    EXPECT_EQ(menu[4], F->miUpravy); // after the menus of old, so that they keep their places
     // The last files follow the menu's own items, hidden while there are none.
     EXPECT_EQ(F->miTrat->menu()->actions(), (QList<QAction*>{F->miTratNova, F->miTratNacist, F->miTratUlozit,
                                                              F->miTratUlozitJako, F->miTratEditovat} +
