@@ -42,8 +42,8 @@ struct RHashZdroje {
     }
 };
 
-// One occupation within the day: Od in 0..86399. One that passes midnight is also taken a day
-// earlier (Kopie), to meet the next morning's trains.
+// One occupation within the day: Od in 0..86399. One that passes midnight, with the headway after
+// it on a section, is also taken a day earlier (Kopie), to meet the next morning's trains.
 struct RInterval {
     std::int32_t Misto;
     std::int32_t Vlak;
@@ -169,7 +169,9 @@ private:
                 Mista_.push_back(x.Usek ? MistoUseku(*x.Usek, x.Kolej) : MistoStanice(*x.Stanice, x.Kolej));
             const std::int64_t posun = ZacatekDne(x.Od);
             Intervaly_.push_back({it->second, paVlak, x.Od - posun, x.Do - posun, x.SmerL, false});
-            if (x.Do - posun > Den)
+            // Held (or, on a section, kept in view for the headway) past midnight: the next
+            // morning's trains meet it too.
+            if (x.Do - posun + (x.Usek ? Mezidobi_ : 0) > Den)
                 Intervaly_.push_back(
                     {it->second, paVlak, x.Od - posun - Den, x.Do - posun - Den, x.SmerL, true});
         }

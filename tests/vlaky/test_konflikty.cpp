@@ -24,9 +24,13 @@
 #include "vlaky/clKonflikty.h"
 #include "vlaky/clObsazeni.h"
 
+#include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
+#include <optional>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace test_trat;
@@ -383,4 +387,113 @@ TEST_F(Konflikty, SeznamVlakuSpocitanyAZkontrolovany) {
     const RVysledekKonfliktu v = NajitKonflikty(seznam, vypocty);
     EXPECT_EQ(v.Preskocene, std::vector<std::int32_t>{1});
     Shoda(v, {{EDruhKonfliktu::Protismerny, 2, 0, "H – B", 1, "08:03:00", "08:04:10"}});
+}
+
+namespace {
+
+// The conflicts by every pair of occupations of the same track, each pair also a day apart either
+// way: what the sweep must find, without its sorting, its window or its copies over midnight.
+using RRadekKonfliktu = std::tuple<EDruhKonfliktu, std::string, std::int32_t, std::int32_t, std::int32_t,
+                                   std::int64_t, std::int64_t>;
+
+std::int64_t VeDni(std::int64_t paCas) {
+    return ((paCas % 86400) + 86400) % 86400;
+}
+
+std::vector<RRadekKonfliktu> KazdyPar(const std::vector<RJizdaVlaku>& paJizdy, std::int64_t paMezidobi) {
+    struct RObs {
+        RObsazeni O;
+        std::int32_t Vlak;
+    };
+    std::vector<RObs> vse;
+    for (std::size_t i = 0; i < paJizdy.size(); ++i) {
+        const auto o = ObsazeniJizdy(*paJizdy[i].Vysledek, VeDni(paJizdy[i].Odjezd));
+        if (!o)
+            continue;
+        for (RObsazeni x : o->Koleje) {
+            const std::int64_t posun = x.Od - VeDni(x.Od);
+            x.Od -= posun;
+            x.Do -= posun;
+            vse.push_back({x, static_cast<std::int32_t>(i)});
+        }
+    }
+    std::vector<RRadekKonfliktu> r;
+    for (std::size_t i = 0; i < vse.size(); ++i)
+        for (std::size_t j = i + 1; j < vse.size(); ++j) {
+            const RObs& x = vse[i];
+            const RObs& y = vse[j];
+            if (x.Vlak == y.Vlak || x.O.Usek != y.O.Usek || x.O.Stanice != y.O.Stanice ||
+                x.O.Kolej != y.O.Kolej)
+                continue;
+            for (const std::int64_t s : {std::int64_t{-86400}, std::int64_t{0}, std::int64_t{86400}}) {
+                RObs y2 = y;
+                y2.O.Od += s;
+                y2.O.Do += s;
+                const bool xPrvni = std::pair(x.O.Od, x.Vlak) < std::pair(y2.O.Od, y2.Vlak);
+                const RObs& a = xPrvni ? x : y2;
+                const RObs& b = xPrvni ? y2 : x;
+                std::optional<std::pair<EDruhKonfliktu, std::int64_t>> k;
+                if (x.O.Stanice) {
+                    if (b.O.Od < a.O.Do)
+                        k = std::pair(EDruhKonfliktu::KolejStanice, std::min(a.O.Do, b.O.Do));
+                } else if (a.O.SmerL == b.O.SmerL) {
+                    if (b.O.Od < a.O.Do + paMezidobi)
+                        k = std::pair(EDruhKonfliktu::Nasledny, a.O.Do + paMezidobi);
+                } else if (b.O.Od < a.O.Do) {
+                    k = std::pair(EDruhKonfliktu::Protismerny, std::min(a.O.Do, b.O.Do));
+                }
+                if (!k)
+                    continue;
+                const std::int64_t posun = b.O.Od - VeDni(b.O.Od);
+                const std::string misto = x.O.Stanice ? x.O.Stanice->Nazev
+                                                      : x.O.Usek->PocatecniDopravna->Nazev + " – " +
+                                                            x.O.Usek->KoncovaDopravna->Nazev;
+                r.emplace_back(k->first, misto, x.O.Kolej, a.Vlak, b.Vlak, b.O.Od - posun, k->second - posun);
+            }
+        }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+} // namespace
+
+// Random days of trains over the whole line: the sweep finds exactly what comparing every pair finds.
+TEST_F(Konflikty, ShodaSKazdymParemNaNahodnychDnech) {
+    const std::pair<const char*, const char*> cesty[] = {{"A", "B"}, {"B", "A"}, {"A", "C"},
+                                                         {"C", "A"}, {"B", "C"}, {"C", "B"}};
+    for (const unsigned semeno : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(semeno);
+        std::mt19937 nahoda(semeno);
+        const auto cislo = [&](int paOd, int paDo) {
+            return std::uniform_int_distribution<int>(paOd, paDo)(nahoda);
+        };
+        jizdy.clear();
+        vysledky.clear();
+        for (int i = 0; i < 60; ++i) {
+            const auto& [z, k] = cesty[cislo(0, 5)];
+            RVlakTestu v{"V" + std::to_string(i), z, k};
+            // Half of them within ten minutes of midnight, where the day wraps.
+            v.Odjezd = cislo(0, 1) ? cislo(0, 86399) : (86400 + cislo(-600, 600)) % 86400;
+            v.Koleje = {{z, cislo(1, 2)}, {k, cislo(1, 2)}};
+            if (std::string(z) != "B" && std::string(k) != "B" && cislo(0, 1))
+                v.Koleje.push_back({"B", cislo(1, 2)}), v.Zastavuje = {"B"};
+            v.Delka = cislo(50, 600);
+            v.Osobni = cislo(0, 1);
+            Pridat(v);
+        }
+        for (const std::int32_t mezidobi : {0, 120, 900}) {
+            SCOPED_TRACE(mezidobi);
+            const RVysledekKonfliktu v = Najit(mezidobi);
+            ASSERT_FALSE(v.Zkraceno);
+            ASSERT_EQ(v.Vynechano, 0u);
+            std::vector<RRadekKonfliktu> nalezene;
+            for (const RKonflikt& k : v.Konflikty)
+                nalezene.emplace_back(k.Druh, k.Misto, k.Kolej, k.Vlak1, k.Vlak2, k.Od, k.Do);
+            EXPECT_TRUE(std::is_sorted(v.Konflikty.begin(), v.Konflikty.end(),
+                                       [](const RKonflikt& a, const RKonflikt& b) { return a.Od < b.Od; }));
+            std::sort(nalezene.begin(), nalezene.end());
+            EXPECT_EQ(nalezene, KazdyPar(jizdy, mezidobi));
+            EXPECT_GT(nalezene.size(), 10u) << "a day that meets nothing shows nothing";
+        }
+    }
 }
