@@ -26,6 +26,12 @@ RVysledekZapisu UlozitGrafikon(const std::string& paSoubor, const TTrat&, const 
     return KresleniChybi(paSoubor);
 }
 
+RVysledekZapisu UlozitGrafikonVlaku(const std::string& paSoubor, const TTrat&, const RSeznamVlaku&,
+                                    const std::vector<RVypocetVlaku>&, const RVysledekKonfliktu&, int, int,
+                                    const RVolbyZapisu&) {
+    return KresleniChybi(paSoubor);
+}
+
 RVysledekZapisu UlozitProfil(const std::string& paSoubor, const TSituace&, const RUsekArray&,
                              const RJizdniRad&, const RVolbyZapisu&) {
     return KresleniChybi(paSoubor);

@@ -8,8 +8,11 @@
 #include "computation/clVypocet.h"
 #include "grafikon/clPopisGrafikonu.h"
 #include "storage/BezpecnyZapis.h"
+#include "vlaky/clKonflikty.h"
+#include "vlaky/clVypocetVlaku.h"
 
 #include <string>
+#include <vector>
 
 class TTrat;
 
@@ -26,6 +29,14 @@ RVysledekZapisu UlozitPopisGrafikonu(const std::string& paSoubor, const RPopisGr
 RVysledekZapisu UlozitGrafikon(const std::string& paSoubor, const TTrat& paTrat,
                                const RJizdniRad& paJizdniRad, const TSituace& paSituace, int paSirka,
                                int paVyska, const RVolbyZapisu& paVolby = {});
+
+// Every train of a list in one diagram on the axis of times of day, with its conflicts marked
+// (PopsatVlaky), the whole day in view: PNG of paSirka × paVyska pixels, SVG or PDF. paVypocty
+// and paKonflikty are the list's, train i of paSeznam being paVypocty[i].
+RVysledekZapisu UlozitGrafikonVlaku(const std::string& paSoubor, const TTrat& paTrat,
+                                    const RSeznamVlaku& paSeznam, const std::vector<RVypocetVlaku>& paVypocty,
+                                    const RVysledekKonfliktu& paKonflikty, int paSirka, int paVyska,
+                                    const RVolbyZapisu& paVolby = {});
 
 // The speed profile of a computed run from its final segments, written as above; 1000 × 500
 // pixels (points for PDF).

@@ -27,7 +27,8 @@ std::string SlozkaProgramu() {
 } // namespace
 
 bool ChceObrazek(const RVolby& paVolby) {
-    return paVolby.Prikaz == EPrikaz::Vypocet && (paVolby.Vypocet.Grafikon || paVolby.Vypocet.Profil);
+    return (paVolby.Prikaz == EPrikaz::Vypocet && (paVolby.Vypocet.Grafikon || paVolby.Vypocet.Profil)) ||
+           (paVolby.Prikaz == EPrikaz::Vlaky && paVolby.Vlaky.Grafikon);
 }
 
 std::vector<std::string> MistaKresliciCasti() {

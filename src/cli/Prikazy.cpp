@@ -1,6 +1,7 @@
 #include "cli/Prikazy.h"
 
 #include "cli/Grafikon.h"
+#include "cli/Vstupy.h"
 #include "computation/clHledaniCesty.h"
 #include "computation/clPripravaVypoctu.h"
 #include "model/clMain.h"
@@ -15,8 +16,6 @@
 #include <unistd.h>
 
 namespace cli {
-
-namespace {
 
 void NastavitOddelovacSouboru(const std::optional<char>& paOddelovac) {
     NastavitOddelovac(paOddelovac.value_or(RegionalniOddelovac()));
@@ -67,6 +66,8 @@ void NacistNormativ(const std::string& paSoubor) {
         throw EChybaVstupu(FormatZpravy("Normativ se nepodařilo načíst ze souboru %s%s.", paSoubor.c_str(),
                                         Duvod(v.Duvod).c_str()));
 }
+
+namespace {
 
 TDopravna* NajitDopravnu(const TTrat& paTrat, const std::string& paNazev) {
     try {
@@ -247,6 +248,8 @@ int Spustit(const std::vector<std::string>& paArgumenty, std::ostream& paVystup,
             return StatusUspech;
         case EPrikaz::Vypocet:
             return PrikazVypocet(volby.Vypocet, paVystup, paChyby);
+        case EPrikaz::Vlaky:
+            return PrikazVlaky(volby.Vlaky, paVystup, paChyby);
         case EPrikaz::Kontrola:
             return PrikazKontrola(volby.Kontrola, paVystup, paChyby);
         }

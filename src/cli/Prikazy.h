@@ -9,6 +9,8 @@
 namespace cli {
 
 int PrikazVypocet(const RVolbyVypoctu& paVolby, std::ostream& paVystup, std::ostream& paChyby);
+// Exit status 3 (StatusKonflikty) when every train was computed and some conflict.
+int PrikazVlaky(const RVolbyVlaku& paVolby, std::ostream& paVystup, std::ostream& paChyby);
 int PrikazKontrola(const RVolbyKontroly& paVolby, std::ostream& paVystup, std::ostream& paChyby);
 
 // The whole program on paArgumenty (without the program name).

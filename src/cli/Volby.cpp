@@ -86,6 +86,7 @@ std::pair<std::string, std::string> RozdelitPrirazeni(const std::string& paVolba
 
 using RPopisVypoctu = RPopisVolby<RVolbyVypoctu>;
 using RPopisKontroly = RPopisVolby<RVolbyKontroly>;
+using RPopisVlaku = RPopisVolby<RVolbyVlaku>;
 
 const std::vector<RPopisVypoctu>& VolbyVypoctu() {
     using V = RVolbyVypoctu;
@@ -148,6 +149,37 @@ const std::vector<RPopisKontroly>& VolbyKontroly() {
     return popisy;
 }
 
+const std::vector<RPopisVlaku>& VolbyVlaku() {
+    using V = RVolbyVlaku;
+    using S = const std::string&;
+    static const std::vector<RPopisVlaku> popisy = {
+        {"--trat", true, false, [](V& v, S, S h) { v.Trat = h; }},
+        {"--normativ", true, false, [](V& v, S, S h) { v.Normativ = h; }},
+        {"--vlaky", true, false, [](V& v, S, S h) { v.Vlaky = h; }},
+        {"--konflikty", false, false, [](V& v, S, S) { v.JenKonflikty = true; }},
+        {"--mezidobi", true, false,
+         [](V& v, S o, S h) {
+             v.Mezidobi = CeleCislo(o, h);
+             if (v.Mezidobi < 0 || v.Mezidobi > 86400)
+                 throw EChybaVstupu("Volba --mezidobi přijímá 0 až 86400 sekund.");
+         }},
+        {"--oddelovac", true, false, [](V& v, S, S h) { v.Oddelovac = OddelovacZVolby(h); }},
+        {"--vystup", true, false,
+         [](V& v, S, S h) {
+             if (h == "csv")
+                 v.Vystup = EVystup::Csv;
+             else if (h == "text")
+                 v.Vystup = EVystup::Text;
+             else
+                 throw EChybaVstupu("Volba --vystup přijímá u příkazu vlaky jen csv nebo text.");
+         }},
+        {"--grafikon", true, false, [](V& v, S, S h) { v.Grafikon = h; }},
+        {"--sirka", true, false, [](V& v, S o, S h) { v.SirkaGrafikonu = RozmerGrafikonu(o, h); }},
+        {"--vyska", true, false, [](V& v, S o, S h) { v.VyskaGrafikonu = RozmerGrafikonu(o, h); }},
+    };
+    return popisy;
+}
+
 } // namespace
 
 std::int32_t CeleCislo(const std::string& paVolba, const std::string& paText) {
@@ -169,7 +201,8 @@ double DesetinneCislo(const std::string& paVolba, const std::string& paText) {
 RVolby ZpracovatVolby(const std::vector<std::string>& paArgumenty) {
     RVolby volby;
     if (paArgumenty.empty())
-        throw EChybaVstupu("Chybí příkaz (vypocet nebo kontrola). Nápovědu vypíše jizdomer-cli --help.");
+        throw EChybaVstupu(
+            "Chybí příkaz (vypocet, vlaky nebo kontrola). Nápovědu vypíše jizdomer-cli --help.");
     if (std::any_of(paArgumenty.begin(), paArgumenty.end(), JeNapoveda)) {
         volby.Prikaz = EPrikaz::Napoveda;
         return volby;
@@ -186,6 +219,12 @@ RVolby ZpracovatVolby(const std::vector<std::string>& paArgumenty) {
         Povinna(volby.Vypocet.Normativ, "--normativ");
         Povinna(volby.Vypocet.Z, "--z");
         Povinna(volby.Vypocet.Do, "--do");
+    } else if (prikaz == "vlaky") {
+        volby.Prikaz = EPrikaz::Vlaky;
+        ZpracovatVolbyPrikazu(VolbyVlaku(), paArgumenty, volby.Vlaky);
+        Povinna(volby.Vlaky.Trat, "--trat");
+        Povinna(volby.Vlaky.Normativ, "--normativ");
+        Povinna(volby.Vlaky.Vlaky, "--vlaky");
     } else if (prikaz == "kontrola") {
         volby.Prikaz = EPrikaz::Kontrola;
         ZpracovatVolbyPrikazu(VolbyKontroly(), paArgumenty, volby.Kontrola);
@@ -200,6 +239,7 @@ RVolby ZpracovatVolby(const std::vector<std::string>& paArgumenty) {
 std::string Napoveda() {
     return R"(Použití:
   jizdomer-cli vypocet --trat SOUBOR --normativ SOUBOR --z NÁZEV --do NÁZEV [volby]
+  jizdomer-cli vlaky --trat SOUBOR --normativ SOUBOR --vlaky SOUBOR [volby]
   jizdomer-cli kontrola --trat SOUBOR [--ulozit SOUBOR [--i-neuplnou]] [--oddelovac ,|.]
   jizdomer-cli --help
   jizdomer-cli --version
@@ -233,12 +273,26 @@ vypocet  spočítá jízdní doby vlaku po cestě mezi dvěma stanicemi nebo odb
   --sirka W, --vyska H     rozměr grafikonu v pixelech, u PDF v bodech (505 × 305 jako v hlavním okně)
   --profil SOUBOR          nakreslí rychlostní profil jízdy do .png, .svg nebo .pdf (1000 × 500)
 
+vlaky    spočítá každý vlak seznamu vlaků na jeho trati a zkontroluje konflikty mezi nimi.
+  --vlaky SOUBOR           seznam vlaků (*.csv, JizdomerVlaky;1)
+  --trat, --normativ       jako u příkazu vypocet
+  --vystup csv|text        csv (výchozí): Vlak;Nazev;Poloha;PolohaZastaveni;Prijezd;Odjezd po
+                           řádcích cesty každého vlaku, časy dne v sekundách od půlnoci (po půlnoci
+                           dál než 86400), pak tabulka konfliktů; text: čitelný jízdní řád
+                           každého vlaku a seznam konfliktů
+  --konflikty              vypíše jen konflikty, bez řádků vlaků
+  --mezidobi S             nejmenší mezidobí následných vlaků v sekundách (120)
+  --grafikon SOUBOR        nakreslí všechny vlaky do jednoho grafikonu s konflikty
+                           (.png, .svg, .pdf; --sirka a --vyska, výchozí 1600 × 900)
+  --oddelovac ,|.          jako u příkazu vypocet
+
 kontrola načte trať, vypíše počty jejích prvků a s --ulozit ji znovu zapíše.
   --i-neuplnou             s --ulozit zapíše i trať, která se nenačetla celá (jinak se
                            neukládá, aby se neztratilo, co se nenačetlo)
 
 Čísla na příkazové řádce mohou mít desetinnou čárku i tečku.
-Návratový kód: 0 úspěch, 1 výpočet, načtení nebo uložení selhalo, 2 chybné volby nebo vstupy.
+Návratový kód: 0 úspěch, 1 výpočet, načtení nebo uložení selhalo, 2 chybné volby nebo vstupy,
+3 (vlaky) všechny vlaky spočítány a mezi vlaky jsou konflikty.
 )";
 }
 

@@ -14,8 +14,9 @@ namespace cli {
 
 // Exit statuses of the program.
 inline constexpr int StatusUspech = 0;
-inline constexpr int StatusSelhani = 1; // the computation, the reading or the writing failed
-inline constexpr int StatusChyba = 2;   // bad options, unreadable files, unknown names
+inline constexpr int StatusSelhani = 1;   // the computation, the reading or the writing failed
+inline constexpr int StatusChyba = 2;     // bad options, unreadable files, unknown names
+inline constexpr int StatusKonflikty = 3; // vlaky: every train computed, and some of them conflict
 
 // A fault in the options or the inputs they name; reported with StatusChyba.
 class EChybaVstupu : public EChyba {
@@ -23,7 +24,7 @@ public:
     using EChyba::EChyba;
 };
 
-enum class EPrikaz { Napoveda, Verze, Vypocet, Kontrola };
+enum class EPrikaz { Napoveda, Verze, Vypocet, Kontrola, Vlaky };
 enum class EVystup { Csv, Text, Useky };
 
 // Defaults are the main window's initial values.
@@ -60,10 +61,25 @@ struct RVolbyKontroly {
     std::optional<char> Oddelovac;
 };
 
+// Every train of a list computed on its line, and their conflicts.
+struct RVolbyVlaku {
+    std::string Trat;
+    std::string Normativ;
+    std::string Vlaky;
+    bool JenKonflikty = false;   // --konflikty: the conflicts alone, without the trains' rows
+    std::int32_t Mezidobi = 120; // s, the least headway of following trains
+    std::optional<char> Oddelovac;
+    EVystup Vystup = EVystup::Csv;       // Csv or Text
+    std::optional<std::string> Grafikon; // PNG, SVG or PDF of all trains in one diagram
+    std::int32_t SirkaGrafikonu = 1600;
+    std::int32_t VyskaGrafikonu = 900;
+};
+
 struct RVolby {
     EPrikaz Prikaz = EPrikaz::Napoveda;
     RVolbyVypoctu Vypocet;
     RVolbyKontroly Kontrola;
+    RVolbyVlaku Vlaky;
 };
 
 // paArgumenty without the program name. Raises EChybaVstupu with a Czech message.

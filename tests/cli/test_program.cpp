@@ -68,7 +68,7 @@ TEST(Program, NavratoveKodyAProudy) {
     b = SpustitProgram({}, slozka, d);
     EXPECT_EQ(b.Status, 2);
     EXPECT_EQ(b.Vystup, "");
-    EXPECT_EQ(b.Chyby, "Chybí příkaz (vypocet nebo kontrola). Nápovědu vypíše jizdomer-cli --help.\n");
+    EXPECT_EQ(b.Chyby, "Chybí příkaz (vypocet, vlaky nebo kontrola). Nápovědu vypíše jizdomer-cli --help.\n");
 
     b = SpustitProgram({"vypocet", "--trat", "routes/priklad.csv", "--normativ", "normatives/zakladni.csv",
                         "--z", "A", "--do", "B", "--kolej", "H1=2", "--oddelovac", ","},
@@ -156,6 +156,28 @@ TEST(Program, StartujeBezQtAKresliKresliciCasti) {
         else
             EXPECT_TRUE(obsah == Precist(d.Soubor(std::string("knihovna_") + soubor))) << soubor;
     }
+}
+
+// The train list's diagram is a picture too: the program hands it to the drawing part, and the
+// exit status 3 of a list with conflicts comes through the process.
+TEST(Program, GrafikonVlakuKresliKresliciCast) {
+    TDocasnaSlozka d;
+    const std::vector<std::string> a = {"vlaky",
+                                        "--trat",
+                                        "routes/lesna_kamenec.csv",
+                                        "--normativ",
+                                        "normatives/zakladni.csv",
+                                        "--vlaky",
+                                        "routes/lesna_kamenec_vlaky.csv",
+                                        "--oddelovac",
+                                        ",",
+                                        "--konflikty",
+                                        "--grafikon",
+                                        d.Soubor("den.png")};
+    const RBeh b = SpustitProgram(a, Program.parent_path(), d);
+    EXPECT_EQ(b.Status, 3) << b.Chyby;
+    EXPECT_EQ(b.Chyby, "");
+    EXPECT_EQ(Precist(d.Soubor("den.png")).rfind("\x89PNG", 0), 0u);
 }
 
 TEST(Program, BezKresliciCastiVypiseRadkyARekneProc) {

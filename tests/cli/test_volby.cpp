@@ -162,7 +162,7 @@ TEST(Volby, HodnotaMuzeStatZaRovnitkem) {
 
 TEST(Volby, ChybneVolbyMajiSrozumitelnouZpravu) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> pripady = {
-        {{}, "Chybí příkaz (vypocet nebo kontrola). Nápovědu vypíše jizdomer-cli --help."},
+        {{}, "Chybí příkaz (vypocet, vlaky nebo kontrola). Nápovědu vypíše jizdomer-cli --help."},
         {{"spocitej"}, "Neznámý příkaz „spocitej“. Nápovědu vypíše jizdomer-cli --help."},
         {Vypocet({"--rychle"}), "Neznámá volba --rychle."},
         {Vypocet({"navic"}), "Nečekaný argument „navic“."},

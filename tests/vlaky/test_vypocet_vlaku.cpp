@@ -7,9 +7,14 @@
 #include "model/clUkoncujiciKolej.h"
 #include "model/clZastavka.h"
 #include "normative/clNormativ.h"
+#include "storage/Cisla.h"
+#include "vlaky/clKonflikty.h"
 #include "vlaky/clVypocetVlaku.h"
+#include "vlaky/dmVlaky.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -249,3 +254,37 @@ TEST_F(VypocetVlaku, PobytyVypoctuOdmitnouCoNesedi) {
 }
 
 } // namespace
+
+// The sample day of routes/: every train computed, the one conflict it holds on purpose, and the
+// file exactly as the writer writes it.
+TEST(UkazkoveVlaky, CelyDenSeSpocitaAMaJedenKonflikt) {
+    NastavitOddelovac(',');
+    TTrat trat;
+    TNormativ normativ;
+    ASSERT_TRUE(trat.Nacist(JIZDOMER_SOURCE_DIR "/routes/lesna_kamenec.csv"));
+    ASSERT_TRUE(normativ.Nacist(JIZDOMER_SOURCE_DIR "/normatives/zakladni.csv"));
+    const std::string soubor = JIZDOMER_SOURCE_DIR "/routes/lesna_kamenec_vlaky.csv";
+    const RCteniVlaku cteni = NacistVlaky(soubor, &trat);
+    ASSERT_TRUE(cteni.Uspech) << cteni.Chyba;
+    EXPECT_TRUE(cteni.Hlaseni.empty());
+    EXPECT_EQ(cteni.Seznam.Trat, "lesna_kamenec.csv");
+    ASSERT_EQ(cteni.Seznam.Vlaky.size(), 42u);
+    std::string obsah;
+    ASSERT_TRUE(ZapsatVlakyText(cteni.Seznam, obsah).Uspech);
+    std::ifstream f(soubor, std::ios::binary);
+    const std::string puvodni((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(obsah == puvodni) << "the sample is written as the program writes it";
+
+    const std::vector<RVypocetVlaku> v = VypocitatVlaky(cteni.Seznam, trat, normativ);
+    std::vector<RJizdaVlaku> jizdy;
+    for (size_t i = 0; i < v.size(); ++i) {
+        EXPECT_TRUE(v[i].Spocitano()) << v[i].Chyba;
+        jizdy.push_back({cteni.Seznam.Vlaky[i].Cislo, cteni.Seznam.Vlaky[i].Odjezd, &v[i].Vysledek});
+    }
+    const RVysledekKonfliktu k = NajitKonflikty(jizdy);
+    ASSERT_EQ(k.Konflikty.size(), 1u);
+    EXPECT_EQ(k.Konflikty[0].Druh, EDruhKonfliktu::Protismerny);
+    EXPECT_EQ(k.Konflikty[0].Cislo1, "Os 5213");
+    EXPECT_EQ(k.Konflikty[0].Cislo2, "Mn 86491");
+    EXPECT_EQ(k.Konflikty[0].Misto, "Pod Hájem – Rybníky");
+}
