@@ -41,14 +41,6 @@ struct RDen {
     }
 };
 
-std::vector<RJizdaVlaku> Jizdy(const RSeznamVlaku& paSeznam, const std::vector<RVypocetVlaku>& paVypocty) {
-    std::vector<RJizdaVlaku> j;
-    j.reserve(paVypocty.size());
-    for (std::size_t i = 0; i < paVypocty.size(); ++i)
-        j.push_back({paSeznam.Vlaky[i].Cislo, paSeznam.Vlaky[i].Odjezd, &paVypocty[i].Vysledek});
-    return j;
-}
-
 std::size_t Nespocitane(const std::vector<RVypocetVlaku>& paVypocty) {
     std::size_t n = 0;
     for (const RVypocetVlaku& v : paVypocty)
@@ -80,7 +72,7 @@ void BM_VypocetAKontrolaVlaku(benchmark::State& state) {
     std::size_t nespocitano = 0, konfliktu = 0;
     for (auto _ : state) {
         const std::vector<RVypocetVlaku> v = VypocitatVlaky(den.Seznam, den.Trat, den.Normativ);
-        const RVysledekKonfliktu k = NajitKonflikty(Jizdy(den.Seznam, v));
+        const RVysledekKonfliktu k = NajitKonflikty(den.Seznam, v);
         nespocitano = Nespocitane(v);
         konfliktu = k.Konflikty.size() + k.Vynechano;
         benchmark::DoNotOptimize(k.Konflikty.data());

@@ -114,11 +114,7 @@ int PrikazVlaky(const RVolbyVlaku& paVolby, std::ostream& paVystup, std::ostream
             spocitanoVse = false;
         }
 
-    std::vector<RJizdaVlaku> jizdy;
-    jizdy.reserve(vypocty.size());
-    for (size_t i = 0; i < vypocty.size(); ++i)
-        jizdy.push_back({seznam.Vlaky[i].Cislo, seznam.Vlaky[i].Odjezd, &vypocty[i].Vysledek});
-    const RVysledekKonfliktu konflikty = NajitKonflikty(jizdy, {.Mezidobi = paVolby.Mezidobi});
+    const RVysledekKonfliktu konflikty = NajitKonflikty(seznam, vypocty, {.Mezidobi = paVolby.Mezidobi});
     const bool sKonflikty = !konflikty.Konflikty.empty() || konflikty.Vynechano > 0;
 
     const char oddelovac = Oddelovac();

@@ -149,10 +149,18 @@ TEST(PrikazVlaky, GrafikonVsechVlaku) {
     const std::string svg = d.Soubor("den.svg");
     const RBeh b = Vlaky(UkazkoveVlaky, {"--konflikty", "--grafikon", svg});
     EXPECT_EQ(b.Status, cli::StatusKonflikty) << b.Chyby;
+    // Mn 86491 in its record's colour; the conflict's mark is the only thing drawn in its red.
     const std::string obsah = Precist(svg);
     EXPECT_NE(obsah.find("<svg"), std::string::npos);
-    EXPECT_NE(obsah.find("Mn 86491"), std::string::npos);
-    EXPECT_NE(obsah.find("Os 5272"), std::string::npos);
+    EXPECT_NE(obsah.find("stroke=\"#806000\""), std::string::npos);
+    EXPECT_NE(obsah.find("#dc0000"), std::string::npos);
+    const std::string bez = d.Soubor("bez.svg");
+    const std::string opraveno =
+        UpravenyVzorek(d, "vlak;Mn 86491;nákladní;45420;", "vlak;Mn 86491;nákladní;44340;");
+    EXPECT_EQ(Vlaky(opraveno, {"--konflikty", "--grafikon", bez}).Status, cli::StatusUspech);
+    const std::string bezKonfliktu = Precist(bez);
+    EXPECT_NE(bezKonfliktu.find("stroke=\"#806000\""), std::string::npos);
+    EXPECT_EQ(bezKonfliktu.find("#dc0000"), std::string::npos);
 
     const std::string puvodni = Precist(UkazkoveVlaky);
     const RBeh prepis = Vlaky(UkazkoveVlaky, {"--konflikty", "--grafikon", UkazkoveVlaky});

@@ -276,12 +276,9 @@ TEST(UkazkoveVlaky, CelyDenSeSpocitaAMaJedenKonflikt) {
     EXPECT_TRUE(obsah == puvodni) << "the sample is written as the program writes it";
 
     const std::vector<RVypocetVlaku> v = VypocitatVlaky(cteni.Seznam, trat, normativ);
-    std::vector<RJizdaVlaku> jizdy;
-    for (size_t i = 0; i < v.size(); ++i) {
-        EXPECT_TRUE(v[i].Spocitano()) << v[i].Chyba;
-        jizdy.push_back({cteni.Seznam.Vlaky[i].Cislo, cteni.Seznam.Vlaky[i].Odjezd, &v[i].Vysledek});
-    }
-    const RVysledekKonfliktu k = NajitKonflikty(jizdy);
+    for (const RVypocetVlaku& vlak : v)
+        EXPECT_TRUE(vlak.Spocitano()) << vlak.Chyba;
+    const RVysledekKonfliktu k = NajitKonflikty(cteni.Seznam, v);
     ASSERT_EQ(k.Konflikty.size(), 1u);
     EXPECT_EQ(k.Konflikty[0].Druh, EDruhKonfliktu::Protismerny);
     EXPECT_EQ(k.Konflikty[0].Cislo1, "Os 5213");
