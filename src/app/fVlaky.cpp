@@ -1,5 +1,6 @@
 #include "app/fVlaky.h"
 
+#include "app/GrafikonVlaku.h"
 #include "app/Nastaveni.h"
 #include "model/clChyba.h"
 #include "model/clMain.h"
@@ -7,6 +8,7 @@
 #include "platform/SlozkyDat.h"
 #include "platform/Strazce.h"
 #include "platform/clHlaseni.h"
+#include "result/fGrafikon.h"
 #include "vlaky/dmVlaky.h"
 
 #include <algorithm>
@@ -199,8 +201,12 @@ void TVlakyForm::VytvoritOvladace() {
     ledOdjezd->PriOpusteni = [this] { ledOdjezdExit(); };
     connect(ledCislo, &QLineEdit::returnPressed, this, [this] { Chranit([this] { ledCisloExit(); }); });
     connect(ledOdjezd, &QLineEdit::returnPressed, this, [this] { Chranit([this] { ledOdjezdExit(); }); });
-    connect(stgVlaky, &QTableWidget::itemSelectionChanged, this,
-            [this] { Chranit([this] { ObnovitPole(); }); });
+    connect(stgVlaky, &QTableWidget::itemSelectionChanged, this, [this] {
+        Chranit([this] {
+            ObnovitPole();
+            ZvyraznitVGrafikonu();
+        });
+    });
     connect(stgVlaky, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { Chranit([this] { miUpravitClick(); }); });
 }
@@ -242,6 +248,8 @@ void TVlakyForm::VytvoritMenu() {
     miRaditOdjezd = akce("miVlakyRaditOdjezd", QStringLiteral("Seřadit podle o&djezdu"), {});
     miRaditCislo = akce("miVlakyRaditCislo", QStringLiteral("Seřadit podle čís&la"), {});
     miPocitatVse = akce("miVlakyPocitatVse", QStringLiteral("Počítat &vše"), QKeySequence(Qt::Key_F9));
+    miGrafikon =
+        akce("miVlakyGrafikon", QStringLiteral("&Grafikon vlaků…"), QKeySequence(Qt::CTRL | Qt::Key_G));
 
     QMenu* soubor = menuBar()->addMenu(QStringLiteral("&Soubor"));
     soubor->setObjectName(QStringLiteral("miVlakySouborMenu"));
@@ -255,7 +263,7 @@ void TVlakyForm::VytvoritMenu() {
     vlak->addSeparator();
     vlak->addActions({miRaditOdjezd, miRaditCislo});
     vlak->addSeparator();
-    vlak->addAction(miPocitatVse);
+    vlak->addActions({miPocitatVse, miGrafikon});
 
     QToolBar* nastroje = addToolBar(QStringLiteral("Vlaky"));
     nastroje->setObjectName(QStringLiteral("tbVlaky"));
@@ -265,7 +273,7 @@ void TVlakyForm::VytvoritMenu() {
     nastroje->addSeparator();
     nastroje->addActions({miRaditOdjezd, miRaditCislo});
     nastroje->addSeparator();
-    nastroje->addAction(miPocitatVse);
+    nastroje->addActions({miPocitatVse, miGrafikon});
 
     Pripojit(miNovy, [this] { miNovyClick(); });
     Pripojit(miNacist, [this] { miNacistClick(); });
@@ -279,6 +287,7 @@ void TVlakyForm::VytvoritMenu() {
     Pripojit(miRaditOdjezd, [this] { miRaditOdjezdClick(); });
     Pripojit(miRaditCislo, [this] { miRaditCisloClick(); });
     Pripojit(miPocitatVse, [this] { miPocitatVseClick(); });
+    Pripojit(miGrafikon, [this] { miGrafikonClick(); });
 }
 
 // --- the table ---
@@ -438,8 +447,45 @@ void TVlakyForm::ZkontrolovatKonflikty() {
             text += QStringLiteral(" a možná další (kontrola skončila dřív)");
         lblVysledek->setText(text + QStringLiteral("."));
     }
+    ObnovitGrafikon();
     if (PriZmeneVysledku)
         PriZmeneVysledku();
+}
+
+void TVlakyForm::miGrafikonClick() {
+    if (!Main.Trat) {
+        Hlaseni.Zprava(QStringLiteral("Není vytvořena trať!"));
+        return;
+    }
+    if (!GrafikonForm) {
+        GrafikonForm = new TGrafikonForm(this);
+        GrafikonForm->PriZvyrazneni = [this](std::optional<size_t> paVlak) {
+            if (paVlak)
+                Vybrat(static_cast<int>(*paVlak));
+        };
+    }
+    const int vybrany = Vybrany();
+    GrafikonForm->ZobrazitVlaky(PopisVlakuOkna(*this, *Main.Trat, SouborTrate ? SouborTrate() : QString(),
+                                               vybrany >= 0 ? std::optional<size_t>(vybrany) : std::nullopt));
+    GrafikonForm->show();
+    GrafikonForm->raise();
+    GrafikonForm->activateWindow();
+}
+
+void TVlakyForm::ObnovitGrafikon() {
+    if (!GrafikonForm || !GrafikonForm->isVisible() || !Main.Trat)
+        return;
+    const int vybrany = Vybrany();
+    GrafikonForm->ZobrazitVlaky(PopisVlakuOkna(*this, *Main.Trat, SouborTrate ? SouborTrate() : QString(),
+                                               vybrany >= 0 ? std::optional<size_t>(vybrany) : std::nullopt),
+                                true);
+}
+
+void TVlakyForm::ZvyraznitVGrafikonu() {
+    if (GrafikonForm && GrafikonForm->ZobrazujeVlaky()) {
+        const int vybrany = Vybrany();
+        GrafikonForm->ZvyraznitVlak(vybrany >= 0 ? std::optional<size_t>(vybrany) : std::nullopt);
+    }
 }
 
 // --- the trains ---

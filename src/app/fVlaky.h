@@ -21,6 +21,7 @@
 class QAction;
 class QLabel;
 class QTableWidget;
+class TGrafikonForm;
 class TPole;
 
 class TVlakyForm : public QMainWindow {
@@ -58,6 +59,9 @@ public:
     void miRaditCisloClick();
     // Every train through the core (VypocitatVlaky), then their conflicts (NajitKonflikty).
     void miPocitatVseClick();
+    // The diagram of every train with its conflicts, in a window of its own that follows the list;
+    // the selected train highlighted there, a train picked there selected here.
+    void miGrafikonClick();
     // The fields of the selected train, checked when the focus leaves them or Enter is pressed;
     // False when the text was refused (it said why and the field shows the train's value again).
     bool ledCisloExit();
@@ -106,6 +110,8 @@ public:
     QAction* miRaditOdjezd;
     QAction* miRaditCislo;
     QAction* miPocitatVse;
+    QAction* miGrafikon;
+    TGrafikonForm* GrafikonForm = nullptr; // a child of this window, made on first use
 
     static const QString FiltrSouboru;
 
@@ -134,6 +140,9 @@ private:
     bool NeuplnySoubor_ = false;
     // The conflicts of the runs there are, their counts per train and the summary below the table.
     void ZkontrolovatKonflikty();
+    // The open diagram drawn again from the list (its view kept), or its highlight alone.
+    void ObnovitGrafikon();
+    void ZvyraznitVGrafikonu();
 
     // Per train (in the list's order), its last run, if it still holds, and its conflicts.
     struct RStavVlaku {

@@ -1,5 +1,9 @@
 #include "grafikon/clGrafikonVlaku.h"
 
+#include "vlaky/clVypocetVlaku.h"
+
+#include <algorithm>
+
 namespace {
 
 int Hex(char paZnak) {
@@ -25,6 +29,28 @@ ECaraJizdy CaraVlaku(EStylCary paStyl) {
 }
 
 } // namespace
+
+std::vector<RZnackaKonfliktu> ZnackyKonfliktu(const RVysledekKonfliktu& paKonflikty) {
+    std::vector<RZnackaKonfliktu> z;
+    z.reserve(paKonflikty.Konflikty.size());
+    for (const RKonflikt& k : paKonflikty.Konflikty) {
+        RZnackaKonfliktu m;
+        m.Druh = TextDruhuKonfliktu(k.Druh);
+        m.Vlaky = k.Cislo2.empty() ? k.Cislo1 : k.Cislo1 + ", " + k.Cislo2;
+        m.Misto = k.Misto + ", kolej " + std::to_string(k.Kolej);
+        m.Zprava = k.Zprava;
+        // The check keeps its times within a few days; a mark needs no more.
+        m.OdCasu = static_cast<std::int32_t>(std::clamp<std::int64_t>(k.Od, -SekundDne, 4 * SekundDne));
+        m.DoCasu = static_cast<std::int32_t>(std::clamp<std::int64_t>(k.Do, -SekundDne, 4 * SekundDne));
+        m.OdPolohy = k.PolohaOd;
+        m.DoPolohy = k.PolohaDo;
+        for (std::int32_t v : {k.Vlak1, k.Vlak2})
+            if (v >= 0)
+                m.Jizdy.push_back(static_cast<size_t>(v));
+        z.push_back(std::move(m));
+    }
+    return z;
+}
 
 RBarva BarvaVlaku(const std::string& paBarva, RBarva paVychozi) {
     if (paBarva.size() != 7 || paBarva[0] != '#')
@@ -72,8 +98,22 @@ RPopisGrafikonu PopsatVlaky(const TTrat& paTrat, const std::vector<RVlakGrafikon
         p.Jizdy.push_back(std::move(j));
     }
     // Marks that name a train the list does not hold lose that train, not the mark.
-    for (RZnackaKonfliktu& k : paKonflikty)
+    auto jede = [&](const RZnackaKonfliktu& paKonflikt, std::int32_t paPosun) {
+        for (size_t i : paKonflikt.Jizdy) {
+            const RJizdaGrafikonu& j = p.Jizdy[i];
+            if (!j.Body.empty() && paKonflikt.OdCasu + paPosun >= j.Pocatek &&
+                paKonflikt.OdCasu + paPosun <= j.Pocatek + j.Konec())
+                return true;
+        }
+        return false;
+    };
+    for (RZnackaKonfliktu& k : paKonflikty) {
         std::erase_if(k.Jizdy, [&](size_t i) { return i >= p.Jizdy.size(); });
+        if (!jede(k, 0) && jede(k, SekundDne)) {
+            k.OdCasu += SekundDne;
+            k.DoCasu += SekundDne;
+        }
+    }
     p.Konflikty = std::move(paKonflikty);
     if (paZvyrazneny && *paZvyrazneny < p.Jizdy.size())
         p.Zvyraznena = paZvyrazneny;

@@ -5,6 +5,7 @@
 // between them as marks. The single run's description stays as it is; this only fills more runs.
 // Standard library only.
 #include "grafikon/clPopisGrafikonu.h"
+#include "vlaky/clKonflikty.h"
 #include "vlaky/clVlak.h"
 
 #include <cstddef>
@@ -31,12 +32,18 @@ struct RVlakGrafikonu {
 // now, not kept.
 RVlakGrafikonu VlakGrafikonu(const TTrat& paTrat, const RVlak& paVlak, const RVysledekVypoctu& paVysledek);
 
+// The conflicts the check found, as marks: the kind's word, both trains' numbers, the place with
+// its track, the times and the whole message; the train indices as the check gave them.
+std::vector<RZnackaKonfliktu> ZnackyKonfliktu(const RVysledekKonfliktu& paKonflikty);
+
 // The colour a record asks for, or paVychozi for an empty, default or malformed one.
 RBarva BarvaVlaku(const std::string& paBarva, RBarva paVychozi);
 
 // The grid of paTrat and one run per train, in the list's order (run i is train i, so that the
 // conflicts' and the window's indices hold), each placed at its departure; paKonflikty as given,
-// their indices into paVlaky; paZvyrazneny the highlighted train, if any.
+// their indices into paVlaky; paZvyrazneny the highlighted train, if any. A mark whose time of day
+// none of its trains runs at on the day of its departure stands a day later, when one runs then
+// (the trains run every day: a conflict just after midnight belongs to a train of the evening).
 RPopisGrafikonu PopsatVlaky(const TTrat& paTrat, const std::vector<RVlakGrafikonu>& paVlaky,
                             std::vector<RZnackaKonfliktu> paKonflikty = {},
                             std::optional<size_t> paZvyrazneny = std::nullopt);

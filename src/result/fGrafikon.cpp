@@ -207,8 +207,11 @@ TGrafikonForm::TGrafikonForm(QWidget* paRodic) : QMainWindow(paRodic) {
     tblKonflikty->PriVyberu = [this](size_t paKonflikt) { UkazatKonflikt(paKonflikt); };
     Plocha->PriKliknutiNaJizdu = [this](size_t paJizda) {
         Chranit([&] {
-            if (Vlaky_)
-                ZvyraznitVlak(paJizda);
+            if (!Vlaky_)
+                return;
+            ZvyraznitVlak(paJizda);
+            if (PriZvyrazneni)
+                PriZvyrazneni(Plocha->Popis().Zvyraznena);
         });
     };
 }
@@ -227,7 +230,9 @@ const RJizdaGrafikonu* TGrafikonForm::ZobrazenaJizda() const {
     return p.Zvyraznena ? &p.Jizdy[*p.Zvyraznena] : nullptr;
 }
 
-void TGrafikonForm::ZobrazitVlaky(const RVysledekVlaku& paVysledek) {
+void TGrafikonForm::ZobrazitVlaky(const RVysledekVlaku& paVysledek, bool paPonechatPohled) {
+    const bool ponechat = paPonechatPohled && Vlaky_;
+    const RPohledGrafikonu pohled = Plocha->Pohled();
     PrepnoutRezim(true);
     Vysledek_.Popis = paVysledek.Popis;
     Vysledek_.SouborTrate = paVysledek.SouborTrate;
@@ -244,6 +249,8 @@ void TGrafikonForm::ZobrazitVlaky(const RVysledekVlaku& paVysledek) {
         titulek += QStringLiteral(" – ") + (vlaky.isEmpty() ? trat : vlaky);
     setWindowTitle(titulek);
     Plocha->NastavitPopis(p);
+    if (ponechat)
+        Plocha->NastavitPohled(pohled);
     Plocha->ZvyraznitJizdu(p.Zvyraznena);
     Plocha->VybratKonflikt(p.VybranyKonflikt);
     {

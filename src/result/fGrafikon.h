@@ -7,6 +7,7 @@
 #include "result/TiskGrafikonu.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,13 +48,16 @@ public:
     void NastavitVysledek(const RVysledekJizdy& paVysledek);
     const RVysledekJizdy& Vysledek() const { return Vysledek_; }
 
-    // A train list's picture instead of one run. Highlight and conflict come from paVysledek.
-    void ZobrazitVlaky(const RVysledekVlaku& paVysledek);
+    // A train list's picture instead of one run. Highlight and conflict come from paVysledek;
+    // the whole day the trains use is shown, or the view stays where it is (the list changed).
+    void ZobrazitVlaky(const RVysledekVlaku& paVysledek, bool paPonechatPohled = false);
     bool ZobrazujeVlaky() const { return Vlaky_; }
     // Train paVlak highlighted (nullopt: none) and its timetable in the table; the view stays.
     void ZvyraznitVlak(std::optional<size_t> paVlak);
     // Conflict paKonflikt's mark drawn stronger, the view moved and zoomed onto its place and time.
     void UkazatKonflikt(size_t paKonflikt);
+    // The user highlighted a train of the list (chooser or click), or none.
+    std::function<void(std::optional<size_t>)> PriZvyrazneni;
 
     // Commands of the window.
     void Prizpusobit();

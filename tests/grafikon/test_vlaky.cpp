@@ -98,6 +98,66 @@ TEST(GrafikonVlaku, HighlightConflictsAndTrainsThatDidNotRun) {
     EXPECT_FALSE(vlaky->Popis({}, 4).Zvyraznena); // no such train
 }
 
+TEST(GrafikonVlaku, ConflictsOfTheCheckBecomeMarksOnTheirTrains) {
+    const auto vlaky = ukazka::SpocitatVlaky();
+    std::vector<RJizdaVlaku> jizdy;
+    for (size_t i = 0; i < vlaky->Vlaky.size(); ++i)
+        jizdy.push_back({vlaky->Vlaky[i].Cislo, vlaky->Vlaky[i].Odjezd, &vlaky->Vysledky[i]});
+    const RVysledekKonfliktu konflikty = NajitKonflikty(jizdy);
+    ASSERT_FALSE(konflikty.Konflikty.empty()); // Os 5201 and Os 5202 meet on the single track
+    const std::vector<RZnackaKonfliktu> znacky = ZnackyKonfliktu(konflikty);
+    ASSERT_EQ(znacky.size(), konflikty.Konflikty.size());
+    const RPopisGrafikonu p = vlaky->Popis(znacky);
+    for (size_t i = 0; i < znacky.size(); ++i) {
+        const RKonflikt& k = konflikty.Konflikty[i];
+        const RZnackaKonfliktu& z = p.Konflikty[i];
+        SCOPED_TRACE(k.Zprava);
+        EXPECT_EQ(z.Druh, TextDruhuKonfliktu(k.Druh));
+        EXPECT_EQ(z.Vlaky, k.Cislo2.empty() ? k.Cislo1 : k.Cislo1 + ", " + k.Cislo2);
+        EXPECT_EQ(z.Misto, k.Misto + ", kolej " + std::to_string(k.Kolej));
+        EXPECT_EQ(z.Zprava, k.Zprava);
+        EXPECT_EQ(z.OdPolohy, k.PolohaOd);
+        EXPECT_EQ(z.DoPolohy, k.PolohaDo);
+        ASSERT_FALSE(z.Jizdy.empty());
+        EXPECT_EQ(z.Jizdy[0], static_cast<size_t>(k.Vlak1));
+        // The mark stands where its trains are: within a run of one of them (a following train
+        // comes after the one ahead has gone).
+        bool naJizde = false;
+        for (size_t j : z.Jizdy)
+            naJizde |= z.OdCasu >= p.Jizdy[j].Pocatek && z.OdCasu <= p.Jizdy[j].Pocatek + p.Jizdy[j].Konec();
+        EXPECT_TRUE(naJizde);
+    }
+}
+
+TEST(GrafikonVlaku, AMarkAfterMidnightStandsOnTheEveningTrain) {
+    std::vector<ukazka::RVlakUkazky> seznam = ukazka::CtyriVlaky();
+    seznam[0].Odjezd = 23 * 3600 + 50 * 60; // Os 5201 runs until 0:27 the next day
+    const auto vlaky = ukazka::SpocitatVlaky(seznam);
+    const struct {
+        std::int32_t Od;
+        std::vector<size_t> Jizdy;
+        std::int32_t Ocekavano;
+    } pripady[] = {
+        {600, {0}, 600 + 86400},                       // 0:10: only the evening's run holds it
+        {7 * 3600 + 20 * 60, {1}, 7 * 3600 + 20 * 60}, // Os 5202 at 7:20: as it is
+        {600, {1}, 600},                               // nobody runs then on either day: as it is
+        {23 * 3600 + 55 * 60, {0}, 23 * 3600 + 55 * 60},
+    };
+    std::vector<RZnackaKonfliktu> znacky;
+    for (const auto& c : pripady) {
+        RZnackaKonfliktu z;
+        z.OdCasu = c.Od;
+        z.DoCasu = c.Od + 60;
+        z.Jizdy = c.Jizdy;
+        znacky.push_back(z);
+    }
+    const RPopisGrafikonu p = vlaky->Popis(znacky);
+    for (size_t i = 0; i < std::size(pripady); ++i) {
+        EXPECT_EQ(p.Konflikty[i].OdCasu, pripady[i].Ocekavano) << i;
+        EXPECT_EQ(p.Konflikty[i].DoCasu, pripady[i].Ocekavano + 60) << i;
+    }
+}
+
 TEST(GrafikonVlaku, ColourOfTheRecordOrOfTheKind) {
     const struct {
         const char* Barva;
