@@ -6,6 +6,7 @@
 #include "storage/Cisla.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -54,6 +55,17 @@ TSoubory& Soubory() {
     return s;
 }
 
+// Frees a loaded line outside the measured time, all of it. glibc keeps the small blocks freed
+// aside unmerged and merges them at the next request of a kilobyte or more, which would be the
+// next round's first (the file buffer): a good part of the freeing of 5,000 points counted as
+// loading. A request of that size here has the merging done while the clock stands.
+void Uvolnit(std::unique_ptr<TTrat>& paTrat) {
+    paTrat.reset();
+    void* velky = std::malloc(std::size_t{1} << 16);
+    benchmark::DoNotOptimize(velky);
+    std::free(velky);
+}
+
 void BM_NacistTrat(benchmark::State& state) {
     NastavitOddelovac(',');
     const int pocet = static_cast<int>(state.range(0));
@@ -69,7 +81,7 @@ void BM_NacistTrat(benchmark::State& state) {
         state.PauseTiming();
         if (!nacteno || trat->Dopravny.Pocet() != pocet)
             state.SkipWithError("Trať se nenačetla celá.");
-        trat.reset();
+        Uvolnit(trat);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * pocet);

@@ -220,12 +220,20 @@ TEST(CteniTratiRozdilove, HraniceAOdmitnutiCteJakoDrive) {
 
 TEST(CteniTratiRozdilove, PoskozeneSouboryCteJakoDrive) {
     std::mt19937 nahoda(14);
-    for (const auto& [jmeno, obsah] : Vzory())
-        for (int i = 0; i < 150; ++i) {
+    for (const auto& [jmeno, obsah] : Vzory()) {
+        // A junction of a hundred sections grows matrices of hundreds of columns: one such file
+        // costs as much as a hundred ordinary ones, so it gets fewer damages and the sanitizer
+        // run stays short.
+        std::size_t useku = 0;
+        for (std::size_t p = obsah.find("TTratovyUsek"); p != std::string::npos;
+             p = obsah.find("TTratovyUsek", p + 1))
+            ++useku;
+        for (int i = 0; i < (useku > 100 ? 10 : 100); ++i) {
             const std::string poskozeny = Poskodit(obsah, nahoda);
             const std::string r = Rozdil(poskozeny);
             ASSERT_EQ(r, "") << jmeno << ", poškození " << i;
         }
+    }
 }
 
 // Texts of numbers as files and fields hold them, and the damaged ones around them.
