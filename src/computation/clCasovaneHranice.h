@@ -4,77 +4,54 @@
 // merged and cut. The boundary after segment k must stay when it lies at a timing position that no
 // other segment starts or ends at (a segment of no length, or the start of the run, keeps the
 // position by itself).
-#include "computation/clPlochaTabulka.h"
+#include "computation/clIndexPoloh.h"
 #include "computation/clUsekyBehu.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <vector>
-
-// A hash of a position for the lookups of one run, cheaper than the library's hash of the bytes.
-// Keys are given as KlicPolohy makes them, so that positions equal under == hash alike.
-struct RHashPolohy {
-    size_t operator()(double paPoloha) const {
-        std::uint64_t b = std::bit_cast<std::uint64_t>(paPoloha);
-        b ^= b >> 33;
-        b *= 0xff51afd7ed558ccdULL;
-        b ^= b >> 33;
-        return static_cast<size_t>(b);
-    }
-};
-
-// Positions match as == matches them: 0.0 and -0.0 are one key (NaN is never found).
-inline double KlicPolohy(double paPoloha) {
-    return paPoloha == 0 ? 0.0 : paPoloha;
-}
 
 class TCasovaneHranice {
 public:
     TCasovaneHranice(const std::vector<RUsekBehu>& paUseky, const RPolohyCasovani& paCasovane)
-        : Pocty(paCasovane.size()) {
-        for (double x : paCasovane)
-            if (!std::isnan(x))
-                Pocty.Vlozit(KlicPolohy(x), RPocty{});
-        if (Pocty.JePrazdna())
+        : Polohy(BezNaN(paCasovane)), Pocty(Polohy.Pocet()) {
+        if (Pocty.empty())
             return;
         // A segment mostly starts where the one before it ended: the same entry, found once.
         RPocty* konec = nullptr;
         for (size_t i = 0; i < paUseky.size(); ++i) {
             const RUsekBehu& u = paUseky[i];
-            RPocty* z =
-                i > 0 && u.Zacatek == paUseky[i - 1].Konec ? konec : Pocty.Najit(KlicPolohy(u.Zacatek));
+            RPocty* z = i > 0 && u.Zacatek == paUseky[i - 1].Konec ? konec : Najit(u.Zacatek);
             if (z)
                 ++z->Zacatku;
-            konec = Pocty.Najit(KlicPolohy(u.Konec));
+            konec = Najit(u.Konec);
             if (konec)
                 ++konec->Koncu;
         }
     }
     // Whether the boundary between paPred and paZa, the segment right after it, must stay.
     bool Drzi(const RUsekBehu& paPred, const RUsekBehu& paZa) const {
-        if (Pocty.JePrazdna())
+        if (Pocty.empty())
             return false;
         const double x = paPred.Konec;
-        const RPocty* p = Pocty.Najit(KlicPolohy(x));
+        const RPocty* p = Najit(x);
         if (!p)
             return false;
         return p->Koncu == 1 && p->Zacatku == (paZa.Zacatek == x ? 1 : 0);
     }
     // paZa is about to be merged into paPred: the boundary between them goes.
     void Sloucit(const RUsekBehu& paPred, const RUsekBehu& paZa) {
-        if (Pocty.JePrazdna())
+        if (Pocty.empty())
             return;
-        if (RPocty* p = Pocty.Najit(KlicPolohy(paPred.Konec)))
+        if (RPocty* p = Najit(paPred.Konec))
             --p->Koncu;
-        if (RPocty* p = Pocty.Najit(KlicPolohy(paZa.Zacatek)))
+        if (RPocty* p = Najit(paZa.Zacatek))
             --p->Zacatku;
     }
     // A segment has been cut in two at paPoloha: one more segment ends there and one more starts.
     void Rozdelit(double paPoloha) {
-        if (Pocty.JePrazdna())
+        if (Pocty.empty())
             return;
-        if (RPocty* p = Pocty.Najit(KlicPolohy(paPoloha))) {
+        if (RPocty* p = Najit(paPoloha)) {
             ++p->Koncu;
             ++p->Zacatku;
         }
@@ -85,5 +62,23 @@ private:
         long long Zacatku = 0;
         long long Koncu = 0;
     };
-    TPlochaTabulka<double, RPocty, RHashPolohy> Pocty;
+    static std::vector<double> BezNaN(const RPolohyCasovani& paCasovane) {
+        std::vector<double> v;
+        v.reserve(paCasovane.size());
+        for (double x : paCasovane)
+            if (!std::isnan(x))
+                v.push_back(x);
+        return v;
+    }
+    // The counts of the first timing position equal to paPoloha (a position given twice counts once).
+    const RPocty* Najit(double paPoloha) const {
+        const int i = Polohy.Najit(paPoloha);
+        return i < 0 ? nullptr : &Pocty[static_cast<size_t>(i)];
+    }
+    RPocty* Najit(double paPoloha) {
+        const int i = Polohy.Najit(paPoloha);
+        return i < 0 ? nullptr : &Pocty[static_cast<size_t>(i)];
+    }
+    TIndexPoloh Polohy;
+    std::vector<RPocty> Pocty;
 };

@@ -38,12 +38,21 @@ void OveritCestu(const TTrat& paTrat, const RCesta& paCesta) {
         dopravny.Vlozit(d.Dopravna, false);
     for (const RUsekCesty& u : paCesta.Useky)
         useky.Vlozit(u.Usek, false);
-    for (const TPrvekSeznamu* p = paTrat.Dopravny.Seznam.PrvniPrvek; p; p = p->Dalsi)
-        if (bool* b = dopravny.Najit(static_cast<const TDopravna*>(p->Data)))
-            *b = true;
-    for (const TPrvekSeznamu* p = paTrat.Useky.Seznam.PrvniPrvek; p; p = p->Dalsi)
-        if (bool* b = useky.Najit(static_cast<const TTratovyUsek*>(p->Data)))
-            *b = true;
+    // Both lists walked side by side: each step waits for the next element of two lists at once.
+    const TPrvekSeznamu* d = paTrat.Dopravny.Seznam.PrvniPrvek;
+    const TPrvekSeznamu* u = paTrat.Useky.Seznam.PrvniPrvek;
+    while (d || u) {
+        if (d) {
+            if (bool* b = dopravny.Najit(static_cast<const TDopravna*>(d->Data)))
+                *b = true;
+            d = d->Dalsi;
+        }
+        if (u) {
+            if (bool* b = useky.Najit(static_cast<const TTratovyUsek*>(u->Data)))
+                *b = true;
+            u = u->Dalsi;
+        }
+    }
     for (const RDopravnaCesty& d : paCesta.Dopravny)
         if (!d.Dopravna || !*dopravny.Najit(d.Dopravna))
             throw EChyba("Dopravna cesty již není na trati.");

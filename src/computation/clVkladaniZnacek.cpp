@@ -54,9 +54,19 @@ public:
     size_t Pred(double paPoloha) {
         const auto pred = [&](double z) { return SmerL ? z < paPoloha : z > paPoloha; };
         size_t b = 0;
+        // Markers come mostly in running order: the end of the untouched segments starting before
+        // paPoloha is looked for from the first of them, in steps doubling, then by halves.
+        const size_t n = Puvodni.size();
+        size_t od = Dalsi;
+        size_t po = Dalsi;
+        for (size_t krok = 1; po < n && pred(Puvodni[po].Zacatek); krok *= 2) {
+            od = po + 1;
+            po = std::min(n, po + krok);
+        }
         const auto zacatek = Puvodni.begin() + static_cast<std::ptrdiff_t>(Dalsi);
-        const auto pp =
-            std::partition_point(zacatek, Puvodni.end(), [&](const RUsekBehu& u) { return pred(u.Zacatek); });
+        const auto pp = std::partition_point(Puvodni.begin() + static_cast<std::ptrdiff_t>(od),
+                                             Puvodni.begin() + static_cast<std::ptrdiff_t>(po),
+                                             [&](const RUsekBehu& u) { return pred(u.Zacatek); });
         if (pp != zacatek) {
             b = Hotove.size() + static_cast<size_t>(pp - zacatek) - 1;
         } else {

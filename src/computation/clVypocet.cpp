@@ -3,6 +3,7 @@
 #include "computation/clCasovaneHranice.h"
 #include "computation/clCesta.h"
 #include "computation/clDruhObjektu.h"
+#include "computation/clIndexPoloh.h"
 #include "computation/clOmezovani.h"
 #include "computation/clPlochaTabulka.h"
 #include "computation/clUsekyBehu.h"
@@ -90,28 +91,6 @@ std::int32_t Secist(std::int64_t a, std::int64_t b) {
         throw EChyba("Aritmetické přetečení.");
     return static_cast<std::int32_t>(s);
 }
-
-// The first row with a given position, for lookups repeated over one run. Keys match exactly as
-// == does: 0.0 and -0.0 are one key, and NaN finds nothing.
-class TPrvniZaznamy {
-public:
-    template <class FPoloha, class FBere>
-    TPrvniZaznamy(const RJizdniRad& paJizdniRad, FPoloha paPoloha, FBere paBere) : Prvni(paJizdniRad.size()) {
-        for (size_t i = 0; i < paJizdniRad.size(); ++i)
-            if (paBere(i))
-                Prvni.Vlozit(KlicPolohy(paPoloha(paJizdniRad[i])), static_cast<int>(i));
-    }
-    template <class FPoloha>
-    TPrvniZaznamy(const RJizdniRad& paJizdniRad, FPoloha paPoloha)
-        : TPrvniZaznamy(paJizdniRad, paPoloha, [](size_t) { return true; }) {}
-    int Najit(double paPoloha) const {
-        const int* r = Prvni.Najit(KlicPolohy(paPoloha));
-        return r ? *r : -1;
-    }
-
-private:
-    TPlochaTabulka<double, int, RHashPolohy> Prvni;
-};
 
 void ZrusitNeznamyDruh() {
     throw EChyba("Neznámý druh dopravny.");
@@ -291,9 +270,7 @@ void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad, RUs
             V.Situace = nullptr;
         }
     } behem{*this};
-    ZastaveniBehem_ = decltype(ZastaveniBehem_)(paSituace.Zastaveni.size());
-    for (const std::string& nazev : paSituace.Zastaveni)
-        ZastaveniBehem_.Vlozit(nazev, true);
+    ZastaveniBehem_ = TMnozinaNazvu(paSituace.Zastaveni);
     PripravitNormativ();
     Bezi_ = true;
 
@@ -488,7 +465,11 @@ void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
     paCasovane.resize(paJizdniRad.size(), false);
     // The row of a point of the route gets its timing position and takes part in the timing.
     // Rows are found as NajitZaznam finds them, through an index of the first row of a position.
-    const TPrvniZaznamy radky(paJizdniRad, [](const RZaznamCasu& z) { return z.Poloha; });
+    std::vector<double> polohyRadku;
+    polohyRadku.reserve(paJizdniRad.size());
+    for (const RZaznamCasu& z : paJizdniRad)
+        polohyRadku.push_back(z.Poloha);
+    const TIndexPoloh radky(std::move(polohyRadku));
     const auto casovat = [&](double paPoloha, double paPolohaZastaveni) -> size_t {
         const int r = radky.Najit(paPoloha);
         if (r == -1)
@@ -861,9 +842,22 @@ void TVypocet::CasovyPruchod(const TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
     const size_t posledni = paJizdniRad.size() - 1;
     // Only the rows this run times take part: the others keep PolohaZastaveni 0 and must not be
     // taken for a point at km 0.
-    const TPrvniZaznamy casovane(
-        paJizdniRad, [](const RZaznamCasu& z) { return z.PolohaZastaveni; },
-        [&paCasovane](size_t i) { return i < paCasovane.size() && paCasovane[i]; });
+    std::vector<double> polohyCasovanych;
+    std::vector<int> radkyCasovanych;
+    for (size_t i = 0; i < paJizdniRad.size() && i < paCasovane.size(); ++i)
+        if (paCasovane[i]) {
+            polohyCasovanych.push_back(paJizdniRad[i].PolohaZastaveni);
+            radkyCasovanych.push_back(static_cast<int>(i));
+        }
+    const TIndexPoloh indexCasovanych(std::move(polohyCasovanych));
+    const struct {
+        const TIndexPoloh& Index;
+        const std::vector<int>& Radky;
+        int Najit(double paPoloha) const {
+            const int k = Index.Najit(paPoloha);
+            return k < 0 ? -1 : Radky[static_cast<size_t>(k)];
+        }
+    } casovane{indexCasovanych, radkyCasovanych};
     // The row where the run ends. Segments of no length may follow the one that reaches it (a
     // speed board right at the last timing position), and that one must not give the last station
     // a departure.

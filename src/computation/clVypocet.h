@@ -3,6 +3,7 @@
 // are laid onto them, the speeds are made reachable for the train, and the running times are
 // written into the timetable rows.
 #include "computation/clDuvodUseku.h"
+#include "computation/clMnozinaNazvu.h"
 #include "computation/clPlochaTabulka.h"
 #include "computation/clSituace.h"
 
@@ -161,7 +162,7 @@ private:
     std::int32_t RychlostNormativu(std::int32_t paSklon) const;
 
     // Situace.Zastaveni as a set, valid only while Vypocitat runs.
-    TPlochaTabulka<std::string_view, bool, std::hash<std::string_view>> ZastaveniBehem_;
+    TMnozinaNazvu ZastaveniBehem_;
     bool Bezi_ = false;
     std::array<std::int32_t, 61> NormativBehu_{}; // by gradient + 30; -1: ask MaximalniRychlost
     // The segments of the last run, kept so that the next one reuses their memory.

@@ -131,7 +131,7 @@ bool TVypocet::Zastavuje(const std::string& paNazev) const {
     if (!Situace)
         return false;
     if (Bezi_)
-        return ZastaveniBehem_.Najit(paNazev) != nullptr;
+        return ZastaveniBehem_.Obsahuje(paNazev);
     const StringArray& z = Situace->Zastaveni;
     return std::find(z.begin(), z.end(), paNazev) != z.end();
 }

@@ -4,6 +4,7 @@
 // segment must agree bit for bit, and so must every message.
 #include "ReferencniVypocet.h"
 #include "ZpravaChyby.h"
+#include "computation/clIndexPoloh.h"
 #include "computation/clOmezovani.h"
 #include "computation/clSituace.h"
 #include "computation/clUsekyBehu.h"
@@ -342,6 +343,39 @@ TEST_F(Rozdilovy, RestrictionsKeepTheirAnchorOnRunsOfEqualPositions) {
             EXPECT_EQ(Chyba([&] { TVypocet::OmezitRychlost(skutecne, 40, k * od, k * po, casovane); }),
                       chybaReference);
             Stejne(skutecne, ocekavane);
+        }
+    }
+}
+
+TEST_F(Rozdilovy, PositionIndexFindsTheFirstEqualPosition) {
+    // The lookup of rows and timing positions against the first index whose position == the one
+    // asked: positions rising with ties, in no order, with NaN, -0.0 beside 0.0; asked in running
+    // order, backwards and at random, also for positions it does not hold.
+    for (int pokus = 0; pokus < 3000; ++pokus) {
+        std::vector<double> polohy;
+        double x = 0.05 * Cislo(-5, 5);
+        for (int k = Cislo(0, 30); k > 0; --k) {
+            x += 0.05 * Cislo(0, 3);
+            polohy.push_back(x == 0 && Cislo(0, 1) ? -0.0 : x);
+        }
+        if (Cislo(0, 4) == 0 && !polohy.empty())
+            std::swap(polohy[static_cast<size_t>(Cislo(0, static_cast<int>(polohy.size()) - 1))],
+                      polohy.front());
+        if (Cislo(0, 9) == 0)
+            polohy.push_back(std::nan(""));
+        std::vector<double> dotazy;
+        for (int k = Cislo(0, 40); k > 0; --k)
+            dotazy.push_back(Cislo(0, 5) ? 0.05 * Cislo(-8, 90) : Z<double>({-0.0, 0.0, std::nan(""), 0.01}));
+        if (Cislo(0, 2) == 0)
+            std::sort(dotazy.begin(), dotazy.end(), [](double a, double b) { return a < b; });
+        else if (Cislo(0, 1))
+            std::sort(dotazy.begin(), dotazy.end(), [](double a, double b) { return a > b; });
+        SCOPED_TRACE("pokus " + std::to_string(pokus));
+        const TIndexPoloh index(polohy);
+        for (double d : dotazy) {
+            const auto it = std::find(polohy.begin(), polohy.end(), d);
+            const int ocekavany = it == polohy.end() ? -1 : static_cast<int>(it - polohy.begin());
+            ASSERT_EQ(index.Najit(d), ocekavany) << d;
         }
     }
 }
