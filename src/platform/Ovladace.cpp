@@ -40,14 +40,18 @@ void TPole::focusOutEvent(QFocusEvent* paUdalost) {
 
 bool TPole::event(QEvent* paUdalost) {
     // An edit claims keys such as Ctrl+C for itself; a menu item of the window with that shortcut
-    // comes first, except Copy over selected text: then the user means the text.
+    // comes first, except Copy over selected text and Undo or Redo of what was typed into the edit:
+    // then the user means the text.
     auto* klavesa =
         paUdalost->type() == QEvent::ShortcutOverride ? static_cast<QKeyEvent*>(paUdalost) : nullptr;
-    if (klavesa && !(klavesa->matches(QKeySequence::Copy) && hasSelectedText())) {
+    const bool textu = klavesa && ((klavesa->matches(QKeySequence::Copy) && hasSelectedText()) ||
+                                   (klavesa->matches(QKeySequence::Undo) && isUndoAvailable()) ||
+                                   (klavesa->matches(QKeySequence::Redo) && isRedoAvailable()));
+    if (klavesa && !textu) {
         const QKeySequence klavesy(klavesa->keyCombination());
         const auto akce = window()->findChildren<QAction*>();
         for (const QAction* a : akce)
-            if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == klavesy) {
+            if (a->isEnabled() && a->shortcuts().contains(klavesy)) {
                 paUdalost->ignore();
                 return true;
             }

@@ -4,6 +4,7 @@
 #include "Editor.h"
 #include "dialogs/fKrytiDopravny.h"
 #include "dialogs/fNastupiste.h"
+#include "dialogs/fRychlostnik.h"
 #include "dialogs/fStanice.h"
 #include "dialogs/fTratovyUsek.h"
 #include "dialogs/fZastavka.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -82,7 +84,7 @@ protected:
         const int dopraven = static_cast<int>(E->ObrazyDopraven.size());
         const int useku = static_cast<int>(E->ObrazyUseku.size());
         const QString nazev = QStringLiteral("N") + QString::number(paCislo);
-        switch (nahodne(7)) {
+        switch (nahodne(8)) {
         case 0: { // insert one of the four kinds
             TTlacitko* tlacitka[] = {E->btnVlozitStanici, E->btnVlozitOdbocku, E->btnVlozitHradlo,
                                      E->btnVlozitHlasku};
@@ -144,6 +146,31 @@ protected:
             Skript.PriOkne([](TFormular& f) { f.close(); });
             KlikNa(nahodne(dopraven - 1));
             break;
+        case 7: { // a section's dialog: a halt or a speed board added, then OK
+            if (useku == 0)
+                return false;
+            const bool zastavka = nahodne(1) == 0;
+            const QString poloha = QString::number(nahodne(40));
+            E->btnUpravitUsek->click();
+            Skript.PriOkne([this, zastavka, nazev, poloha](TFormular&) {
+                Skript.PriOkne([zastavka, nazev, poloha](TFormular& f) {
+                    if (zastavka)
+                        f.findChild<QLineEdit*>(QStringLiteral("ledNazev"))->setText(nazev);
+                    else
+                        RychlostnikForm->ledRychlost->setText(QStringLiteral("60"));
+                    f.findChild<QLineEdit*>(QStringLiteral("ledPoloha"))->setText(poloha);
+                    f.findChild<TTlacitko*>(QStringLiteral("btnOk"))->click();
+                });
+                if (zastavka)
+                    TratovyUsekForm->btnPridatZastavku->click();
+                else
+                    TratovyUsekForm->btnRychlostnik1L->click();
+                TratovyUsekForm->btnOk->click();
+            });
+            const RObrazUseku& u = E->ObrazyUseku[static_cast<size_t>(nahodne(useku - 1))];
+            Klik(u.X, u.Y);
+            break;
+        }
         default: // Zpět or Znovu in between
             if (nahodne(1) == 0)
                 E->miZpet->trigger();
@@ -230,7 +257,11 @@ TEST_F(ZpetEditoru, NabidkaNeseNazevPrikazuAZkratky) {
         Klik(100, 300);
         EXPECT_EQ(E->miZpet->text(), QStringLiteral("&Zpět: Vložit hradlo"));
         EXPECT_TRUE(E->miZpet->isEnabled());
-        E->miZpet->trigger();
+        // The key of the editor's own window.
+        E->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(E));
+        QTest::keyClick(E->imgTrat, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(Main.Trat->Dopravny.Pocet(), 1);
         EXPECT_EQ(E->miZpet->text(), QStringLiteral("&Zpět: Vložit stanici"));
         EXPECT_EQ(E->miZnovu->text(), QStringLiteral("Z&novu: Vložit hradlo"));
         EXPECT_TRUE(E->miZnovu->isEnabled());
@@ -520,4 +551,36 @@ TEST_F(ZpetEditoru, HlavniOknoVratiUpravuIPoZavreniEditoru) {
     EXPECT_FALSE(F->miZpet->isEnabled());
     EXPECT_FALSE(F->miZnovu->isEnabled());
     EXPECT_EQ(F->miZpet->text(), QStringLiteral("&Zpět"));
+}
+
+TEST_F(ZpetEditoru, CtrlZVPoliVraciNejdrivPsaniPakTrat) {
+    NacistTrat(TestovaciData("priklad.csv"));
+    Editovat([&] {
+        E->btnOdstranitUsek->click();
+        Klik(E->ObrazyUseku[0].X, E->ObrazyUseku[0].Y);
+    });
+    const int useku = Main.Trat->Useky.Pocet();
+    F->show();
+    F->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(F));
+    F->ledVaha->setFocus();
+    const QString vaha = F->ledVaha->text();
+    QTest::keyClicks(F->ledVaha, QStringLiteral("5"));
+    ASSERT_NE(F->ledVaha->text(), vaha);
+    // What was typed goes first, then the line.
+    QTest::keyClick(F->ledVaha, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(F->ledVaha->text(), vaha);
+    EXPECT_EQ(Main.Trat->Useky.Pocet(), useku);
+    QTest::keyClick(F->ledVaha, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Main.Trat->Useky.Pocet(), useku + 1);
+    EXPECT_EQ(F->ledVaha->text(), vaha);
+    // Both keys of Znovu, from anywhere.
+    F->clbStanice->setFocus();
+    QTest::keyClick(F->clbStanice, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Main.Trat->Useky.Pocet(), useku);
+    QTest::keyClick(F->clbStanice, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(F->ledVaha, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Main.Trat->Useky.Pocet(), useku);
+    EXPECT_TRUE(Skript.Zpravy.empty());
+    F->hide();
 }
