@@ -100,24 +100,7 @@ RVysledekZapisu UlozitGrafikonVlaku(const std::string& paSoubor, const TTrat& pa
     vlaky.reserve(paVypocty.size());
     for (size_t i = 0; i < paVypocty.size() && i < paSeznam.Vlaky.size(); ++i)
         vlaky.push_back(VlakGrafikonu(paTrat, paSeznam.Vlaky[i], paVypocty[i].Vysledek));
-    std::vector<RZnackaKonfliktu> znacky;
-    znacky.reserve(paKonflikty.Konflikty.size());
-    for (const RKonflikt& k : paKonflikty.Konflikty) {
-        RZnackaKonfliktu z;
-        z.Druh = TextDruhuKonfliktu(k.Druh);
-        z.Vlaky = k.Cislo2.empty() ? k.Cislo1 : k.Cislo1 + ", " + k.Cislo2;
-        z.Misto = k.Misto;
-        z.Zprava = k.Zprava;
-        z.OdCasu = static_cast<std::int32_t>(k.Od);
-        z.DoCasu = static_cast<std::int32_t>(k.Do);
-        z.OdPolohy = k.PolohaOd;
-        z.DoPolohy = k.PolohaDo;
-        for (const std::int32_t j : {k.Vlak1, k.Vlak2})
-            if (j >= 0)
-                z.Jizdy.push_back(static_cast<size_t>(j));
-        znacky.push_back(std::move(z));
-    }
-    const RPopisGrafikonu popis = PopsatVlaky(paTrat, vlaky, std::move(znacky));
+    const RPopisGrafikonu popis = PopsatVlaky(paTrat, vlaky, ZnackyKonfliktu(paKonflikty));
     const QString soubor = QString::fromStdString(paSoubor);
     const QByteArray obsah = ExportGrafikonu(popis, FormatPodleJmena(soubor), QSize(paSirka, paVyska),
                                              QStringLiteral("Grafikon vlaků"));

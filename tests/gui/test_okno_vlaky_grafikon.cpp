@@ -93,6 +93,42 @@ TEST_F(GrafikonVlakuZOkna, ShowsTheListFollowsItAndPicksTrainsBothWays) {
         g->grab().save(QString::fromLocal8Bit(snimky) + "/okno_grafikonu_vlaku_z_okna.png");
 }
 
+// The sample working day: its deliberate conflict listed and marked, picking it shows its place.
+// JIZDOMER_SNIMKY=folder keeps the picture of the whole day that the README shows.
+TEST_F(GrafikonVlakuZOkna, TheSampleDayWithItsConflict) {
+    Skript.Soubor(QStringLiteral(JIZDOMER_SOURCE_DIR "/routes/lesna_kamenec_vlaky.csv"));
+    V->miNacist->trigger();
+    Skript.Zpravy.clear();
+    ASSERT_GE(V->Seznam().Vlaky.size(), 40u);
+    V->miPocitatVse->trigger();
+    ASSERT_TRUE(Skript.Zpravy.empty()) << Skript.Zpravy.front().toStdString();
+    ASSERT_FALSE(V->Konflikty().Konflikty.empty());
+    V->Vybrat(-1);
+    V->miGrafikon->trigger();
+    TGrafikonForm* g = V->GrafikonForm;
+    ASSERT_NE(g, nullptr);
+    g->resize(1400, 860);
+    QCoreApplication::processEvents();
+    const RPopisGrafikonu& p = g->Plocha->Popis();
+    EXPECT_EQ(p.Jizdy.size(), V->Seznam().Vlaky.size());
+    ASSERT_EQ(g->tblKonflikty->rowCount(), static_cast<int>(V->Konflikty().Konflikty.size()));
+    const RKonflikt& k = V->Konflikty().Konflikty[0];
+    g->tblKonflikty->selectRow(0);
+    const RPohledGrafikonu v = g->Plocha->Pohled();
+    EXPECT_LE(v.OdCasu, k.Od);
+    EXPECT_GE(v.DoCasu, k.Do);
+    EXPECT_LE(v.OdPolohy, k.PolohaOd);
+    EXPECT_GE(v.DoPolohy, k.PolohaDo);
+    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY")) {
+        g->grab().save(QString::fromLocal8Bit(snimky) + "/grafikon_vlaku_konflikt.png");
+        // The whole day, the conflict's row still picked and one train highlighted.
+        g->Prizpusobit();
+        V->Vybrat(k.Vlak1);
+        QCoreApplication::processEvents();
+        g->grab().save(QString::fromLocal8Bit(snimky) + "/grafikon_vlaky.png");
+    }
+}
+
 TEST_F(GrafikonVlakuZOkna, WithoutALineItSaysSo) {
     Main.ZrusitTrat();
     V->miGrafikon->trigger();
