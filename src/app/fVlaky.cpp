@@ -147,7 +147,7 @@ TVlakyForm::TVlakyForm(QWidget* paRodic) : QMainWindow(paRodic) {
     setObjectName(QStringLiteral("VlakyForm"));
     VytvoritOvladace();
     VytvoritMenu();
-    resize(760, 480);
+    resize(920, 540);
     Obnovit();
 }
 
@@ -170,6 +170,8 @@ void TVlakyForm::VytvoritOvladace() {
     stgVlaky->setSelectionBehavior(QAbstractItemView::SelectRows);
     stgVlaky->setSelectionMode(QAbstractItemView::SingleSelection);
     stgVlaky->verticalHeader()->setVisible(false);
+    // Rows as high as their text: a day of a line is tens of trains.
+    stgVlaky->verticalHeader()->setDefaultSectionSize(stgVlaky->fontMetrics().height() + 6);
     stgVlaky->horizontalHeader()->setStretchLastSection(true);
     stgVlaky->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     const int sirky[PocetSloupcu] = {110, 70, 130, 130, 80, 120, 70};
@@ -364,9 +366,10 @@ void TVlakyForm::ObnovitNadpis() {
     if (trat.isEmpty() && SouborTrate)
         trat = JmenoSouboru(SouborTrate());
     lblSoubor->setText(QStringLiteral("Soubor: %1    Trať: %2    Vlaků: %3")
-                           .arg(Soubor_.isEmpty() ? QStringLiteral("(neuložen)") : Soubor_,
+                           .arg(Soubor_.isEmpty() ? QStringLiteral("(neuložen)") : JmenoSouboru(Soubor_),
                                 trat.isEmpty() ? QStringLiteral("(žádná)") : trat)
                            .arg(Seznam_.Vlaky.size()));
+    lblSoubor->setToolTip(Soubor_);
 }
 
 int TVlakyForm::Vybrany() const {

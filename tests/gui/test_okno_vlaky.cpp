@@ -486,11 +486,6 @@ TEST_F(OknoVlaku, PocitatVseVyplniPrijezdyAKonfliktySledujiOdjezd) {
     EXPECT_EQ(V->lblVysledek->text(),
               QStringLiteral("Spočítáno vlaků: 4 z 4; konfliktů: %1.").arg(konflikty.Konflikty.size()));
     EXPECT_TRUE(V->stgVlaky->item(1, 6)->toolTip().contains(QStringLiteral("Os 5205")));
-    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY")) {
-        V->resize(800, 320);
-        QCoreApplication::processEvents();
-        V->grab().save(QString::fromLocal8Bit(snimky) + "/vlaky.png");
-    }
 
     // The copy moved half an hour on: its arrival moves with it and its conflicts with Os 5203 go,
     // without computing again.
@@ -611,5 +606,35 @@ TEST_F(OknoVlaku, UpravitVHlavnimOkneAPocitatSpocitaTentyzVlak) {
             EXPECT_EQ(F->JizdniRad[i].Prijezd, jizda[i].Prijezd) << jizda[i].Nazev;
             EXPECT_EQ(F->JizdniRad[i].Odjezd, jizda[i].Odjezd) << jizda[i].Nazev;
         }
+    }
+}
+
+TEST_F(OknoVlaku, UkazkovySeznamSeSpocitaSKonfliktem) {
+    const QString vzor = QStringLiteral(JIZDOMER_SOURCE_DIR "/routes/lesna_kamenec_vlaky.csv");
+    Skript.Soubor(vzor);
+    V->miNacist->trigger();
+    ASSERT_EQ(Skript.Zpravy.size(), 1u);
+    EXPECT_TRUE(Skript.Zpravy[0].startsWith(QStringLiteral("Seznam vlaků byl načten ze souboru ")))
+        << Skript.Zpravy[0].toStdString();
+    EXPECT_EQ(Skript.Zpravy[0].count(QLatin1Char('\n')), 0) << Skript.Zpravy[0].toStdString();
+    Skript.Zpravy.clear();
+    const int vlaku = V->stgVlaky->rowCount();
+    EXPECT_GE(vlaku, 30);
+
+    V->miPocitatVse->trigger();
+    EXPECT_TRUE(Skript.Zpravy.empty()) << Skript.Zpravy.front().toStdString();
+    for (int r = 0; r < vlaku; ++r)
+        EXPECT_TRUE(CasVlakuZTextu(Bunka(r, 5).left(8)))
+            << Bunka(r, 0).toStdString() << ": " << Bunka(r, 5).toStdString();
+    EXPECT_FALSE(V->Konflikty().Konflikty.empty()) << "the sample holds a conflict on purpose";
+    EXPECT_FALSE(V->Zmeneny());
+
+    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY")) {
+        // The picture shows a train in conflict, selected, with its conflicts in the column.
+        V->Vybrat(V->Konflikty().Konflikty.front().Vlak1);
+        V->stgVlaky->scrollToItem(V->stgVlaky->item(V->Vybrany(), 0), QAbstractItemView::PositionAtCenter);
+        V->resize(920, 540);
+        QCoreApplication::processEvents();
+        V->grab().save(QString::fromLocal8Bit(snimky) + "/vlaky.png");
     }
 }
