@@ -1,5 +1,6 @@
-// A day of many trains on the sample line: every run computed through ProvestVypocet, then the
-// conflict check over all of them; and the check alone over runs computed beforehand.
+// The conflict check alone over a day of many trains on the sample line, computed beforehand: trains
+// evenly over the day, so that the tracks are busy all day long (bench_vlaky times the list's trains
+// computed and checked).
 #include "computation/clCesta.h"
 #include "computation/clHledaniCesty.h"
 #include "computation/clPripravaVypoctu.h"
@@ -73,24 +74,6 @@ std::vector<RJizdaVlaku> Jizdy(const RDenVlaku& paDen, const std::deque<RVyslede
     return j;
 }
 
-void BM_VypocetAKonfliktyVlaku(benchmark::State& state) {
-    const RDenVlaku den(static_cast<int>(state.range(0)));
-    if (!den.Nacteno) {
-        state.SkipWithError("Ukázkovou trať nebo normativ se nepodařilo načíst.");
-        return;
-    }
-    std::size_t konfliktu = 0;
-    for (auto _ : state) {
-        std::deque<RVysledekVypoctu> vysledky;
-        for (const RZadaniVypoctu& z : den.Zadani)
-            vysledky.push_back(ProvestVypocet(z));
-        const RVysledekKonfliktu k = NajitKonflikty(Jizdy(den, vysledky));
-        konfliktu = k.Konflikty.size() + k.Vynechano;
-        benchmark::DoNotOptimize(k.Konflikty.data());
-    }
-    state.counters["konfliktu"] = static_cast<double>(konfliktu);
-}
-
 void BM_KonfliktyVlaku(benchmark::State& state) {
     const RDenVlaku den(static_cast<int>(state.range(0)));
     if (!den.Nacteno) {
@@ -115,7 +98,6 @@ void BM_KonfliktyVlaku(benchmark::State& state) {
     state.counters["zkraceno"] = zkraceno;
 }
 
-BENCHMARK(BM_VypocetAKonfliktyVlaku)->Arg(40)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KonfliktyVlaku)->Arg(40)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
