@@ -212,6 +212,24 @@ BENCHMARK(BM_EditorZachyceniStavu)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
+// What a command of the editor costs beside its own work: the state before it (the one the
+// history stands at), the state after it taken and checked, the step pushed onto a full history.
+// The command renames the first point, and gives the name back at the end.
+void BM_EditorPrikaz(benchmark::State& state) {
+    RTrat& t = Trat(static_cast<int>(state.range(0)));
+    TratForm->NastavitTrat(&t.Trat, true);
+    TDopravna* prvni = t.Body.front();
+    const std::string nazev = prvni->Nazev;
+    int krok = 0;
+    for (auto _ : state)
+        TratForm->Zaznamenat(QStringLiteral("Přejmenovat"),
+                             [&] { prvni->Nazev = nazev + std::to_string(++krok); });
+    prvni->Nazev = nazev;
+    state.SetComplexityN(state.range(0));
+    TratForm->NastavitTrat(nullptr, false);
+}
+BENCHMARK(BM_EditorPrikaz)->Arg(13)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
+
 // Zpět or Znovu: the line read from the state's text and put in place of the old elements, the
 // picture rebuilt. A line of its own, since its elements are replaced.
 void BM_EditorObnoveniStavu(benchmark::State& state) {

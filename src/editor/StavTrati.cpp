@@ -61,6 +61,32 @@ private:
     std::vector<std::string> Nazvy_;
 };
 
+// paStav with the places of the picture, each by the order of its element in the line.
+std::optional<RStavTrati> ObrazStavu(RStavTrati paStav, const std::vector<TDopravna*>& paDopravny,
+                                     const std::vector<TTratovyUsek*>& paUseky,
+                                     const TObrazyDopraven& paObrazyDopraven,
+                                     const TObrazyUseku& paObrazyUseku) {
+    std::unordered_map<const TDopravna*, int> poradiDopraven;
+    for (size_t i = 0; i < paDopravny.size(); ++i)
+        poradiDopraven.emplace(paDopravny[i], static_cast<int>(i));
+    std::unordered_map<const TTratovyUsek*, int> poradiUseku;
+    for (size_t i = 0; i < paUseky.size(); ++i)
+        poradiUseku.emplace(paUseky[i], static_cast<int>(i));
+    for (const RObrazDopravny& o : paObrazyDopraven) {
+        const auto it = poradiDopraven.find(o.Dopravna);
+        if (it == poradiDopraven.end())
+            return std::nullopt; // a place of a point the line does not have
+        paStav.Mista.push_back({it->second, o.X, o.Y});
+    }
+    for (const RObrazUseku& o : paObrazyUseku) {
+        const auto it = poradiUseku.find(o.Usek);
+        if (it == poradiUseku.end())
+            return std::nullopt;
+        paStav.UsekyObrazu.push_back({it->second, o.Zacatek, o.Konec});
+    }
+    return paStav;
+}
+
 } // namespace
 
 TDopravna* RPrekladPrvku::Dopravna(const TDopravna* paDopravna) const {
@@ -90,7 +116,8 @@ std::uint64_t TStavyTrati::Id(const void* paPrvek, std::unordered_map<const void
 }
 
 std::optional<RStavTrati> TStavyTrati::Zachytit(TTrat& paTrat, const TObrazyDopraven& paObrazyDopraven,
-                                                const TObrazyUseku& paObrazyUseku) {
+                                                const TObrazyUseku& paObrazyUseku,
+                                                const RStavTrati* paZnamy) {
     RStavTrati s;
     const std::vector<TDopravna*> dopravny = paTrat.Dopravny.Prvky();
     const std::vector<TTratovyUsek*> useky = paTrat.Useky.Prvky();
@@ -114,6 +141,12 @@ std::optional<RStavTrati> TStavyTrati::Zachytit(TTrat& paTrat, const TObrazyDopr
             if (!zapis.ZapsatText(paTrat, s.Text))
                 return std::nullopt;
         }
+        const bool znamy = paZnamy && paZnamy->Text == s.Text && paZnamy->Nazvy == s.Nazvy &&
+                           paZnamy->IdDopraven.size() == s.IdDopraven.size() &&
+                           paZnamy->IdUseku.size() == s.IdUseku.size() &&
+                           paZnamy->IdZastavek.size() == s.IdZastavek.size();
+        if (znamy)
+            return ObrazStavu(std::move(s), dopravny, useky, paObrazyDopraven, paObrazyUseku);
         // Read back, the text must give the same line again, element for element.
         TTrat kontrola;
         TTratDM cteni;
@@ -130,25 +163,7 @@ std::optional<RStavTrati> TStavyTrati::Zachytit(TTrat& paTrat, const TObrazyDopr
         return std::nullopt;
     }
 
-    std::unordered_map<const TDopravna*, int> poradiDopraven;
-    for (size_t i = 0; i < dopravny.size(); ++i)
-        poradiDopraven.emplace(dopravny[i], static_cast<int>(i));
-    std::unordered_map<const TTratovyUsek*, int> poradiUseku;
-    for (size_t i = 0; i < useky.size(); ++i)
-        poradiUseku.emplace(useky[i], static_cast<int>(i));
-    for (const RObrazDopravny& o : paObrazyDopraven) {
-        const auto it = poradiDopraven.find(o.Dopravna);
-        if (it == poradiDopraven.end())
-            return std::nullopt; // a place of a point the line does not have
-        s.Mista.push_back({it->second, o.X, o.Y});
-    }
-    for (const RObrazUseku& o : paObrazyUseku) {
-        const auto it = poradiUseku.find(o.Usek);
-        if (it == poradiUseku.end())
-            return std::nullopt;
-        s.UsekyObrazu.push_back({it->second, o.Zacatek, o.Konec});
-    }
-    return s;
+    return ObrazStavu(std::move(s), dopravny, useky, paObrazyDopraven, paObrazyUseku);
 }
 
 RPrekladPrvku TStavyTrati::Obnovit(const RStavTrati& paStav, TTrat& paTrat, TObrazyDopraven& paObrazyDopraven,

@@ -72,8 +72,10 @@ public:
     // The state of paTrat with its picture. nullopt when the line file cannot hold the line
     // faithfully (its text would not read back into the same line): such a state cannot be put
     // back. The names of the points are changed for the writing and given back before returning.
+    // A text equal to paZnamy's (a state taken before, so known to read back) is not read again.
     std::optional<RStavTrati> Zachytit(TTrat& paTrat, const TObrazyDopraven& paObrazyDopraven,
-                                       const TObrazyUseku& paObrazyUseku);
+                                       const TObrazyUseku& paObrazyUseku,
+                                       const RStavTrati* paZnamy = nullptr);
 
     // Puts paStav into paTrat (the same object; its elements are new ones) and its picture into
     // paObrazyDopraven and paObrazyUseku. The old elements are freed; the result says which new

@@ -868,7 +868,7 @@ void TTratForm::btnZrusitCestuClick() {
 TSdilenyStav TTratForm::Zachytit() {
     if (!Trat)
         return nullptr;
-    std::optional<RStavTrati> s = Stavy_.Zachytit(*Trat, ObrazyDopraven, ObrazyUseku);
+    std::optional<RStavTrati> s = Stavy_.Zachytit(*Trat, ObrazyDopraven, ObrazyUseku, Soucasny_.get());
     if (!s)
         return nullptr;
     // The state the history stands at, when it is this one: two neighbouring commands share it.
