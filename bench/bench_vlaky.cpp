@@ -1,6 +1,7 @@
 // A train list on the sample line as a planner's day grows it: the sample list's trains over and
 // over, each copy a few minutes later, computed through clVypocetVlaku (chains, tracks, dwells)
 // and then checked for conflicts. Goal: 1,000 trains computed and checked in under 1 s.
+#include "GenerovanaTrat.h"
 #include "model/clTrat.h"
 #include "normative/clNormativ.h"
 #include "storage/Cisla.h"
@@ -81,6 +82,32 @@ void BM_VypocetAKontrolaVlaku(benchmark::State& state) {
     state.counters["konfliktu"] = static_cast<double>(konfliktu);
 }
 
+// One train through every traffic point of a generated line of N points, each named in its chain
+// (as a train taken over from a picked route is): N - 1 route searches joined into one route.
+void BM_VlakPresKazdouDopravnu(benchmark::State& state) {
+    const int pocet = static_cast<int>(state.range(0));
+    TTrat trat;
+    generovana_trat::VytvoritTrat(trat, pocet);
+    TNormativ normativ;
+    normativ.Tabulka[0] = {500, 1000, 2000};
+    for (size_t r = 1; r < normativ.Tabulka.size(); ++r)
+        normativ.Tabulka[r] = {120, 120, 120};
+    RVlak vlak;
+    vlak.Cislo = "Os 1";
+    const int posledni = (pocet - 1) / 4 * 4; // the last station: every fourth point is one
+    for (int i = 0; i <= posledni; ++i)
+        vlak.Body.push_back({"Dopravna " + std::to_string(i + 1), std::nullopt, std::nullopt, std::nullopt});
+    bool spocitano = false;
+    for (auto _ : state) {
+        const RVypocetVlaku v = VypocitatVlak(vlak, trat, normativ);
+        spocitano = v.Spocitano();
+        benchmark::DoNotOptimize(v.Casy.data());
+    }
+    if (!spocitano)
+        state.SkipWithError(VypocitatVlak(vlak, trat, normativ).Chyba.c_str());
+}
+
+BENCHMARK(BM_VlakPresKazdouDopravnu)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VypocetVlaku)->Arg(42)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VypocetAKontrolaVlaku)->Arg(42)->Arg(1000)->Unit(benchmark::kMillisecond);
 

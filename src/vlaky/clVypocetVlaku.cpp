@@ -24,9 +24,14 @@ public:
     explicit TMistaTrati(const TTrat& paTrat) : Useky(paTrat.Useky.Prvky()) {
         for (TDopravna* d : paTrat.Dopravny.Prvky())
             Dopravny_.emplace(d->Nazev, d); // the first of a name, as the line's own search
-        for (TTratovyUsek* u : Useky)
+        for (TTratovyUsek* u : Useky) {
             for (TZastavka* z : u->Zastavky.Prvky())
                 Zastavky_.emplace(z->Nazev, RZastavka{z, u});
+            if (u->PocatecniDopravna && u->KoncovaDopravna) {
+                Vychozi_[0][u->PocatecniDopravna].push_back(u);
+                Vychozi_[1][u->KoncovaDopravna].push_back(u);
+            }
+        }
     }
     TDopravna* Dopravna(const std::string& paNazev) const {
         const auto it = Dopravny_.find(paNazev);
@@ -41,9 +46,17 @@ public:
         return it == Zastavky_.end() ? std::nullopt : std::optional<RZastavka>(it->second);
     }
 
+    // The one section leaving paBod in the walking direction, when there is exactly one.
+    TTratovyUsek* JedinyVychozi(const TDopravna* paBod, bool paVpred) const {
+        const auto& vychozi = Vychozi_[paVpred ? 0 : 1];
+        const auto it = vychozi.find(paBod);
+        return it != vychozi.end() && it->second.size() == 1 ? it->second.front() : nullptr;
+    }
+
     const TTratovyUsekArray Useky;
 
 private:
+    std::unordered_map<const TDopravna*, std::vector<TTratovyUsek*>> Vychozi_[2]; // forwards, backwards
     std::unordered_map<std::string_view, TDopravna*> Dopravny_;
     std::unordered_map<std::string_view, RZastavka> Zastavky_;
 };
@@ -69,6 +82,15 @@ void Pripojit(RCesta& paCesta, TDopravna* paKam, const TMistaTrati& paMista, boo
     TDopravna* odkud = paCesta.Dopravny.back().Dopravna;
     if (odkud == paKam)
         return;
+    // A point with a single way on in this direction, leading straight to the next point: the
+    // search could find nothing else. A chain that names every point of its route (a train taken
+    // over from a picked route) then costs no search over the whole line per point.
+    if (TTratovyUsek* jediny = paMista.JedinyVychozi(odkud, paVpred);
+        jediny && (paVpred ? jediny->KoncovaDopravna : jediny->PocatecniDopravna) == paKam) {
+        paCesta.Useky.push_back({jediny, 1});
+        paCesta.Dopravny.push_back({paKam, 1});
+        return;
+    }
     RCesta usek;
     if (!HledatCestu(odkud, paKam, paMista.Useky, paVpred, usek) || usek.Useky.empty())
         throw EChybaZadani(

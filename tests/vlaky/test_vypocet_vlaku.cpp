@@ -1,5 +1,6 @@
 // Trains of a list computed on a small built line, with the times worked out by hand.
 #include "StavbaTrati.h"
+#include "computation/clHledaniCesty.h"
 #include "computation/clPripravaVypoctu.h"
 #include "model/clNastupiste.h"
 #include "model/clStanice.h"
@@ -284,4 +285,57 @@ TEST(UkazkoveVlaky, CelyDenSeSpocitaAMaJedenKonflikt) {
     EXPECT_EQ(k.Konflikty[0].Cislo1, "Os 5213");
     EXPECT_EQ(k.Konflikty[0].Cislo2, "Mn 86491");
     EXPECT_EQ(k.Konflikty[0].Misto, "Pod Hájem – Rybníky");
+}
+
+// A leg from a point with a single way on is taken without the route search; the joined route must
+// be the one the search gives leg by leg, for chains of two points and of every point of the way.
+TEST(UkazkoveVlaky, CestaRetezceJeTaKterouDavaHledaniPoUsecich) {
+    NastavitOddelovac(',');
+    TTrat trat;
+    ASSERT_TRUE(trat.Nacist(JIZDOMER_SOURCE_DIR "/routes/lesna_kamenec.csv"));
+    const TTratovyUsekArray useky = trat.Useky.Prvky();
+    const auto poUsecich = [&](const std::vector<TDopravna*>& paBody) {
+        RCesta c;
+        c.Dopravny.push_back({paBody.front(), 1});
+        const bool vpred = paBody.front()->Poloha < paBody.back()->Poloha;
+        for (size_t i = 1; i < paBody.size(); ++i) {
+            RCesta kus;
+            EXPECT_TRUE(HledatCestu(paBody[i - 1], paBody[i], useky, vpred, kus));
+            c.Useky.insert(c.Useky.end(), kus.Useky.begin(), kus.Useky.end());
+            c.Dopravny.insert(c.Dopravny.end(), kus.Dopravny.begin() + 1, kus.Dopravny.end());
+        }
+        return c;
+    };
+    const auto stejne = [](const RCesta& a, const RCesta& b) {
+        if (a.Dopravny.size() != b.Dopravny.size() || a.Useky.size() != b.Useky.size())
+            return false;
+        for (size_t i = 0; i < a.Dopravny.size(); ++i)
+            if (a.Dopravny[i].Dopravna != b.Dopravny[i].Dopravna)
+                return false;
+        for (size_t i = 0; i < a.Useky.size(); ++i)
+            if (a.Useky[i].Usek != b.Useky[i].Usek)
+                return false;
+        return true;
+    };
+    size_t retezcu = 0;
+    for (TDopravna* z : trat.Dopravny.Prvky())
+        for (TDopravna* k : trat.Dopravny.Prvky()) {
+            if (z == k || !dynamic_cast<TStanice*>(z) || !dynamic_cast<TStanice*>(k))
+                continue;
+            RCesta cela;
+            if (!HledatCestu(z, k, useky, z->Poloha < k->Poloha, cela))
+                continue;
+            std::vector<TDopravna*> vsechny;
+            for (const RDopravnaCesty& d : cela.Dopravny)
+                vsechny.push_back(d.Dopravna);
+            for (const std::vector<TDopravna*>& body : {std::vector<TDopravna*>{z, k}, vsechny}) {
+                SCOPED_TRACE(z->Nazev + " – " + k->Nazev);
+                RVlak vlak;
+                for (TDopravna* d : body)
+                    vlak.Body.push_back(Bod(d->Nazev.c_str()));
+                EXPECT_TRUE(stejne(CestaVlaku(vlak, trat), poUsecich(body)));
+                ++retezcu;
+            }
+        }
+    EXPECT_GE(retezcu, 40u);
 }
