@@ -309,14 +309,18 @@ bool JizdaVPohledu(const RJizdaGrafikonu& paJizda, const RPohledGrafikonu& paPoh
 // number over other lines cannot be read, so a crowded view shows few of them and costs little.
 class TObsazeniPlochy {
 public:
+    // Cells of paBunka, larger on a very large picture: at most about a million of them.
     TObsazeniPlochy(const QRectF& paPole, double paBunka)
-        : Pole_(paPole), Bunka_(paBunka),
-          Sloupcu_(std::max(1, static_cast<int>(std::ceil(paPole.width() / paBunka)))),
-          Radku_(std::max(1, static_cast<int>(std::ceil(paPole.height() / paBunka)))),
+        : Pole_(paPole), Bunka_(std::max({paBunka, std::sqrt(paPole.width() * paPole.height() / 1e6), 1e-3})),
+          Sloupcu_(std::max(1, static_cast<int>(std::ceil(paPole.width() / Bunka_)))),
+          Radku_(std::max(1, static_cast<int>(std::ceil(paPole.height() / Bunka_)))),
           Bunky_(static_cast<size_t>(Sloupcu_) * static_cast<size_t>(Radku_), Volna) {}
 
     // The cells the line from paA to paB of run paJizda crosses, the part of it within the plot.
     void OznacitCaru(QPointF paA, QPointF paB, size_t paJizda) {
+        if (!std::isfinite(paA.x()) || !std::isfinite(paA.y()) || !std::isfinite(paB.x()) ||
+            !std::isfinite(paB.y()))
+            return;
         // Clipped to the plot (Liang–Barsky), then one mark per cell's length along it (a corner
         // cut diagonally may stay free: the numbers only need to be roughly clear).
         const QPointF d = paB - paA;
@@ -341,10 +345,10 @@ public:
         const QPointF a = paA + d * t0, b = paA + d * t1;
         const double delka = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
         const int kroku = static_cast<int>(std::min(1e5, std::ceil(delka / Bunka_))) + 1;
-        const auto j = static_cast<std::int64_t>(paJizda);
+        const auto j = static_cast<std::int32_t>(paJizda);
         for (int k = 0; k <= kroku; ++k) {
             const QPointF m = a + (b - a) * (static_cast<double>(k) / kroku);
-            std::int64_t& c = Bunky_[Index(Sloupec(m.x()), Radek(m.y()))];
+            std::int32_t& c = Bunky_[Index(Sloupec(m.x()), Radek(m.y()))];
             c = c == Volna || c == j ? j : Vice;
         }
     }
@@ -353,8 +357,8 @@ public:
     bool Volno(QPointF paBod, size_t paJizda) const {
         if (!Pole_.contains(paBod))
             return false;
-        const std::int64_t b = Bunky_[Index(Sloupec(paBod.x()), Radek(paBod.y()))];
-        return b == Volna || b == static_cast<std::int64_t>(paJizda);
+        const std::int32_t b = Bunky_[Index(Sloupec(paBod.x()), Radek(paBod.y()))];
+        return b == Volna || b == static_cast<std::int32_t>(paJizda);
     }
 
     // Takes paObdelnik for run paJizda's number when it lies in the plot and crosses nothing but
@@ -364,10 +368,10 @@ public:
             return false;
         const int x1 = Sloupec(paObdelnik.left()), x2 = Sloupec(paObdelnik.right());
         const int y1 = Radek(paObdelnik.top()), y2 = Radek(paObdelnik.bottom());
-        const auto j = static_cast<std::int64_t>(paJizda);
+        const auto j = static_cast<std::int32_t>(paJizda);
         for (int y = y1; y <= y2; ++y)
             for (int x = x1; x <= x2; ++x)
-                if (const std::int64_t b = Bunky_[Index(x, y)]; b != Volna && b != j)
+                if (const std::int32_t b = Bunky_[Index(x, y)]; b != Volna && b != j)
                     return false;
         for (int y = y1; y <= y2; ++y)
             for (int x = x1; x <= x2; ++x)
@@ -376,7 +380,7 @@ public:
     }
 
 private:
-    static constexpr std::int64_t Volna = -1, Vice = -2;
+    static constexpr std::int32_t Volna = -1, Vice = -2;
 
     int Sloupec(double paX) const {
         return std::clamp(static_cast<int>((paX - Pole_.left()) / Bunka_), 0, Sloupcu_ - 1);
@@ -391,7 +395,7 @@ private:
     QRectF Pole_;
     double Bunka_;
     int Sloupcu_, Radku_;
-    std::vector<std::int64_t> Bunky_;
+    std::vector<std::int32_t> Bunky_;
 };
 
 // The train's number along its line, above it and turned with it: on the first stretch within the
