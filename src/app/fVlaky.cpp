@@ -253,6 +253,12 @@ void TVlakyForm::VytvoritMenu() {
     miGrafikon =
         akce("miVlakyGrafikon", QStringLiteral("&Grafikon vlaků…"), QKeySequence(Qt::CTRL | Qt::Key_G));
 
+    // Their keys (Insert, Ctrl+D, Delete) act on the table only: typing in a field they edit the text.
+    for (QAction* a : {miPridat, miKopirovat, miOdebrat}) {
+        a->setShortcutContext(Qt::WidgetShortcut);
+        stgVlaky->addAction(a);
+    }
+
     QMenu* soubor = menuBar()->addMenu(QStringLiteral("&Soubor"));
     soubor->setObjectName(QStringLiteral("miVlakySouborMenu"));
     soubor->addActions({miNovy, miNacist, miUlozit, miUlozitJako});

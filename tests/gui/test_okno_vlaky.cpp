@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -637,4 +638,26 @@ TEST_F(OknoVlaku, UkazkovySeznamSeSpocitaSKonfliktem) {
         QCoreApplication::processEvents();
         V->grab().save(QString::fromLocal8Bit(snimky) + "/vlaky.png");
     }
+}
+
+TEST_F(OknoVlaku, KlavesyVPoliPatriPoli) {
+    TriVlaky();
+    V->Vybrat(1);
+    V->activateWindow();
+    V->ledCislo->setFocus();
+    QCoreApplication::processEvents();
+    // Delete and Insert edit the number while it is typed; they are no command of the list then.
+    V->ledCislo->setCursorPosition(0);
+    QTest::keyClick(V->ledCislo, Qt::Key_Delete);
+    EXPECT_EQ(V->ledCislo->text(), QStringLiteral("s 5204"));
+    EXPECT_EQ(V->Seznam().Vlaky.size(), 3u);
+    // Enter takes the number.
+    QTest::keyClick(V->ledCislo, Qt::Key_Return);
+    EXPECT_EQ(V->Seznam().Vlaky[1].Cislo, "s 5204");
+    // In the table, Delete removes the selected train.
+    V->stgVlaky->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(V->stgVlaky, Qt::Key_Delete);
+    EXPECT_EQ(V->Seznam().Vlaky.size(), 2u);
+    EXPECT_TRUE(Skript.Zpravy.empty());
 }
