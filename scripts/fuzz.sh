@@ -26,8 +26,8 @@ fi
 cmake --build "$dir" --parallel "$(nproc)" --target jizdomer_fuzz
 
 # Target and the longest input it gets: a line file of a few hundred records, a normative of up to
-# 255 columns, a line file with the computation's header.
-cile=(fuzz_trat:32768 fuzz_normativ:8192 fuzz_vypocet:16384)
+# 255 columns, a line file with the computation's header, a train list of some tens of trains.
+cile=(fuzz_trat:32768 fuzz_normativ:8192 fuzz_vypocet:16384 fuzz_vlaky:16384)
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
