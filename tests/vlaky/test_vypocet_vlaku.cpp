@@ -9,6 +9,7 @@
 #include "model/clZastavka.h"
 #include "normative/clNormativ.h"
 #include "storage/Cisla.h"
+#include "vlaky/clBodyZCesty.h"
 #include "vlaky/clKonflikty.h"
 #include "vlaky/clVypocetVlaku.h"
 #include "vlaky/dmVlaky.h"
@@ -338,4 +339,69 @@ TEST(UkazkoveVlaky, CestaRetezceJeTaKterouDavaHledaniPoUsecich) {
             }
         }
     EXPECT_GE(retezcu, 40u);
+}
+
+// A train taken over from a run set up by hand (its route, tracks and ticked stops, BodyZCesty) is
+// computed by the list exactly as the run was: every row, to the second.
+TEST(UkazkoveVlaky, VlakZCestyJeSpocitanJakoJehoBeh) {
+    NastavitOddelovac(',');
+    TTrat trat;
+    TNormativ normativ;
+    ASSERT_TRUE(trat.Nacist(JIZDOMER_SOURCE_DIR "/routes/lesna_kamenec.csv"));
+    ASSERT_TRUE(normativ.Nacist(JIZDOMER_SOURCE_DIR "/normatives/zakladni.csv"));
+    struct RPripad {
+        const char *Z, *Do;
+        bool Osobni;
+        StringArray Zastavuje;
+        std::vector<RKolejUseku> KolejeUseku;
+        std::vector<RKolejDopravny> KolejeDopraven;
+    };
+    const std::vector<RPripad> pripady = {
+        {"Horní Lesná",
+         "Kamenice",
+         true,
+         {"Horní Lesná", "Hájenka", "Bukovec", "Na Vrších", "Kamenec", "Kamenice"},
+         {},
+         {}},
+        {"Kamenice",
+         "Horní Lesná",
+         true,
+         {"Kamenice", "Rybníky", "Lipovec", "Dolní Žleby", "Horní Lesná"},
+         {{5, 2}, {6, 2}, {7, 2}},
+         {{"Rybníky", 2}, {"Dolní Žleby", 2}, {"Horní Lesná", 3}}},
+        {"Horní Lesná", "Lomnička", true, {"Horní Lesná", "Vranovice", "Lomnička"}, {}, {{"Lomnička", 2}}},
+        {"Kamenice", "Horní Lesná", false, {"Kamenice", "Bukovec", "Horní Lesná"}, {}, {{"Bukovec", 3}}},
+    };
+    for (const RPripad& p : pripady) {
+        SCOPED_TRACE(std::string(p.Z) + " – " + p.Do);
+        RZadaniVypoctu z;
+        z.Trat = &trat;
+        z.Normativ = &normativ;
+        z.Cesta = VybratCestu(trat, trat.Dopravny.Najit(p.Z), trat.Dopravny.Najit(p.Do));
+        z.KolejeUseku = p.KolejeUseku;
+        z.KolejeDopraven = p.KolejeDopraven;
+        z.Zastavuje = p.Zastavuje;
+        z.Vlak.Osobni = p.Osobni;
+        z.Vlak.Vaha = p.Osobni ? 120 : 1200;
+        z.Vlak.DelkaVlaku = p.Osobni ? 48 : 400;
+        z.Vlak.PobytZastavka = 40;
+        const RVysledekVypoctu beh = ProvestVypocet(z);
+        ASSERT_EQ(beh.Vysledek, EVysledekVypoctu::Spocitano) << beh.Zprava;
+
+        RVlak vlak;
+        vlak.Cislo = "Os 1";
+        vlak.Data = z.Vlak;
+        vlak.Body = BodyZCesty(beh.Situace->Cesta, p.Zastavuje, z.Vlak);
+        const RVypocetVlaku v = VypocitatVlak(vlak, trat, normativ);
+        ASSERT_TRUE(v.Spocitano()) << v.Chyba;
+        ASSERT_EQ(v.Vysledek.JizdniRad.size(), beh.JizdniRad.size());
+        for (size_t i = 0; i < beh.JizdniRad.size(); ++i) {
+            const RZaznamCasu &a = beh.JizdniRad[i], &b = v.Vysledek.JizdniRad[i];
+            SCOPED_TRACE(a.Nazev);
+            EXPECT_EQ(a.Nazev, b.Nazev);
+            EXPECT_EQ(a.PolohaZastaveni, b.PolohaZastaveni);
+            EXPECT_EQ(a.Prijezd, b.Prijezd);
+            EXPECT_EQ(a.Odjezd, b.Odjezd);
+        }
+    }
 }
