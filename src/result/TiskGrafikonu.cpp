@@ -1,6 +1,7 @@
 #include "result/TiskGrafikonu.h"
 
 #include "grafikon/clTabulkaJizdy.h"
+#include "result/TabulkaKonfliktu.h"
 #include "storage/Cisla.h"
 
 #include <algorithm>
@@ -99,6 +100,57 @@ void KresliTabulku(QPainter& paMalir, QPagedPaintDevice& paZarizeni, const QRect
     }
 }
 
+// The conflicts' pages: kind, trains, place, time, as the window lists them; headings repeat.
+constexpr double PodilSloupcuKonfliktu[] = {0.22, 0.2, 0.36, 0.22};
+
+int RadkuKonfliktuNaStranu(double paVyska) {
+    const double radek = QFontMetricsF(Pismo(VelikostPisma)).height() + 3;
+    return std::max(1, static_cast<int>((paVyska - 60) / radek) - 3);
+}
+
+int StranKonfliktu(const RPopisGrafikonu& paPopis, double paVyska) {
+    if (paPopis.Konflikty.empty())
+        return 0;
+    const size_t naStranu = static_cast<size_t>(RadkuKonfliktuNaStranu(paVyska));
+    return static_cast<int>((paPopis.Konflikty.size() + naStranu - 1) / naStranu);
+}
+
+void KresliKonflikty(QPainter& paMalir, QPagedPaintDevice& paZarizeni, const QRectF& paStrana,
+                     const RPopisGrafikonu& paPopis, const RHlavickaTisku& paH, int& paStrana1, int paStran) {
+    const QFont obycejne = Pismo(VelikostPisma), tucne = Pismo(VelikostPisma, true);
+    const QFontMetricsF mo(obycejne), mt(tucne);
+    const double radek = mo.height() + 3;
+    const QString zahlavi[] = {QStringLiteral("Konflikt"), QStringLiteral("Vlaky"), QStringLiteral("Místo"),
+                               QStringLiteral("Čas")};
+    std::vector<double> x{paStrana.left()};
+    for (double podil : PodilSloupcuKonfliktu)
+        x.push_back(x.back() + podil * paStrana.width());
+    const size_t naStranu = static_cast<size_t>(RadkuKonfliktuNaStranu(paStrana.height()));
+    for (size_t i = 0; i < paPopis.Konflikty.size();) {
+        if (paStrana1 > 1)
+            paZarizeni.newPage();
+        double y =
+            paStrana.top() + KresliHlavicku(paMalir, paStrana, paH, paStrana1++, paStran) + mo.ascent();
+        paMalir.setPen(Qt::black);
+        paMalir.setFont(tucne);
+        paMalir.drawText(QPointF(paStrana.left(), y), QStringLiteral("Konflikty"));
+        y += radek * 1.5;
+        for (size_t s = 0; s < 4; ++s)
+            paMalir.drawText(QPointF(x[s], y),
+                             mt.elidedText(zahlavi[s], Qt::ElideRight, x[s + 1] - x[s] - 4));
+        y += radek;
+        paMalir.setFont(obycejne);
+        for (size_t n = 0; n < naStranu && i < paPopis.Konflikty.size(); ++n, ++i, y += radek) {
+            const RZnackaKonfliktu& k = paPopis.Konflikty[i];
+            const QString pole[] = {QString::fromStdString(k.Druh), QString::fromStdString(k.Vlaky),
+                                    QString::fromStdString(k.Misto), TTabulkaKonfliktu::TextCasu(k)};
+            for (size_t s = 0; s < 4; ++s)
+                paMalir.drawText(QPointF(x[s], y),
+                                 mo.elidedText(pole[s], Qt::ElideRight, x[s + 1] - x[s] - 4));
+        }
+    }
+}
+
 int StranTabulky(const RPopisGrafikonu& paPopis, const std::vector<size_t>& paJizdy, double paVyska) {
     const double radek = QFontMetricsF(Pismo(VelikostPisma)).height() + 3;
     const int naStranu = std::max(1, static_cast<int>((paVyska - 60) / radek) - 3);
@@ -145,7 +197,8 @@ int TisknoutGrafikon(QPagedPaintDevice& paZarizeni, const RPopisGrafikonu& paPop
     const QRectF strana(0, 0, bodu.width(), bodu.height());
 
     const RRozdeleniTisku d = RozdelitTisk(paPopis, paCasy, strana.width());
-    const int stran = d.Stran + StranTabulky(paPopis, jizdy, strana.height());
+    const int stran =
+        d.Stran + StranTabulky(paPopis, jizdy, strana.height()) + StranKonfliktu(paPopis, strana.height());
     int cislo = 1;
     for (int i = 0; i < d.Stran; ++i) {
         if (i > 0)
@@ -158,5 +211,6 @@ int TisknoutGrafikon(QPagedPaintDevice& paZarizeni, const RPopisGrafikonu& paPop
         KresliGrafikon(malir, paPopis, r);
     }
     KresliTabulku(malir, paZarizeni, strana, paPopis, jizdy, paHlavicka, cislo, stran);
+    KresliKonflikty(malir, paZarizeni, strana, paPopis, paHlavicka, cislo, stran);
     return cislo - 1;
 }

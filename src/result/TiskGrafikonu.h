@@ -1,6 +1,7 @@
 #pragma once
 // The diagram on paper (a printer or a PDF writer): pages split by time with the axes and names
-// on every page, a header with the line file, the train and the date, then the timetable table.
+// on every page, a header with the line file, the train and the date, then the timetable table
+// and, for a train list, its conflicts.
 #include "grafikon/clKresleniGrafikonu.h"
 
 #include <cstddef>
@@ -27,7 +28,8 @@ RRozdeleniTisku RozdelitTisk(const RPopisGrafikonu& paPopis, const RPohledGrafik
 
 // Draws every page of the time window paCasy (its km window is taken as it is) onto paZarizeni,
 // whose page layout is already set, then the timetables of the runs paTabulky names (every run
-// when none are named: the single run); returns the number of pages.
+// when none are named: the single run), then the conflicts of a train list; returns the number
+// of pages.
 int TisknoutGrafikon(QPagedPaintDevice& paZarizeni, const RPopisGrafikonu& paPopis,
                      const RPohledGrafikonu& paCasy, const RHlavickaTisku& paHlavicka,
                      const std::optional<std::vector<size_t>>& paTabulky = std::nullopt);

@@ -7,6 +7,7 @@
 #include "model/clMain.h"
 #include "result/PlochaGrafikonu.h"
 #include "result/TabulkaKonfliktu.h"
+#include "result/TiskGrafikonu.h"
 #include "result/fGrafikon.h"
 #include "storage/Cisla.h"
 
@@ -14,7 +15,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTableWidget>
@@ -141,16 +144,36 @@ TEST_F(OknoGrafikonuVlaku, PickingAConflictMovesTheViewOntoIt) {
 
 TEST_F(OknoGrafikonuVlaku, PrintHoldsTheHighlightedTrainsTimetableOnlyAndOneRunIsOneRunAgain) {
     const QTemporaryDir slozka;
+    const QString soubor = slozka.path() + "/tisk.pdf";
+    QPrinter tiskarna;
     auto stran = [&] {
-        QPdfWriter pdf(slozka.path() + "/tisk.pdf");
-        QPrinter tiskarna;
+        QPdfWriter pdf(soubor);
         pdf.setPageLayout(tiskarna.pageLayout());
         return G->VykreslitTisk(pdf);
     };
     const int bezTabulky = stran();
-    EXPECT_GE(bezTabulky, 1);
+    const RRozdeleniTisku d = RozdelitTisk(G->Plocha->Popis(), G->Plocha->Pohled(),
+                                           tiskarna.pageLayout().paintRect(QPageLayout::Point).width());
+    EXPECT_EQ(bezTabulky, d.Stran + 1); // the diagram, then one page of the two conflicts
     G->ZvyraznitVlak(2);
     EXPECT_EQ(stran(), bezTabulky + 1);
+    if (const char* snimky = std::getenv("JIZDOMER_SNIMKY"))
+        QFile::copy(soubor, QString::fromLocal8Bit(snimky) + "/tisk_vlaku.pdf");
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+        // The last page lists the conflicts as the window does.
+        const QString text = slozka.path() + "/posledni.txt";
+        ASSERT_EQ(std::system(QStringLiteral("pdftotext -f %1 -l %1 %2 %3")
+                                  .arg(bezTabulky + 1)
+                                  .arg(soubor, text)
+                                  .toLocal8Bit()),
+                  0);
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString obsah = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(obsah.contains(QStringLiteral("Konflikty"))) << obsah.toStdString();
+        EXPECT_TRUE(obsah.contains(QStringLiteral("Bukovec – Stará Ves")));
+        EXPECT_TRUE(obsah.contains(QStringLiteral("7:35:00 – 7:36:00")));
+    }
 
     // A single run after the list: its own window again.
     RVysledekJizdy jedna;
