@@ -519,6 +519,9 @@ void TMainForm::ZapomenoutCestu(const TDopravna* paDopravna, const TTratovyUsekA
 }
 
 void TMainForm::PrelozitCestu(const RPrekladPrvku& paPreklad) {
+    // The trains' runs point into the elements the line had before.
+    if (VlakyForm)
+        VlakyForm->ZahoditVysledky();
     ::PrelozitCestu(Cesta, paPreklad);
     for (RMistoZastaveni& m : MistaZastaveni) {
         m.Dopravna = m.Dopravna ? paPreklad.Dopravna(m.Dopravna) : nullptr;
@@ -585,6 +588,9 @@ void TMainForm::miCestaEditovatClick() {
         return;
     }
     const TVysledek vysledek = TratForm->VybratCestu();
+    // The editor may have changed the line meanwhile; the trains' runs point into its elements.
+    if (VlakyForm)
+        VlakyForm->ZahoditVysledky();
     ObnovitNadpis();
     if (vysledek != TVysledek::Ok)
         return;

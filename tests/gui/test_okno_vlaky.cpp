@@ -4,11 +4,13 @@
 #include "PripravaOken.h"
 #include "app/fCisloKoleje.h"
 #include "app/fVlaky.h"
+#include "editor/fTrat.h"
 #include "model/clStanice.h"
 #include "vlaky/dmVlaky.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QTest>
 
@@ -660,4 +662,52 @@ TEST_F(OknoVlaku, KlavesyVPoliPatriPoli) {
     QTest::keyClick(V->stgVlaky, Qt::Key_Delete);
     EXPECT_EQ(V->Seznam().Vlaky.size(), 2u);
     EXPECT_TRUE(Skript.Zpravy.empty());
+}
+
+TEST_F(OknoVlaku, ZpetVTratiZahodiVypocty) {
+    TriVlaky();
+    // A section removed in the line editor: what was computed before goes when the editor closes.
+    V->miPocitatVse->trigger();
+    ASSERT_NE(V->Vypocet(0), nullptr);
+    Skript.PriOkne([](TFormular& f) {
+        // As the user does it, so that it is a step of Úpravy: the button, then a click on the section.
+        auto& editor = dynamic_cast<TTratForm&>(f);
+        editor.btnOdstranitUsek->click();
+        const QPointF bod(editor.ObrazyUseku.back().X, editor.ObrazyUseku.back().Y);
+        const QPointF globalni = editor.imgTrat->mapToGlobal(bod);
+        QMouseEvent dolu(QEvent::MouseButtonPress, bod, globalni, Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(editor.imgTrat, &dolu);
+        QMouseEvent nahoru(QEvent::MouseButtonRelease, bod, globalni, Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+        QCoreApplication::sendEvent(editor.imgTrat, &nahoru);
+        editor.close();
+    });
+    const int useku = Main.Trat->Useky.Pocet();
+    F->miTratEditovat->trigger();
+    ASSERT_EQ(Main.Trat->Useky.Pocet(), useku - 1);
+    EXPECT_EQ(V->Vypocet(0), nullptr);
+
+    // Computed on the changed line, then Zpět in the main window puts other elements in place of
+    // the ones the runs point to: the runs go, and moving a departure reads none of them.
+    Skript.Zpravy.clear();
+    V->miPocitatVse->trigger();
+    Skript.Zpravy.clear();
+    ASSERT_NE(V->Vypocet(0), nullptr);
+    ASSERT_TRUE(F->miZpet->isEnabled());
+    F->miZpet->trigger();
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(V->Vypocet(i), nullptr) << i;
+    V->Vybrat(0);
+    V->ledOdjezd->setText(QStringLiteral("07:15"));
+    EXPECT_TRUE(V->ledOdjezdExit());
+    EXPECT_TRUE(V->Konflikty().Konflikty.empty());
+
+    // Cesta > Editovat opens the editor too, which may change the line.
+    V->miPocitatVse->trigger();
+    Skript.Zpravy.clear();
+    ASSERT_NE(V->Vypocet(0), nullptr);
+    Skript.PriOkne([](TFormular& f) { f.close(); });
+    F->miCestaEditovat->trigger();
+    EXPECT_EQ(V->Vypocet(0), nullptr);
 }
