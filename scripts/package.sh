@@ -2,7 +2,8 @@
 # package.sh [BUILD-DIR] — builds the Debian package from BUILD-DIR (default: build), unpacks it
 # into a scratch root and runs the installed programs there: --version, and a computation on the
 # installed sample line, which must give what the build tree's jizdomer-cli gives, with its
-# diagram drawn by the installed drawing program; the installed jizdomer-cli needs no Qt.
+# diagram drawn by the installed drawing program, and the sample train list's conflicts; the
+# installed jizdomer-cli needs no Qt.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/${1:-build}"
@@ -17,6 +18,7 @@ echo "$(basename "$deb"): Depends: $(dpkg-deb -f "$deb" Depends)"
 
 for f in usr/bin/jizdomer usr/bin/jizdomer-cli usr/libexec/jizdomer/jizdomer-cli-kresleni \
          usr/share/jizdomer/images/L.bmp usr/share/jizdomer/routes/lesna_kamenec.csv \
+         usr/share/jizdomer/routes/lesna_kamenec_vlaky.csv \
          usr/share/jizdomer/normatives/zakladni.csv \
          usr/share/applications/cz.jizdomer.jizdomer.desktop usr/share/metainfo/cz.jizdomer.jizdomer.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/cz.jizdomer.jizdomer.svg \
@@ -46,4 +48,16 @@ sestaveny=$(vypocet "$cli" "$root" "$koren/sestaveny.svg")
 cmp -s "$koren/nainstalovany.svg" "$koren/sestaveny.svg" ||
   { echo "Nainstalovaný jizdomer-cli kreslí grafikon jinak" >&2; exit 1; }
 echo "$nainstalovany" | tail -n 1
+
+# The sample train list: its one conflict (exit status 3), the same from the installed programs.
+vlaky() {
+  "$1" vlaky --trat "$2/routes/lesna_kamenec.csv" --normativ "$2/normatives/zakladni.csv" \
+    --vlaky "$2/routes/lesna_kamenec_vlaky.csv" --konflikty --vystup text --oddelovac ,
+}
+stav=0; nainstalovane=$(cd / && vlaky "$koren/usr/bin/jizdomer-cli" "$koren/usr/share/jizdomer") || stav=$?
+[ "$stav" = 3 ] || { echo "Nainstalovaný jizdomer-cli vlaky skončil s $stav místo 3" >&2; exit 1; }
+stav=0; sestavene=$(vlaky "$cli" "$root") || stav=$?
+[ "$stav" = 3 ] && [ "$nainstalovane" = "$sestavene" ] ||
+  { echo "Nainstalovaný jizdomer-cli počítá vlaky jinak" >&2; exit 1; }
+echo "$nainstalovane" | head -n 1
 echo "Balíček je v pořádku."
