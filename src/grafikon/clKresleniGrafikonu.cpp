@@ -497,11 +497,10 @@ private:
 
 // The run's minute figures drawn, its line added to paCary.
 void KresliJizdu(QPainter& paMalir, const RJizdaGrafikonu& paJizda, size_t paIndex,
-                 const TRozvrzeniGrafikonu& paR, TCaryJizd& paCary, double paSirka,
-                 TObsazeniPlochy& paObsazeni) {
+                 const TRozvrzeniGrafikonu& paR, const QFontMetricsF& paMetriky, TCaryJizd& paCary,
+                 double paSirka, TObsazeniPlochy& paObsazeni) {
     const double u = paR.Jednotka;
     const double naMinutu = 60 * paR.Pole.width() / (paR.Pohled.DoCasu - paR.Pohled.OdCasu);
-    const QFontMetricsF mm(paR.PismoMinut);
     const QColor barva = Barva(paJizda.Barva);
     QPainterPath& cesta = paCary.Cesta(barva, paJizda.Cara, paSirka);
     // What lies wholly beyond the plot is left out: zoomed in, most of a run is.
@@ -529,14 +528,15 @@ void KresliJizdu(QPainter& paMalir, const RJizdaGrafikonu& paJizda, size_t paInd
                 break;
             const double cela = std::trunc(k.Hodnota);
             const QString text = QString::number(static_cast<int>(cela));
-            const double sirka = mm.horizontalAdvance(text);
+            const double sirka = paMetriky.horizontalAdvance(text);
             const double x = k.Prijezd ? bod.x() - 3 * u - sirka : bod.x() + 4 * u;
-            const double zaklad = k.Nad ? bod.y() - 3 * u - mm.descent() : bod.y() + 2 * u + mm.ascent();
+            const double zaklad =
+                k.Nad ? bod.y() - 3 * u - paMetriky.descent() : bod.y() + 2 * u + paMetriky.ascent();
             paMalir.setPen(barva);
             paMalir.drawText(QPointF(x, zaklad), text);
             if (k.Hodnota != cela) {
                 paMalir.setPen(Pero(barva, u));
-                const double y = zaklad + std::max(1.5 * u, mm.descent() * 0.6);
+                const double y = zaklad + std::max(1.5 * u, paMetriky.descent() * 0.6);
                 paMalir.drawLine(QPointF(x, y), QPointF(x + sirka, y));
             }
             break;
@@ -559,9 +559,10 @@ void KresliJizdy(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvr
     std::vector<size_t> viditelne;
     TCaryJizd cary;
     TObsazeniPlochy obsazeni(paR.Pole, 4 * u);
+    const QFontMetricsF mm(paR.PismoMinut); // once: making metrics looks the font up
     for (size_t i = 0; i < paPopis.Jizdy.size(); ++i)
         if (i != zvyraznena && JizdaVPohledu(paPopis.Jizdy[i], paR.Pohled)) {
-            KresliJizdu(paMalir, paPopis.Jizdy[i], i, paR, cary, sirka, obsazeni);
+            KresliJizdu(paMalir, paPopis.Jizdy[i], i, paR, mm, cary, sirka, obsazeni);
             viditelne.push_back(i);
         }
     cary.Kreslit(paMalir);
@@ -570,7 +571,7 @@ void KresliJizdy(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvr
     if (zvyraznena != zadna) {
         const RJizdaGrafikonu& j = paPopis.Jizdy[zvyraznena];
         TCaryJizd jeji;
-        KresliJizdu(paMalir, j, zvyraznena, paR, jeji, 2.5 * u, obsazeni);
+        KresliJizdu(paMalir, j, zvyraznena, paR, mm, jeji, 2.5 * u, obsazeni);
         const QPainterPath& cesta = jeji.Cesta(Barva(j.Barva), j.Cara, 2.5 * u);
         paMalir.setPen(QPen(QColor(255, 190, 0, 150), 8 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         paMalir.setBrush(Qt::NoBrush);
@@ -579,7 +580,6 @@ void KresliJizdy(QPainter& paMalir, const RPopisGrafikonu& paPopis, const TRozvr
         viditelne.insert(viditelne.begin(), zvyraznena);
     }
     // Numbers above every line.
-    const QFontMetricsF mm(paR.PismoMinut);
     for (size_t i : viditelne)
         if (!paPopis.Jizdy[i].Cislo.empty())
             KresliCislo(paMalir, paPopis.Jizdy[i], i, paR, mm, obsazeni);
