@@ -4,6 +4,7 @@
 #include "app/Nastaveni.h"
 #include "model/clChyba.h"
 #include "model/clMain.h"
+#include "platform/Formular.h"
 #include "platform/Ovladace.h"
 #include "platform/SlozkyDat.h"
 #include "platform/Strazce.h"
@@ -152,6 +153,15 @@ TVlakyForm::TVlakyForm(QWidget* paRodic) : QMainWindow(paRodic) {
 }
 
 TVlakyForm::~TVlakyForm() = default;
+
+void TVlakyForm::showEvent(QShowEvent* paUdalost) {
+    QMainWindow::showEvent(paUdalost);
+    // In the middle of the screen the first time, as the main window; later where the user left it.
+    if (PrvniZobrazeni_) {
+        PrvniZobrazeni_ = false;
+        VycentrovatNaObrazovce(this);
+    }
+}
 
 void TVlakyForm::VytvoritOvladace() {
     auto* stred = new QWidget(this);

@@ -115,6 +115,9 @@ public:
 
     static const QString FiltrSouboru;
 
+protected:
+    void showEvent(QShowEvent* paUdalost) override;
+
 private:
     template <class F> void Pripojit(QAction* paAkce, F paObsluha);
     bool PouzitPole();
@@ -138,6 +141,7 @@ private:
     bool Zmeneny_ = false;
     // The file did not give the whole list (records refused): Uložit asks before writing over it.
     bool NeuplnySoubor_ = false;
+    bool PrvniZobrazeni_ = true;
     // The conflicts of the runs there are, their counts per train and the summary below the table.
     void ZkontrolovatKonflikty();
     // The open diagram drawn again from the list (its view kept), or its highlight alone.
