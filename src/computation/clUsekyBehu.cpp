@@ -58,6 +58,11 @@ void TUsekyBehu::Vyprazdnit() {
     Casti.clear();
 }
 
+void TUsekyBehu::ZapomenoutDuvody() {
+    Duvody.resize(1);
+    Duvody[0] = RDuvodOmezeni{};
+}
+
 std::uint32_t TUsekyBehu::PridatDuvod(const RDuvodOmezeni& paDuvod) {
     Duvody.push_back(paDuvod);
     return static_cast<std::uint32_t>(Duvody.size() - 1);

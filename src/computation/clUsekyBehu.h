@@ -38,6 +38,8 @@ public:
 
     // No segments and no reasons, the memory kept for the next run.
     void Vyprazdnit();
+    // Only the reasons go (they name the run's model objects); the segments' memory stays.
+    void ZapomenoutDuvody();
 
     std::uint32_t PridatDuvod(const RDuvodOmezeni& paDuvod);
     const RDuvodOmezeni& Duvod(const RUsekBehu& paUsek) const { return Duvody[paUsek.Duvod]; }

@@ -268,10 +268,10 @@ void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad, RUs
             V.ZastaveniBehem_ = decltype(V.ZastaveniBehem_)();
             V.Bezi_ = false;
             V.Situace = nullptr;
-            // The kept segments' reasons name points of this run's line, which may be freed
-            // before the next run: only the memory stays.
+            // The kept reasons name points of this run's line, which may be freed before the
+            // next run.
             if (V.UsekyBehu_)
-                V.UsekyBehu_->Vyprazdnit();
+                V.UsekyBehu_->ZapomenoutDuvody();
         }
     } behem{*this};
     ZastaveniBehem_ = TMnozinaNazvu(paSituace.Zastaveni);
