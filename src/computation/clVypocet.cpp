@@ -474,10 +474,19 @@ void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
     for (const RZaznamCasu& z : paJizdniRad)
         polohyRadku.push_back(z.Poloha);
     const TIndexPoloh radky(std::move(polohyRadku));
-    const auto casovat = [&](double paPoloha, double paPolohaZastaveni) -> size_t {
-        const int r = radky.Najit(paPoloha);
+    // Several rows may share a position (two halts at one km): the element's own row is the one
+    // of its name among them, so that a stop's times never land on a neighbour it passes.
+    const auto casovat = [&](double paPoloha, const std::string& paNazev,
+                             double paPolohaZastaveni) -> size_t {
+        int r = radky.Najit(paPoloha);
         if (r == -1)
             throw EChyba("Index nenalezen.");
+        for (size_t i = static_cast<size_t>(r); i < paJizdniRad.size() && paJizdniRad[i].Poloha == paPoloha;
+             ++i)
+            if (paJizdniRad[i].Nazev == paNazev) {
+                r = static_cast<int>(i);
+                break;
+            }
         paCasovane[static_cast<size_t>(r)] = true;
         paJizdniRad[static_cast<size_t>(r)].PolohaZastaveni = paPolohaZastaveni;
         return static_cast<size_t>(r);
@@ -498,12 +507,12 @@ void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
     if (!JakoDopravna<TStanice>(P.front().Dopravna))
         throw EChyba("Chybně zadaná počáteční dopravna!");
     useky[0].Zacatek = Konecna(PolohaZastaveniDopravny(P.front().Dopravna, P.front().Kolej, smerL));
-    paJizdniRad[casovat(P.front().Dopravna->Poloha, useky[0].Zacatek)].Odjezd = 0;
+    paJizdniRad[casovat(P.front().Dopravna->Poloha, P.front().Dopravna->Nazev, useky[0].Zacatek)].Odjezd = 0;
 
     if (!JakoDopravna<TStanice>(P.back().Dopravna))
         throw EChyba("Chybně zadaná koncová dopravna!");
     useky[0].Konec = Konecna(PolohaZastaveniDopravny(P.back().Dopravna, P.back().Kolej, smerL));
-    casovat(P.back().Dopravna->Poloha, useky[0].Konec);
+    casovat(P.back().Dopravna->Poloha, P.back().Dopravna->Nazev, useky[0].Konec);
 
     // The line speed at the start: the first marker of the first section, when it is a speed board.
     std::int32_t e = 160;
@@ -539,7 +548,7 @@ void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
             const bool s = Zastavuje(d->Nazev);
             const double x = Konecna(PolohaZastaveniDopravny(d, P[g].Kolej, smerL, s));
             RozdelitUsekBehu(paUseky, f, s, x);
-            RZaznamCasu& radek = paJizdniRad[casovat(d->Poloha, x)];
+            RZaznamCasu& radek = paJizdniRad[casovat(d->Poloha, d->Nazev, x)];
             if (s)
                 radek.Odjezd =
                     pobyt(d->Nazev, JakoDopravna<TStanice>(d) ? S().PobytStanice : S().PobytZastavka);
@@ -552,7 +561,7 @@ void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
                     return;
                 const double x = Konecna(PolohaZastaveniZastavky(z, U[g].Kolej, smerL, true));
                 RozdelitUsekBehu(paUseky, f, true, x);
-                const size_t r = casovat(z->Poloha, x);
+                const size_t r = casovat(z->Poloha, z->Nazev, x);
                 // A halt on the first or the last row is timed as a point passed.
                 if (r > 0 && r + 1 < paJizdniRad.size())
                     paJizdniRad[r].Odjezd = pobyt(z->Nazev, S().PobytZastavka);

@@ -10,7 +10,10 @@
 #include "storage/Cisla.h"
 #include "test_dmTrat_pomoc.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -150,6 +153,40 @@ TEST_F(RegreseVypoctu, OmezeniKonciciPredSvymZacatkemSeOdmitneSeJmenemDopravny) 
         EXPECT_EQ(std::string(e.what()),
                   "Omezení rychlosti 60 km/h v dopravně Bukovec nelze spočítat: poloha poslední výhybky není "
                   "zadána.");
+    }
+}
+
+// Two halts at one km of the sample line (Hájenka and a second one beside it): rows of one position
+// were taken by position alone, so a stop at the second halt timed the first one's row and left
+// its own without times.
+TEST_F(RegreseVypoctu, DveZastavkyVJednomKmDostanouCasNaSvemRadku) {
+    std::ifstream vstup(JIZDOMER_SOURCE_DIR "/routes/lesna_kamenec.csv", std::ios::binary);
+    std::stringstream obsah;
+    obsah << vstup.rdbuf();
+    std::string text = obsah.str();
+    const auto nahradit = [&text](const std::string& paCo, const std::string& paCim) {
+        const size_t i = text.find(paCo);
+        ASSERT_NE(i, std::string::npos) << paCo;
+        text.replace(i, paCo.size(), paCim);
+    };
+    nahradit("1;Ovčín;Bukovec;1\r\n", "1;Ovčín;Bukovec;2\r\n");
+    nahradit("TZastavka;Hájenka;5,9;1\r\nTNastupiste;5,84;5,96\r\n",
+             "TZastavka;Hájenka;5,9;1\r\nTNastupiste;5,84;5,96\r\nTZastavka;Hájenka-sever;5,9;1\r\n"
+             "TNastupiste;5,84;5,96\r\n");
+    const std::filesystem::path soubor = std::filesystem::temp_directory_path() / "jizdomer_dve_zastavky.csv";
+    std::ofstream(soubor, std::ios::binary) << text;
+    TTrat trat;
+    ASSERT_TRUE(trat.Nacist(soubor.string()));
+    std::filesystem::remove(soubor);
+
+    for (const std::string zastavka : {"Hájenka", "Hájenka-sever"}) {
+        const std::string jina = zastavka == "Hájenka" ? "Hájenka-sever" : "Hájenka";
+        const RJizdniRad rady = Spocitat(trat, "Horní Lesná", "Bukovec", 0, {zastavka});
+        const RZaznamCasu& radek = Radek(rady, zastavka);
+        EXPECT_GT(radek.Prijezd, 0) << zastavka;
+        EXPECT_EQ(radek.Odjezd - radek.Prijezd, 30) << zastavka;
+        EXPECT_EQ(Radek(rady, jina).Prijezd, -1) << zastavka;
+        EXPECT_GT(Radek(rady, "Bukovec").Prijezd, radek.Odjezd) << zastavka;
     }
 }
 
