@@ -910,4 +910,15 @@ void TVypocet::CasovyPruchod(const TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
             radek.Odjezd = radek.Odjezd == -1 ? radek.Prijezd : Secist(radek.Odjezd, radek.Prijezd);
         T = 0;
     }
+    // Stops of one timing position (two halts at one km) are one stop of the train: a row behind
+    // the first of its position takes that one's times instead of keeping its planned dwell.
+    for (size_t k = 0; k < radkyCasovanych.size(); ++k) {
+        const int prvni =
+            casovane.Najit(paJizdniRad[static_cast<size_t>(radkyCasovanych[k])].PolohaZastaveni);
+        if (prvni != -1 && prvni != radkyCasovanych[k]) {
+            RZaznamCasu& radek = paJizdniRad[static_cast<size_t>(radkyCasovanych[k])];
+            radek.Prijezd = paJizdniRad[static_cast<size_t>(prvni)].Prijezd;
+            radek.Odjezd = paJizdniRad[static_cast<size_t>(prvni)].Odjezd;
+        }
+    }
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(RegreseVypoctu, OmezeniKonciciPredSvymZacatkemSeOdmitneSeJmenemDopravny) 
 
 // Two halts at one km of the sample line (Hájenka and a second one beside it): rows of one position
 // were taken by position alone, so a stop at the second halt timed the first one's row and left
-// its own without times.
+// its own without times; stopping at both left one of them without times.
 TEST_F(RegreseVypoctu, DveZastavkyVJednomKmDostanouCasNaSvemRadku) {
     std::ifstream vstup(JIZDOMER_SOURCE_DIR "/routes/lesna_kamenec.csv", std::ios::binary);
     std::stringstream obsah;
@@ -187,6 +188,18 @@ TEST_F(RegreseVypoctu, DveZastavkyVJednomKmDostanouCasNaSvemRadku) {
         EXPECT_EQ(radek.Odjezd - radek.Prijezd, 30) << zastavka;
         EXPECT_EQ(Radek(rady, jina).Prijezd, -1) << zastavka;
         EXPECT_GT(Radek(rady, "Bukovec").Prijezd, radek.Odjezd) << zastavka;
+    }
+    // Both stops: one stop of the train, its times on both rows (the second kept its planned dwell
+    // as a departure at 0:00:30).
+    for (const auto& [z, k] :
+         {std::pair<std::string, std::string>{"Horní Lesná", "Bukovec"}, {"Bukovec", "Horní Lesná"}}) {
+        const RJizdniRad rady = Spocitat(trat, z, k, 0, {"Hájenka", "Hájenka-sever"});
+        const RZaznamCasu& hajenka = Radek(rady, "Hájenka");
+        const RZaznamCasu& sever = Radek(rady, "Hájenka-sever");
+        EXPECT_GT(hajenka.Prijezd, 0) << z;
+        EXPECT_EQ(hajenka.Odjezd - hajenka.Prijezd, 30) << z;
+        EXPECT_EQ(sever.Prijezd, hajenka.Prijezd) << z;
+        EXPECT_EQ(sever.Odjezd, hajenka.Odjezd) << z;
     }
 }
 
