@@ -98,42 +98,23 @@ void TOmezovani::Vypustit(long long i) {
     ++M1;
 }
 
-long long TOmezovani::PrvniSKoncem(double paPoloha) {
+long long TOmezovani::Prvni(double RUsekBehu::*paKraj, double paPoloha) {
     const long long n = Pocet();
     if (Smer == 0) {
         for (long long k = 0; k < n; ++k)
-            if (U(k).Konec == paPoloha)
+            if (U(k).*paKraj == paPoloha)
                 return k;
         return -1;
     }
     long long od = 0, po = n;
     while (od < po) {
         const long long s = od + (po - od) / 2;
-        if (PredVeSmeru(U(s).Konec, paPoloha))
+        if (PredVeSmeru(U(s).*paKraj, paPoloha))
             od = s + 1;
         else
             po = s;
     }
-    return od < n && U(od).Konec == paPoloha ? od : -1;
-}
-
-long long TOmezovani::PrvniSeZacatkem(double paPoloha) {
-    const long long n = Pocet();
-    if (Smer == 0) {
-        for (long long k = 0; k < n; ++k)
-            if (U(k).Zacatek == paPoloha)
-                return k;
-        return -1;
-    }
-    long long od = 0, po = n;
-    while (od < po) {
-        const long long s = od + (po - od) / 2;
-        if (PredVeSmeru(U(s).Zacatek, paPoloha))
-            od = s + 1;
-        else
-            po = s;
-    }
-    return od < n && U(od).Zacatek == paPoloha ? od : -1;
+    return od < n && U(od).*paKraj == paPoloha ? od : -1;
 }
 
 bool TOmezovani::Drzi(long long k) {

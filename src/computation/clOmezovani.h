@@ -33,8 +33,10 @@ private:
     void Vlozit(long long i, const RUsekBehu& paUsek);
     void Vypustit(long long i);
     void PresunoutMezeru(size_t i);
-    long long PrvniSKoncem(double paPoloha);
-    long long PrvniSeZacatkem(double paPoloha);
+    // The first segment whose start (or end) is paPoloha, -1: none.
+    long long Prvni(double RUsekBehu::*paKraj, double paPoloha);
+    long long PrvniSKoncem(double paPoloha) { return Prvni(&RUsekBehu::Konec, paPoloha); }
+    long long PrvniSeZacatkem(double paPoloha) { return Prvni(&RUsekBehu::Zacatek, paPoloha); }
     bool Drzi(long long k);
     // Segment i has just been cut at paPoloha into i and i + 1.
     void Rozdeleno(long long i, double paPoloha);

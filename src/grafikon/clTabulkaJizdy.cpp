@@ -3,9 +3,9 @@
 #include "model/clDopravna.h"
 #include "model/clTrat.h"
 #include "storage/Cisla.h"
+#include "storage/dmJizdniRad.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -40,16 +40,7 @@ std::string PoleTextu(std::string paText) {
 } // namespace
 
 std::string CasJizdy(std::int32_t paSekundy) {
-    const std::int64_t s = std::llabs(static_cast<std::int64_t>(paSekundy));
-    const std::int64_t minuty = s / 60 % 60;
-    const std::int64_t sekundy = s % 60;
-    std::string out = paSekundy < 0 ? "-" : "";
-    out += std::to_string(s / 3600);
-    out += minuty < 10 ? ":0" : ":";
-    out += std::to_string(minuty);
-    out += sekundy < 10 ? ":0" : ":";
-    out += std::to_string(sekundy);
-    return out;
+    return CasNaText(paSekundy);
 }
 
 std::string DenniCas(std::int32_t paPocatek, std::int32_t paSekundy) {

@@ -3,11 +3,11 @@
 #include "grafikon/clExportGrafikonu.h"
 #include "grafikon/clTabulkaJizdy.h"
 #include "grafikon/clZapisExportu.h"
-#include "platform/DialogSouboru.h"
 #include "platform/Strazce.h"
 #include "platform/clHlaseni.h"
 #include "result/NahledTisku.h"
 #include "result/PlochaGrafikonu.h"
+#include "result/SouborExportu.h"
 #include "result/TabulkaKonfliktu.h"
 #include "storage/Cisla.h"
 
@@ -392,19 +392,10 @@ void TGrafikonForm::KopirovatTabulku() {
 }
 
 QString TGrafikonForm::VybratSoubor(const QString& paFiltr, const QString& paPripona) {
-    TDialogSouboru dialog(TDialogSouboru::TDruh::Ulozit);
-    dialog.Filtr = paFiltr;
-    dialog.Nadpis = QStringLiteral("Uložit");
     // Named after the train list or the line it shows.
     const QFileInfo trat(QString::fromStdString(SouborVlaku_.empty() ? Vysledek_.SouborTrate : SouborVlaku_));
-    dialog.Soubor =
-        (trat.fileName().isEmpty() ? QStringLiteral("grafikon") : trat.completeBaseName()) + paPripona;
-    if (!dialog.Vykonat())
-        return {};
-    QString soubor = dialog.Soubor;
-    if (QFileInfo(soubor).suffix().isEmpty())
-        soubor += paPripona;
-    return soubor;
+    return VybratSouborExportu(
+        paFiltr, trat.fileName().isEmpty() ? QStringLiteral("grafikon") : trat.completeBaseName(), paPripona);
 }
 
 void TGrafikonForm::Zapsat(const QString& paSoubor, const QByteArray& paObsah) {

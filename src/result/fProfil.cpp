@@ -1,9 +1,9 @@
 #include "result/fProfil.h"
 
 #include "grafikon/clZapisExportu.h"
-#include "platform/DialogSouboru.h"
 #include "platform/clHlaseni.h"
 #include "result/NahledTisku.h"
+#include "result/SouborExportu.h"
 
 #include <memory>
 
@@ -143,19 +143,12 @@ void TProfilForm::Ukazat(std::optional<size_t> paUsek) {
 }
 
 QString TProfilForm::VybratSoubor(const QString& paFiltr, const QString& paPripona) {
-    TDialogSouboru dialog(TDialogSouboru::TDruh::Ulozit);
-    dialog.Filtr = paFiltr;
-    dialog.Nadpis = QStringLiteral("Uložit");
     const QFileInfo trat(QString::fromStdString(SouborTrate_));
-    dialog.Soubor = (trat.fileName().isEmpty() ? QStringLiteral("profil")
-                                               : trat.completeBaseName() + QStringLiteral("_profil")) +
-                    paPripona;
-    if (!dialog.Vykonat())
-        return {};
-    QString soubor = dialog.Soubor;
-    if (QFileInfo(soubor).suffix().isEmpty())
-        soubor += paPripona;
-    return soubor;
+    return VybratSouborExportu(paFiltr,
+                               trat.fileName().isEmpty()
+                                   ? QStringLiteral("profil")
+                                   : trat.completeBaseName() + QStringLiteral("_profil"),
+                               paPripona);
 }
 
 void TProfilForm::Zapsat(const QString& paSoubor, const QByteArray& paObsah) {
