@@ -48,6 +48,13 @@ void OdebratNedavny(const QString& paDruh, const QString& paSoubor) {
     QSettings().setValue(KlicNedavnych(paDruh), seznam);
 }
 
+QString TextNedavneho(int paPoradi, const QString& paSoubor) {
+    QString slozka = QDir::toNativeSeparators(QFileInfo(paSoubor).path());
+    if (slozka.size() > 50)
+        slozka = slozka.left(20) + QChar(0x2026) + slozka.right(29);
+    return QStringLiteral("&%1 %2   (%3)").arg(paPoradi).arg(QFileInfo(paSoubor).fileName(), slozka);
+}
+
 QString PosledniSlozka(const QString& paDruh) {
     const QVariant v = QSettings().value(KlicSlozky(paDruh));
     if (v.typeId() != QMetaType::QString || v.toString().isEmpty())

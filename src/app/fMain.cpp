@@ -34,7 +34,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
@@ -346,12 +345,7 @@ void TMainForm::ObnovitNedavne() {
                 continue;
             const QString& soubor = soubory[i - 1];
             a->setData(soubor);
-            // The number is the accelerator; the folder tells files of one name apart, its middle
-            // left out when it is long.
-            QString slozka = QDir::toNativeSeparators(QFileInfo(soubor).path());
-            if (slozka.size() > 50)
-                slozka = slozka.left(20) + QChar(0x2026) + slozka.right(29);
-            a->setText(QStringLiteral("&%1 %2   (%3)").arg(i).arg(QFileInfo(soubor).fileName(), slozka));
+            a->setText(nastaveni::TextNedavneho(static_cast<int>(i), soubor));
             a->setStatusTip(soubor);
         }
     };
@@ -359,11 +353,18 @@ void TMainForm::ObnovitNedavne() {
     obnovit(miNormativNedavne, nastaveni::Normativy);
 }
 
-void TMainForm::OtevritSoubory(const QString& paTrat, const QString& paNormativ) {
+void TMainForm::OtevritSoubory(const QString& paTrat, const QString& paNormativ, const QString& paVlaky) {
     if (!paTrat.isEmpty())
         Chranit([&] { OtevritTrat(&paTrat); });
     if (!paNormativ.isEmpty())
         Chranit([&] { OtevritNormativ(&paNormativ); });
+    // After the line, so that the list's points are checked on it; its window shows what was read
+    // (or stays empty after the message, ready for another Načíst).
+    if (!paVlaky.isEmpty() && VlakyForm)
+        Chranit([&] {
+            miVlakyClick();
+            VlakyForm->OtevritSoubor(paVlaky);
+        });
 }
 
 // --- the fields remembered between runs ---
@@ -731,14 +732,6 @@ void TMainForm::OtevritTrat(const QString* paSoubor) {
         !Hlaseni.Dotaz(QStringLiteral("Trať existuje"),
                        QStringLiteral("Má se existující trať zahodit a vytvořit prázdná?"), this))
         return;
-    if (!ZavritVlaky())
-        return;
-    try {
-        Main.NovaTrat();
-    } catch (const std::exception& e) {
-        Hlaseni.Zprava(std::string(e.what()));
-    }
-    TratJeVSouboru = false;
     QString soubor;
     if (paSoubor) {
         soubor = *paSoubor;
@@ -751,6 +744,22 @@ void TMainForm::OtevritTrat(const QString* paSoubor) {
             nastaveni::UlozitSlozku(nastaveni::Trate, soubor);
         }
     }
+    // The train list outlives its own line loaded again (only its runs, which point into the line
+    // being replaced, go); any other line closes it, asking first. Known only once the file is
+    // chosen, so the old line is dropped only after that answer: Zrušit keeps both.
+    if (!soubor.isEmpty() && VlakyForm && VlakyForm->PatriKTrati(QFileInfo(soubor).absoluteFilePath())) {
+        VlakyForm->ZahoditVysledky();
+    } else if (!ZavritVlaky()) {
+        OpenDialog1.Soubor.clear();
+        OpenDialog1.PocatecniSlozka.clear();
+        return;
+    }
+    try {
+        Main.NovaTrat();
+    } catch (const std::exception& e) {
+        Hlaseni.Zprava(std::string(e.what()));
+    }
+    TratJeVSouboru = false;
     if (!soubor.isEmpty()) {
         SouborTrate = QFileInfo(soubor).absoluteFilePath();
         // Saying nothing on a failure would let the next Uložit cut the unread part off the file.

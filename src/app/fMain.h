@@ -48,8 +48,9 @@ public:
     // when it is nullptr; the question about an existing line or normative is asked as usual.
     void OtevritTrat(const QString* paSoubor);
     void OtevritNormativ(const QString* paSoubor);
-    // The files given at start; one that cannot be read is reported and the program goes on.
-    void OtevritSoubory(const QString& paTrat, const QString& paNormativ);
+    // The files given at start; one that cannot be read is reported and the program goes on. A
+    // train list opens in its window (Situace > Vlaky…) as its Soubor > Načíst would.
+    void OtevritSoubory(const QString& paTrat, const QString& paNormativ, const QString& paVlaky = {});
 
     // Makes paCesta the current route: its end points in Z: and Do:, its stop places in the stop
     // list, none ticked.
@@ -250,8 +251,8 @@ private:
     // was saved. Nezmenena when there was nothing to ask.
     enum class TRozhodnuti { Nezmenena, Pokracovat, Zrusit };
     TRozhodnuti RozhodnoutOZmenach();
-    // The train list belongs to the line being replaced: asks about its changes, then empties it.
-    // False when the user cancelled.
+    // The train list belongs to the line being replaced (Trať > Nová, or Načíst of a line that is
+    // not the list's own): asks about its changes, then empties it. False when the user cancelled.
     bool ZavritVlaky();
     bool PrvniZobrazeni_ = true;
     // The line's file text at the last OznacitNezmenenou (nullopt when the writer refused it);

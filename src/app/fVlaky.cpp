@@ -32,7 +32,7 @@ const QString TVlakyForm::FiltrSouboru = QStringLiteral("Seznamy vlaků (*.csv)|
 
 namespace {
 
-const QString DruhSouboru = QStringLiteral("vlaky");
+const QString& DruhSouboru = nastaveni::Vlaky;
 const QString SlozkaVlaku = QStringLiteral("routes/");
 
 enum ESloupec { SlCislo, SlDruh, SlZ, SlDo, SlOdjezd, SlPrijezd, SlKonflikty, PocetSloupcu };
@@ -272,6 +272,17 @@ void TVlakyForm::VytvoritMenu() {
     QMenu* soubor = menuBar()->addMenu(QStringLiteral("&Soubor"));
     soubor->setObjectName(QStringLiteral("miVlakySouborMenu"));
     soubor->addActions({miNovy, miNacist, miUlozit, miUlozitJako});
+    // The last lists, as the main window's Trať menu has its lines.
+    QAction* oddelovac = soubor->addSeparator();
+    oddelovac->setObjectName(QStringLiteral("miVlakyNedavneOddelovac"));
+    miNedavne << oddelovac;
+    for (int i = 1; i <= nastaveni::PocetNedavnych; ++i) {
+        QAction* a = soubor->addAction(QString());
+        a->setObjectName(QStringLiteral("miVlakyNedavny%1").arg(i));
+        miNedavne << a;
+        Pripojit(a, [this, a] { OtevritSoubor(a->data().toString()); });
+    }
+    ObnovitNedavne();
     soubor->addSeparator();
     QAction* zavrit = soubor->addAction(QStringLiteral("&Zavřít"), this, &QWidget::close);
     zavrit->setObjectName(QStringLiteral("miVlakyZavrit"));
@@ -306,6 +317,21 @@ void TVlakyForm::VytvoritMenu() {
     Pripojit(miRaditCislo, [this] { miRaditCisloClick(); });
     Pripojit(miPocitatVse, [this] { miPocitatVseClick(); });
     Pripojit(miGrafikon, [this] { miGrafikonClick(); });
+}
+
+void TVlakyForm::ObnovitNedavne() {
+    const QStringList soubory = nastaveni::Nedavne(DruhSouboru);
+    miNedavne.front()->setVisible(!soubory.isEmpty());
+    for (qsizetype i = 1; i < miNedavne.size(); ++i) {
+        QAction* a = miNedavne[i];
+        const bool je = i - 1 < soubory.size();
+        a->setVisible(je);
+        if (!je)
+            continue;
+        a->setData(soubory[i - 1]);
+        a->setText(nastaveni::TextNedavneho(static_cast<int>(i), soubory[i - 1]));
+        a->setStatusTip(soubory[i - 1]);
+    }
 }
 
 // --- the table ---
@@ -769,13 +795,38 @@ void TVlakyForm::miNacistClick() {
         return;
     const QString soubor = QFileInfo(OpenDialog.Soubor).absoluteFilePath();
     nastaveni::UlozitSlozku(DruhSouboru, soubor);
+    NacistSoubor(soubor);
+}
+
+void TVlakyForm::OtevritSoubor(const QString& paSoubor) {
+    const QString soubor = QFileInfo(paSoubor).absoluteFilePath();
+    // Asked before the changes are: a file that is gone would make them a question for nothing.
+    if (!QFileInfo(soubor).isFile() && nastaveni::Nedavne(DruhSouboru).contains(soubor)) {
+        if (Hlaseni.Dotaz(QStringLiteral("Soubor nenalezen"),
+                          QStringLiteral("Seznam vlaků %1 už neexistuje. Má se odebrat z posledních souborů?")
+                              .arg(soubor),
+                          this)) {
+            nastaveni::OdebratNedavny(DruhSouboru, soubor);
+            ObnovitNedavne();
+        }
+        return;
+    }
+    if (RozhodnoutOZmenach() == ERozhodnuti::Zrusit)
+        return;
+    NacistSoubor(soubor);
+}
+
+bool TVlakyForm::NacistSoubor(const QString& paSoubor) {
+    const QString& soubor = paSoubor;
     const RCteniVlaku cteni = NacistVlaky(soubor.toStdString(), Main.Trat.get());
     if (!cteni.Uspech) {
         // The list shown stays as it was: a file that cannot be read replaces nothing.
         Hlaseni.Zprava(QStringLiteral("Seznam vlaků se ze souboru %1 nepodařilo načíst (%2).")
                            .arg(soubor, Text(cteni.Chyba)));
-        return;
+        return false;
     }
+    nastaveni::PridatNedavny(DruhSouboru, soubor);
+    ObnovitNedavne();
     Seznam_ = cteni.Seznam;
     Stav_.clear();
     Stav_.resize(Seznam_.Vlaky.size());
@@ -801,6 +852,14 @@ void TVlakyForm::miNacistClick() {
     for (const std::string& h : cteni.Hlaseni)
         zprava += QStringLiteral("\n") + Text(h);
     Hlaseni.Zprava(zprava);
+    return true;
+}
+
+bool TVlakyForm::PatriKTrati(const QString& paSoubor) const {
+    if (!Seznam_.Trat.empty())
+        return JmenoSouboru(paSoubor) == Text(Seznam_.Trat);
+    const QString ted = SouborTrate ? SouborTrate() : QString();
+    return !ted.isEmpty() && QFileInfo(ted).absoluteFilePath() == QFileInfo(paSoubor).absoluteFilePath();
 }
 
 void TVlakyForm::miUlozitClick() {
@@ -853,6 +912,8 @@ bool TVlakyForm::UlozitDo(const QString& paSoubor) {
     Soubor_ = paSoubor;
     Zmeneny_ = false;
     NeuplnySoubor_ = false;
+    nastaveni::PridatNedavny(DruhSouboru, paSoubor);
+    ObnovitNedavne();
     ObnovitNadpis();
     Hlaseni.Zprava(QStringLiteral("Seznam vlaků byl uložen do souboru %1.").arg(paSoubor));
     return true;

@@ -42,6 +42,12 @@ public:
     ERozhodnuti RozhodnoutOZmenach();
     // The line the list belongs to was replaced: an empty list, no file (asked before, if need be).
     void ZavritSeznam();
+    // Whether the line file paSoubor (absolute) is the list's own: the line its file names, or for
+    // a list that names none, the line loaded now (SouborTrate). Loading it again keeps the list.
+    bool PatriKTrati(const QString& paSoubor) const;
+    // Soubor > Načíst of paSoubor without the dialog (the last files, the command line): asks about
+    // the changes first; a file that is gone says so and offers to leave the last files.
+    void OtevritSoubor(const QString& paSoubor);
     // The line or the normative changed: what was computed no longer holds.
     void ZahoditVysledky();
 
@@ -111,6 +117,8 @@ public:
     QAction* miRaditCislo;
     QAction* miPocitatVse;
     QAction* miGrafikon;
+    // The separator and the places of the last files in Soubor, hidden while unused.
+    QList<QAction*> miNedavne;
     TGrafikonForm* GrafikonForm = nullptr; // a child of this window, made on first use
 
     static const QString FiltrSouboru;
@@ -131,6 +139,10 @@ private:
     void Zmenit();
     // Writes to Soubor_ and says how it went; True on success.
     bool UlozitDo(const QString& paSoubor);
+    // Reads paSoubor (absolute) into the window and says how it went, as Načíst does after its
+    // dialog; a file refused as a whole replaces nothing. True when it was read.
+    bool NacistSoubor(const QString& paSoubor);
+    void ObnovitNedavne();
     // The order of the list given as the old indices, results moved along.
     void Preskupit(const std::vector<size_t>& paPoradi);
     // Whether the selected train is there; otherwise says so.

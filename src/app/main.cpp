@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     {
         TOkna okna;
         MainForm->show();
-        MainForm->OtevritSoubory(AbsolutniCesta(spusteni.Trat), AbsolutniCesta(spusteni.Normativ));
+        MainForm->OtevritSoubory(AbsolutniCesta(spusteni.Trat), AbsolutniCesta(spusteni.Normativ),
+                                 AbsolutniCesta(spusteni.Vlaky));
         vysledek = aplikace.exec();
     }
     return vysledek;

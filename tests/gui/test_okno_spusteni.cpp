@@ -21,8 +21,10 @@ TEST(Spusteni, ArgumentyProgramu) {
     struct RPripad {
         std::vector<std::string> Argumenty;
         A Akce;
-        std::string Trat, Normativ, Chyba;
+        std::string Trat, Normativ, Chyba, Vlaky = {};
     };
+    const std::string bezSouboru =
+        "Volbě --vlaky chybí soubor seznamu vlaků. Nápovědu vypíše jizdomer --help.";
     const RPripad pripady[] = {
         {{}, A::Spustit, "", "", ""},
         {{"t.csv"}, A::Spustit, "t.csv", "", ""},
@@ -38,6 +40,22 @@ TEST(Spusteni, ArgumentyProgramu) {
          "Příliš mnoho souborů: očekává se nejvýše soubor trati a soubor normativu. Nápovědu vypíše jizdomer "
          "--help."},
         {{"-"}, A::Spustit, "-", "", ""}, // a file named "-" is a file
+        // The train list, before, between or after the files; its value may look like an option.
+        {{"t.csv", "--vlaky", "v.csv"}, A::Spustit, "t.csv", "", "", "v.csv"},
+        {{"--vlaky=v.csv", "t.csv", "n.csv"}, A::Spustit, "t.csv", "n.csv", "", "v.csv"},
+        {{"t.csv", "--vlaky", "-v.csv", "n.csv"}, A::Spustit, "t.csv", "n.csv", "", "-v.csv"},
+        {{"--vlaky", "v.csv"}, A::Spustit, "", "", "", "v.csv"},
+        {{"t.csv", "--vlaky"}, A::Chyba, "", "", bezSouboru},
+        {{"--vlaky="}, A::Chyba, "", "", bezSouboru},
+        {{"--vlaky", ""}, A::Chyba, "", "", bezSouboru},
+        {{"--vlaky", "a.csv", "--vlaky=b.csv"},
+         A::Chyba,
+         "",
+         "",
+         "Volba --vlaky je zadána víckrát; otevřít lze jen jeden seznam vlaků. Nápovědu vypíše jizdomer "
+         "--help."},
+        {{"--vlakyx"}, A::Chyba, "", "", "Neznámá volba --vlakyx. Nápovědu vypíše jizdomer --help."},
+        {{"t.csv", "--vlaky", "v.csv", "--help"}, A::Napoveda, "", "", ""},
     };
     for (const RPripad& p : pripady) {
         const RSpusteni s = RozebratArgumenty(p.Argumenty);
@@ -45,9 +63,13 @@ TEST(Spusteni, ArgumentyProgramu) {
         EXPECT_EQ(s.Trat, p.Trat);
         EXPECT_EQ(s.Normativ, p.Normativ);
         EXPECT_EQ(s.Chyba, p.Chyba);
+        EXPECT_EQ(s.Vlaky, p.Vlaky);
     }
     EXPECT_EQ(VerzeProgramu(), std::string("jizdomer ") + JIZDOMER_VERZE + "\n");
-    EXPECT_EQ(NapovedaProgramu().rfind("Použití:\n  jizdomer [TRAŤ.csv [NORMATIV.csv]]", 0), 0u);
+    EXPECT_EQ(
+        NapovedaProgramu().rfind("Použití:\n  jizdomer [TRAŤ.csv [NORMATIV.csv]] [--vlaky VLAKY.csv]", 0),
+        0u);
+    EXPECT_NE(NapovedaProgramu().find("\n  --vlaky SOUBOR  načte seznam vlaků"), std::string::npos);
 }
 
 TEST(Spusteni, DataVedleProgramuNeboVeSdileneSlozce) {

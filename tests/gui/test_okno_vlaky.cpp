@@ -2,14 +2,17 @@
 // moved in time, removed and sorted; the list saved and loaded; its unsaved changes asked about
 // before they would be lost; a bad file told without losing the list shown.
 #include "PripravaOken.h"
+#include "app/Nastaveni.h"
 #include "app/fCisloKoleje.h"
 #include "app/fVlaky.h"
 #include "editor/fTrat.h"
 #include "model/clStanice.h"
 #include "vlaky/dmVlaky.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QTest>
@@ -343,6 +346,9 @@ enum class ECesta { ZavritProgram, NacistSeznam, NacistTrat };
 
 TEST_F(OknoVlaku, OtazkaNaZmenyNaKazdeCeste) {
     const QString dalsi = Docasna.filePath(QStringLiteral("dalsi.csv"));
+    // Another line: the same points under another file name, so that the list's trains run on it.
+    const QString jinaTrat = Docasna.filePath(QStringLiteral("jina_trat.csv"));
+    ASSERT_TRUE(QFile::copy(Trat, jinaTrat));
     for (const ECesta cesta : {ECesta::ZavritProgram, ECesta::NacistSeznam, ECesta::NacistTrat})
         for (const TVysledek odpoved : {TVysledek::Ok, TVysledek::Ne, TVysledek::Zrusit, TVysledek::Zadny}) {
             SCOPED_TRACE(testing::Message()
@@ -375,15 +381,20 @@ TEST_F(OknoVlaku, OtazkaNaZmenyNaKazdeCeste) {
                 V->miNacist->trigger();
                 pokracoval = V->SouborVlaku() == dalsi;
                 break;
-            case ECesta::NacistTrat:
+            case ECesta::NacistTrat: {
                 // The line itself is unchanged: its own question comes first, as it always did.
+                // Whether the list is lost is known once the file is chosen, so the dialog comes
+                // before the list's question.
                 Skript.Odpovedet(true);
                 Skript.UlozitZmeny(odpoved);
-                if (dale)
-                    Skript.Soubor(Trat);
+                const QString jina = F->SouborTrate == Trat ? jinaTrat : Trat;
+                const QString pred = F->SouborTrate;
+                Skript.Soubor(jina);
                 F->miTratNacist->trigger();
                 pokracoval = V->Seznam().Vlaky.empty();
+                EXPECT_EQ(F->SouborTrate, dale ? jina : pred);
                 break;
+            }
             }
             ASSERT_TRUE(Skript.VseZodpovezeno());
             const size_t otazka = cesta == ECesta::NacistTrat ? 1 : 0;
@@ -710,4 +721,211 @@ TEST_F(OknoVlaku, ZpetVTratiZahodiVypocty) {
     Skript.PriOkne([](TFormular& f) { f.close(); });
     F->miCestaEditovat->trigger();
     EXPECT_EQ(V->Vypocet(0), nullptr);
+}
+
+TEST_F(OknoVlaku, VlastniTratNactenaZnovuSeznamNechaJenBezVypoctu) {
+    TriVlaky();
+    const QString soubor = UlozitJako("vlaky.csv");
+    V->miPocitatVse->trigger();
+    Skript.Zpravy.clear();
+    ASSERT_NE(V->Vypocet(0), nullptr);
+    const QString prijezd = Bunka(0, 5);
+    ASSERT_FALSE(prijezd.isEmpty());
+    V->Vybrat(2);
+    V->miOdebrat->trigger();
+    Skript.Dotazy.clear();
+
+    // Trať > Načíst of the list's own line: the line's question only; the list stays with its
+    // changes and its file, its runs gone until Počítat vše, which gives the same times again.
+    Skript.Odpovedet(true);
+    Skript.Soubor(Trat);
+    F->miTratNacist->trigger();
+    ASSERT_EQ(Skript.Dotazy.size(), 1u);
+    EXPECT_EQ(Skript.Dotazy[0].Nadpis, QStringLiteral("Trať existuje"));
+    EXPECT_EQ(Skript.Zpravy, std::vector<QString>{QStringLiteral("Trať byla načtena ze souboru ") + Trat});
+    EXPECT_EQ(Cisla(), (QStringList{QStringLiteral("Os 5203"), QStringLiteral("Os 5204")}));
+    EXPECT_TRUE(V->Zmeneny());
+    EXPECT_EQ(V->SouborVlaku(), soubor);
+    EXPECT_EQ(V->Vypocet(0), nullptr);
+    EXPECT_EQ(Bunka(0, 5), QString());
+    Skript.Zpravy.clear();
+    V->miPocitatVse->trigger();
+    EXPECT_TRUE(Skript.Zpravy.empty());
+    EXPECT_EQ(Bunka(0, 5), prijezd);
+
+    // A list never saved names no line: it belongs to the line loaded now, and stays with it too.
+    V->ZavritSeznam();
+    Pridat("Horní Lesná", "Kamenec", QStringLiteral("Os 1"), QStringLiteral("5:00"));
+    Skript.Dotazy.clear();
+    Skript.Odpovedet(true);
+    Skript.Soubor(Trat);
+    F->miTratNacist->trigger();
+    EXPECT_EQ(Skript.Dotazy.size(), 1u);
+    EXPECT_EQ(Cisla(), QStringList{QStringLiteral("Os 1")});
+    EXPECT_TRUE(V->Zmeneny());
+
+    // A list that names another line is closed by this one, as by any other line.
+    Skript.Zpravy.clear();
+    QByteArray text = Obsah(soubor);
+    text.replace("trat;lesna_kamenec.csv", "trat;jina.csv");
+    const QString cizi = Docasna.filePath(QStringLiteral("cizi.csv"));
+    Zapsat(cizi, text);
+    Skript.UlozitZmeny(TVysledek::Ne);
+    Skript.Soubor(cizi);
+    V->miNacist->trigger();
+    ASSERT_EQ(V->SouborVlaku(), cizi);
+    Skript.Dotazy.clear();
+    Skript.Odpovedet(true);
+    Skript.Soubor(Trat);
+    F->miTratNacist->trigger();
+    EXPECT_EQ(Skript.Dotazy.size(), 1u) << "unchanged, so no question about the list";
+    EXPECT_TRUE(V->Seznam().Vlaky.empty());
+    EXPECT_TRUE(V->SouborVlaku().isEmpty());
+}
+
+TEST_F(OknoVlaku, PosledniSeznamyVMenuSouboru) {
+    auto vMenu = [this] {
+        QStringList out;
+        for (QAction* a : V->miNedavne.mid(1))
+            if (a->isVisible())
+                out << a->data().toString();
+        return out;
+    };
+    EXPECT_TRUE(vMenu().isEmpty());
+    EXPECT_FALSE(V->miNedavne[0]->isVisible());
+    TriVlaky();
+    const QString a = UlozitJako("a.csv");
+    const QString b = UlozitJako("b.csv");
+    EXPECT_EQ(vMenu(), (QStringList{b, a}));
+    EXPECT_EQ(nastaveni::Nedavne(nastaveni::Vlaky), vMenu());
+    EXPECT_TRUE(V->miNedavne[0]->isVisible());
+    EXPECT_EQ(V->miNedavne[1]->text(), QStringLiteral("&1 b.csv   (") +
+                                           QDir::toNativeSeparators(Docasna.path()) + QStringLiteral(")"));
+    // In Soubor after Uložit jako, before Zavřít; the line's own menu keeps only lines.
+    const QList<QAction*> soubor = V->findChild<QMenu*>(QStringLiteral("miVlakySouborMenu"))->actions();
+    const qsizetype za = soubor.indexOf(V->miUlozitJako) + 1;
+    EXPECT_EQ(soubor.mid(za, V->miNedavne.size()), V->miNedavne);
+    EXPECT_EQ(soubor.last()->objectName(), QStringLiteral("miVlakyZavrit"));
+    EXPECT_TRUE(nastaveni::Nedavne(nastaveni::Trate) == QStringList{Trat});
+
+    // A click loads it as Načíst does, asking about the changes first, and puts it first.
+    V->Vybrat(0);
+    V->miOdebrat->trigger();
+    Skript.Dotazy.clear();
+    Skript.UlozitZmeny(TVysledek::Ne);
+    V->miNedavne[2]->trigger();
+    ASSERT_EQ(Skript.Dotazy.size(), 1u);
+    EXPECT_EQ(Skript.Dotazy[0].Text, QStringLiteral("Uložit změny seznamu vlaků do souboru b.csv?"));
+    EXPECT_EQ(Skript.Zpravy, std::vector<QString>{
+                                 QStringLiteral("Seznam vlaků byl načten ze souboru %1 (vlaků: 3).").arg(a)});
+    EXPECT_EQ(V->SouborVlaku(), a);
+    EXPECT_EQ(vMenu(), (QStringList{a, b}));
+    // Zrušit keeps the list shown.
+    V->miOdebrat->trigger();
+    Skript.Dotazy.clear();
+    Skript.Zpravy.clear();
+    Skript.UlozitZmeny(TVysledek::Zrusit);
+    V->miNedavne[2]->trigger();
+    EXPECT_EQ(V->SouborVlaku(), a);
+    EXPECT_EQ(V->Seznam().Vlaky.size(), 2u);
+    EXPECT_TRUE(Skript.Zpravy.empty());
+
+    // A file that does not read is told as by Načíst and stays out of the list.
+    const QString spatny = Docasna.filePath(QStringLiteral("spatny.csv"));
+    Zapsat(spatny, "nic\r\n");
+    Skript.UlozitZmeny(TVysledek::Ne);
+    Skript.Soubor(spatny);
+    V->miNacist->trigger();
+    ASSERT_EQ(Skript.Zpravy.size(), 1u);
+    EXPECT_TRUE(Skript.Zpravy[0].startsWith(
+        QStringLiteral("Seznam vlaků se ze souboru %1 nepodařilo načíst (").arg(spatny)));
+    EXPECT_EQ(vMenu(), (QStringList{a, b}));
+
+    // A file gone since: asked whether it leaves the list, before any question about the changes,
+    // and the list shown stays whatever the answer.
+    ASSERT_TRUE(QFile::remove(b));
+    Skript.Dotazy.clear();
+    Skript.Zpravy.clear();
+    Skript.Odpovedet(false);
+    V->miNedavne[2]->trigger();
+    ASSERT_EQ(Skript.Dotazy.size(), 1u);
+    EXPECT_EQ(Skript.Dotazy[0].Nadpis, QStringLiteral("Soubor nenalezen"));
+    EXPECT_EQ(Skript.Dotazy[0].Text,
+              QStringLiteral("Seznam vlaků %1 už neexistuje. Má se odebrat z posledních souborů?").arg(b));
+    EXPECT_EQ(vMenu(), (QStringList{a, b}));
+    Skript.Odpovedet(true);
+    V->miNedavne[2]->trigger();
+    EXPECT_EQ(vMenu(), QStringList{a});
+    EXPECT_EQ(nastaveni::Nedavne(nastaveni::Vlaky), QStringList{a});
+    EXPECT_EQ(V->SouborVlaku(), a);
+    EXPECT_EQ(V->Seznam().Vlaky.size(), 2u);
+    EXPECT_TRUE(V->Zmeneny());
+    EXPECT_TRUE(Skript.Zpravy.empty());
+
+    // The next run of the program has it.
+    Skript.UlozitZmeny(TVysledek::Ne);
+    F->show();
+    ASSERT_TRUE(F->close());
+    Okna.reset();
+    Okna = std::make_unique<TOkna>();
+    F = MainForm;
+    V = VlakyForm;
+    EXPECT_EQ(vMenu(), QStringList{a});
+}
+
+class SeznamZPrikazoveRadky : public PripravaOken {};
+
+TEST_F(SeznamZPrikazoveRadky, NacteSeJakoSouborNacistAOknoSeOtevre) {
+    const QString vzor = QStringLiteral(JIZDOMER_SOURCE_DIR "/routes/lesna_kamenec_vlaky.csv");
+    const size_t vlaku = NacistVlaky(vzor.toStdString()).Seznam.Vlaky.size();
+    const QString nacten =
+        QStringLiteral("Seznam vlaků byl načten ze souboru %1 (vlaků: %2).").arg(vzor).arg(vlaku);
+    const QString neni = Docasna.filePath(QStringLiteral("neni.csv"));
+    struct RPripad {
+        QString Trat, Vlaky;
+        QStringList Zprava; // the first lines of the list's message
+        bool Nacten;
+    };
+    const RPripad pripady[] = {
+        {Trat, vzor, {nacten}, true},
+        {QString(),
+         vzor,
+         {nacten,
+          QStringLiteral("Seznam patří k trati lesna_kamenec.csv, ale žádná trať ze souboru načtena není.")},
+         true},
+        // Another line: said so, and every train running through points it lacks is told.
+        {TestovaciData("priklad.csv"),
+         vzor,
+         {nacten,
+          QStringLiteral("Seznam patří k trati lesna_kamenec.csv, načtena je však trať priklad.csv.")},
+         true},
+        {Trat,
+         neni,
+         {QStringLiteral(
+              "Seznam vlaků se ze souboru %1 nepodařilo načíst (Soubor %1 nelze otevřít pro čtení.).")
+              .arg(neni)},
+         false},
+    };
+    for (const RPripad& p : pripady) {
+        SCOPED_TRACE(p.Trat.toStdString() + " " + p.Vlaky.toStdString());
+        Okna.reset();
+        Main.ZrusitTrat();
+        Main.ZrusitNormativ();
+        Okna = std::make_unique<TOkna>();
+        F = MainForm;
+        Skript.Zpravy.clear();
+        nastaveni::OdebratNedavny(nastaveni::Vlaky, vzor);
+        F->OtevritSoubory(p.Trat, Normativ, p.Vlaky);
+        EXPECT_TRUE(Skript.Dotazy.empty());
+        ASSERT_EQ(Skript.Zpravy.size(), p.Trat.isEmpty() ? 2u : 3u);
+        EXPECT_EQ(Skript.Zpravy[Skript.Zpravy.size() - 2],
+                  QStringLiteral("Normativ byl načten ze souboru ") + Normativ);
+        const QStringList radky = Skript.Zpravy.back().split(QLatin1Char('\n'));
+        EXPECT_EQ(radky.mid(0, p.Zprava.size()), p.Zprava);
+        EXPECT_EQ(radky.size() > p.Zprava.size(), p.Trat == TestovaciData("priklad.csv"));
+        EXPECT_TRUE(VlakyForm->isVisible());
+        EXPECT_EQ(VlakyForm->Seznam().Vlaky.size(), p.Nacten ? vlaku : 0u);
+        EXPECT_EQ(VlakyForm->SouborVlaku(), p.Nacten ? p.Vlaky : QString());
+        EXPECT_EQ(nastaveni::Nedavne(nastaveni::Vlaky), p.Nacten ? QStringList{p.Vlaky} : QStringList{});
+    }
 }
