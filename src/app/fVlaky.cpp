@@ -801,7 +801,8 @@ void TVlakyForm::miNacistClick() {
 void TVlakyForm::OtevritSoubor(const QString& paSoubor) {
     const QString soubor = QFileInfo(paSoubor).absoluteFilePath();
     // Asked before the changes are: a file that is gone would make them a question for nothing.
-    if (!QFileInfo(soubor).isFile() && nastaveni::Nedavne(DruhSouboru).contains(soubor)) {
+    // Anything else that does not read (a folder, no right to read) is told as Načíst tells it.
+    if (!QFileInfo::exists(soubor) && nastaveni::Nedavne(DruhSouboru).contains(soubor)) {
         if (Hlaseni.Dotaz(QStringLiteral("Soubor nenalezen"),
                           QStringLiteral("Seznam vlaků %1 už neexistuje. Má se odebrat z posledních souborů?")
                               .arg(soubor),
@@ -817,20 +818,19 @@ void TVlakyForm::OtevritSoubor(const QString& paSoubor) {
 }
 
 bool TVlakyForm::NacistSoubor(const QString& paSoubor) {
-    const QString& soubor = paSoubor;
-    const RCteniVlaku cteni = NacistVlaky(soubor.toStdString(), Main.Trat.get());
+    const RCteniVlaku cteni = NacistVlaky(paSoubor.toStdString(), Main.Trat.get());
     if (!cteni.Uspech) {
         // The list shown stays as it was: a file that cannot be read replaces nothing.
         Hlaseni.Zprava(QStringLiteral("Seznam vlaků se ze souboru %1 nepodařilo načíst (%2).")
-                           .arg(soubor, Text(cteni.Chyba)));
+                           .arg(paSoubor, Text(cteni.Chyba)));
         return false;
     }
-    nastaveni::PridatNedavny(DruhSouboru, soubor);
+    nastaveni::PridatNedavny(DruhSouboru, paSoubor);
     ObnovitNedavne();
     Seznam_ = cteni.Seznam;
     Stav_.clear();
     Stav_.resize(Seznam_.Vlaky.size());
-    Soubor_ = soubor;
+    Soubor_ = paSoubor;
     Zmeneny_ = false;
     ZkontrolovatKonflikty();
     NeuplnySoubor_ = std::any_of(cteni.Hlaseni.begin(), cteni.Hlaseni.end(), [](const std::string& h) {
@@ -840,7 +840,7 @@ bool TVlakyForm::NacistSoubor(const QString& paSoubor) {
     Vybrat(Seznam_.Vlaky.empty() ? -1 : 0);
 
     QString zprava = QStringLiteral("Seznam vlaků byl načten ze souboru %1 (vlaků: %2).")
-                         .arg(soubor)
+                         .arg(paSoubor)
                          .arg(Seznam_.Vlaky.size());
     const QString trat = SouborTrate ? JmenoSouboru(SouborTrate()) : QString();
     if (trat.isEmpty())

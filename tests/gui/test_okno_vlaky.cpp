@@ -752,6 +752,14 @@ TEST_F(OknoVlaku, VlastniTratNactenaZnovuSeznamNechaJenBezVypoctu) {
     V->miPocitatVse->trigger();
     EXPECT_TRUE(Skript.Zpravy.empty());
     EXPECT_EQ(Bunka(0, 5), prijezd);
+    // The same from the Trať menu's last lines, which name the file without a dialog.
+    ASSERT_EQ(F->miTratNedavne[1]->data().toString(), Trat);
+    Skript.Odpovedet(true);
+    F->miTratNedavne[1]->trigger();
+    EXPECT_EQ(Skript.Dotazy.size(), 2u);
+    EXPECT_EQ(V->Seznam().Vlaky.size(), 2u);
+    EXPECT_EQ(V->Vypocet(0), nullptr);
+    Skript.Zpravy.clear();
 
     // A list never saved names no line: it belongs to the line loaded now, and stays with it too.
     V->ZavritSeznam();
