@@ -2,6 +2,7 @@
 // leave towards the end only through the point it came from: a depth-first walk that does not
 // see this tries every order of the junctions. The figure to watch is how the time grows with
 // the number of junctions.
+#include "GenerovanaTrat.h"
 #include "computation/clHledaniCesty.h"
 #include "model/clOdbocka.h"
 #include "model/clStanice.h"
@@ -65,5 +66,21 @@ BENCHMARK(BM_HledaniCestyKlika)
     ->Arg(64)
     ->Arg(120)
     ->Unit(benchmark::kMicrosecond);
+
+// The points reachable from the first point of the generated line of N points, as the editor
+// finds them when a route's start is picked and the command line before its search.
+void BM_HledaniDosazitelnych(benchmark::State& paStav) {
+    TTrat trat;
+    generovana_trat::VytvoritTrat(trat, static_cast<int>(paStav.range(0)));
+    const TTratovyUsekArray useky = trat.Useky.Prvky();
+    TDopravna* zacatek = trat.Dopravny.Prvky().front();
+    for (auto _ : paStav) {
+        const TDopravnaArray dosazitelne = DosazitelneDopravny(zacatek, useky);
+        benchmark::DoNotOptimize(dosazitelne.data());
+        if (dosazitelne.size() != static_cast<size_t>(trat.Dopravny.Pocet()))
+            paStav.SkipWithError("not every point reached");
+    }
+}
+BENCHMARK(BM_HledaniDosazitelnych)->Arg(1000)->Arg(2000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -9,29 +9,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
-struct RHashUkazatele {
-    size_t operator()(const void* paUkazatel) const {
-        std::uint64_t b = reinterpret_cast<std::uintptr_t>(paUkazatel);
-        b ^= b >> 33;
-        b *= 0xff51afd7ed558ccdULL;
-        b ^= b >> 33;
-        return static_cast<size_t>(b);
-    }
-};
-
-} // namespace
-
-void OveritCestu(const TTrat& paTrat, const RCesta& paCesta) {
-    if (paCesta.Useky.empty())
-        throw EChyba("Cesta neobsahuje žádný úsek.");
-    if (paCesta.Dopravny.size() != paCesta.Useky.size() + 1)
-        throw EChyba("Cesta není souvislá: počet dopraven neodpovídá počtu úseků.");
-
-    // Whether every point and section of the route is still on the line: the route's own objects
-    // in a table, the line's lists walked once marking them, nothing of the line copied or hashed.
+// Whether every point and section of the route is still on the line: the route's own objects
+// in a table, the line's lists walked once marking them, nothing of the line copied or hashed.
+void OveritClenstvi(const TTrat& paTrat, const RCesta& paCesta) {
     TPlochaTabulka<const TDopravna*, bool, RHashUkazatele> dopravny(paCesta.Dopravny.size());
     TPlochaTabulka<const TTratovyUsek*, bool, RHashUkazatele> useky(paCesta.Useky.size());
     for (const RDopravnaCesty& d : paCesta.Dopravny)
@@ -59,6 +43,59 @@ void OveritCestu(const TTrat& paTrat, const RCesta& paCesta) {
     for (const RUsekCesty& u : paCesta.Useky)
         if (!u.Usek || !*useky.Najit(u.Usek))
             throw EChyba("Úsek cesty již není na trati.");
+}
+
+// The last route found whole on a line, so that checking it again before every run does not walk
+// the line: while both of the line's lists keep their stamps, they hold the same elements, and a
+// route naming the same elements is still on it. The pointers are compared one by one, never
+// dereferenced, so a route left over from a freed line is safe to compare.
+class TPosledniOvereni {
+public:
+    bool Plati(const TTrat& paTrat, const RCesta& paCesta) const {
+        if (paTrat.Dopravny.Seznam.Razitko() != RazitkoDopraven_ ||
+            paTrat.Useky.Seznam.Razitko() != RazitkoUseku_ || paCesta.Dopravny.size() != Dopravny_.size() ||
+            paCesta.Useky.size() != Useky_.size())
+            return false;
+        for (size_t i = 0; i < Dopravny_.size(); ++i)
+            if (paCesta.Dopravny[i].Dopravna != Dopravny_[i])
+                return false;
+        for (size_t i = 0; i < Useky_.size(); ++i)
+            if (paCesta.Useky[i].Usek != Useky_[i])
+                return false;
+        return true;
+    }
+    void Zapamatovat(const TTrat& paTrat, const RCesta& paCesta) {
+        RazitkoDopraven_ = paTrat.Dopravny.Seznam.Razitko();
+        RazitkoUseku_ = paTrat.Useky.Seznam.Razitko();
+        Dopravny_.clear();
+        for (const RDopravnaCesty& d : paCesta.Dopravny)
+            Dopravny_.push_back(d.Dopravna);
+        Useky_.clear();
+        for (const RUsekCesty& u : paCesta.Useky)
+            Useky_.push_back(u.Usek);
+    }
+
+private:
+    std::uint64_t RazitkoDopraven_ = 0; // no list has stamp 0
+    std::uint64_t RazitkoUseku_ = 0;
+    std::vector<const TDopravna*> Dopravny_;
+    std::vector<const TTratovyUsek*> Useky_;
+};
+
+// One per thread: lines are not shared between threads, and each keeps its own answer.
+thread_local TPosledniOvereni PosledniOvereni;
+
+} // namespace
+
+void OveritCestu(const TTrat& paTrat, const RCesta& paCesta) {
+    if (paCesta.Useky.empty())
+        throw EChyba("Cesta neobsahuje žádný úsek.");
+    if (paCesta.Dopravny.size() != paCesta.Useky.size() + 1)
+        throw EChyba("Cesta není souvislá: počet dopraven neodpovídá počtu úseků.");
+
+    const bool overena = PosledniOvereni.Plati(paTrat, paCesta);
+    if (!overena)
+        OveritClenstvi(paTrat, paCesta);
 
     for (size_t i = 0; i < paCesta.Useky.size(); ++i) {
         const TTratovyUsek* u = paCesta.Useky[i].Usek;
@@ -71,6 +108,8 @@ void OveritCestu(const TTrat& paTrat, const RCesta& paCesta) {
                                       u->PocatecniDopravna->Nazev.c_str(), u->KoncovaDopravna->Nazev.c_str(),
                                       a->Nazev.c_str(), b->Nazev.c_str()));
     }
+    if (!overena)
+        PosledniOvereni.Zapamatovat(paTrat, paCesta);
 }
 
 bool SmerCestyL(const RCesta& paCesta) {

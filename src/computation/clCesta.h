@@ -8,7 +8,9 @@ class TZastavka;
 // Raises when the route cannot be computed on paTrat: it has no section, one of its points or
 // sections is not (or no longer) part of the line, or it is not a chain in which every section
 // joins the two points beside it. Pointers are only compared until membership is established, so
-// a route left over from a changed line is refused without being read.
+// a route left over from a changed line is refused without being read. The last route found whole
+// is remembered with the stamps of the line's lists: checked again on the unchanged line, only its
+// chain is checked, not the line walked.
 void OveritCestu(const TTrat& paTrat, const RCesta& paCesta);
 
 // Direction of the run: True (towards the end of the line) when the last point lies strictly

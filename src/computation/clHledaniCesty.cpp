@@ -1,120 +1,88 @@
 #include "computation/clHledaniCesty.h"
 
+#include "computation/clPlochaTabulka.h"
 #include "model/clChyba.h"
 #include "model/clSRozvetvenim.h"
 #include "model/clTrat.h"
 
 #include <algorithm>
-#include <functional>
-#include <unordered_map>
-#include <unordered_set>
-#include <utility>
+#include <span>
+#include <vector>
 
 namespace {
 
-// For every point, the indexes of the sections leaving it in one walking direction, list order.
-class TSousedstvi {
-public:
-    TSousedstvi(const TTratovyUsekArray& paUseky, bool paVpred) : Useky(paUseky), Vpred(paVpred) {
-        for (size_t i = 0; i < paUseky.size(); ++i) {
-            const TTratovyUsek* u = paUseky[i];
-            if (!u)
-                continue;
-            const TDopravna* odkud = paVpred ? u->PocatecniDopravna : u->KoncovaDopravna;
-            if (odkud)
-                Vychozi[odkud].push_back(i);
-        }
-    }
-    const std::vector<size_t>& Z(const TDopravna* paDopravna) const {
-        static const std::vector<size_t> zadne;
-        const auto it = Vychozi.find(paDopravna);
-        return it == Vychozi.end() ? zadne : it->second;
-    }
-    TDopravna* Cil(size_t paUsek) const {
-        return Vpred ? Useky[paUsek]->KoncovaDopravna : Useky[paUsek]->PocatecniDopravna;
-    }
-
-    const TTratovyUsekArray& Useky;
-    const bool Vpred;
-
-private:
-    std::unordered_map<const TDopravna*, std::vector<size_t>> Vychozi;
-};
-
-// One walk that never changes direction and enters every point at most once. Depth first, in the
-// order a recursive walk would enter the points; kept on an explicit stack so that a long line
-// cannot exhaust the call stack.
-void Projit(TDopravna* paZacatek, const TSousedstvi& paSousedstvi,
-            std::unordered_set<const TDopravna*>& paVstoupeno,
-            const std::function<void(TDopravna*)>& paVstup) {
-    struct RRam {
-        const TDopravna* Bod;
-        size_t Dalsi;
-    };
-    std::vector<RRam> zasobnik;
-    paVstoupeno.insert(paZacatek);
-    zasobnik.push_back({paZacatek, 0});
-    while (!zasobnik.empty()) {
-        RRam& ram = zasobnik.back();
-        const std::vector<size_t>& vychozi = paSousedstvi.Z(ram.Bod);
-        if (ram.Dalsi == vychozi.size()) {
-            zasobnik.pop_back();
-            continue;
-        }
-        TDopravna* cil = paSousedstvi.Cil(vychozi[ram.Dalsi++]);
-        if (!cil || paVstoupeno.contains(cil))
-            continue;
-        paVstoupeno.insert(cil);
-        paVstup(cil);
-        zasobnik.push_back({cil, 0});
-    }
-}
-
-// The sections as a graph over the points they join, for the route search: every point one
-// index, and for each the sections leaving it in the walking direction, in list order.
 struct RHrana {
-    size_t Usek;
+    size_t Usek; // index into the sections searched
     int Cil;
 };
 
+// The sections as a graph over the points they join, for both walking directions at once: every
+// point an index in the order the sections first name it, and for each point the sections leaving
+// it forwards (from PocatecniDopravna) and backwards (from KoncovaDopravna), each in list order,
+// in two flat arrays. A section missing a point joins nothing.
 class TGrafUseku {
 public:
-    TGrafUseku(const TTratovyUsekArray& paUseky, bool paVpred) {
+    explicit TGrafUseku(const TTratovyUsekArray& paUseky) : Indexy_(paUseky.size() + 1) {
+        struct RSpoj {
+            size_t Usek;
+            int Od, Do;
+        };
+        std::vector<RSpoj> spoje;
+        spoje.reserve(paUseky.size());
         for (size_t i = 0; i < paUseky.size(); ++i) {
             const TTratovyUsek* u = paUseky[i];
             if (!u || !u->PocatecniDopravna || !u->KoncovaDopravna)
                 continue;
-            const int odkud = Pridat(paVpred ? u->PocatecniDopravna : u->KoncovaDopravna);
-            const int kam = Pridat(paVpred ? u->KoncovaDopravna : u->PocatecniDopravna);
-            Vychozi[static_cast<size_t>(odkud)].push_back({i, kam});
+            const int od = Pridat(u->PocatecniDopravna);
+            spoje.push_back({i, od, Pridat(u->KoncovaDopravna)});
+        }
+        // Counting sort by the point left: stable, so each point keeps its sections in list order.
+        for (bool vpred : {true, false}) {
+            std::vector<size_t>& zacatky = Zacatky_[vpred];
+            zacatky.assign(Body.size() + 1, 0);
+            for (const RSpoj& s : spoje)
+                ++zacatky[static_cast<size_t>(vpred ? s.Od : s.Do) + 1];
+            for (size_t i = 1; i < zacatky.size(); ++i)
+                zacatky[i] += zacatky[i - 1];
+            std::vector<size_t> volne(zacatky.begin(), zacatky.end() - 1);
+            std::vector<RHrana>& hrany = Hrany_[vpred];
+            hrany.resize(spoje.size());
+            for (const RSpoj& s : spoje)
+                hrany[volne[static_cast<size_t>(vpred ? s.Od : s.Do)]++] = {s.Usek, vpred ? s.Do : s.Od};
         }
     }
     // -1 for a point that no section joins.
     int Index(const TDopravna* paBod) const {
-        const auto it = Indexy_.find(paBod);
-        return it == Indexy_.end() ? -1 : it->second;
+        const int* i = Indexy_.Najit(paBod);
+        return i ? *i : -1;
     }
+    std::span<const RHrana> Vychozi(int paBod, bool paVpred) const {
+        const std::vector<size_t>& zacatky = Zacatky_[paVpred];
+        const size_t b = static_cast<size_t>(paBod);
+        return {Hrany_[paVpred].data() + zacatky[b], zacatky[b + 1] - zacatky[b]};
+    }
+    size_t PocetBodu() const { return Body.size(); }
 
     std::vector<TDopravna*> Body;
-    std::vector<std::vector<RHrana>> Vychozi;
 
 private:
     int Pridat(TDopravna* paBod) {
-        const auto [it, novy] = Indexy_.emplace(paBod, static_cast<int>(Body.size()));
-        if (novy) {
+        int& i = Indexy_.Vlozit(paBod, static_cast<int>(Body.size()));
+        if (static_cast<size_t>(i) == Body.size())
             Body.push_back(paBod);
-            Vychozi.emplace_back();
-        }
-        return it->second;
+        return i;
     }
-    std::unordered_map<const TDopravna*, int> Indexy_;
+    TPlochaTabulka<const TDopravna*, int, RHashUkazatele> Indexy_;
+    std::vector<size_t> Zacatky_[2]; // per direction (index: forwards), PocetBodu() + 1 offsets
+    std::vector<RHrana> Hrany_[2];
 };
 
 // The points on the route so far, and whether the end can be reached from a point around them.
 class TNaCeste {
 public:
-    TNaCeste(const TGrafUseku& paGraf, int paKonec)
-        : Graf_(paGraf), Konec_(paKonec), NaCeste_(paGraf.Body.size(), 0), Videno_(paGraf.Body.size(), 0) {}
+    TNaCeste(const TGrafUseku& paGraf, bool paVpred, int paKonec)
+        : Graf_(paGraf), Vpred_(paVpred), Konec_(paKonec), NaCeste_(paGraf.PocetBodu(), 0),
+          Videno_(paGraf.PocetBodu(), 0) {}
 
     void Pridat(int paBod) { NaCeste_[static_cast<size_t>(paBod)] = 1; }
     bool Obsahuje(int paBod) const { return NaCeste_[static_cast<size_t>(paBod)] != 0; }
@@ -130,7 +98,7 @@ public:
             Zasobnik_.pop_back();
             if (bod == Konec_)
                 return true;
-            for (const RHrana& h : Graf_.Vychozi[static_cast<size_t>(bod)]) {
+            for (const RHrana& h : Graf_.Vychozi(bod, Vpred_)) {
                 const size_t c = static_cast<size_t>(h.Cil);
                 if (NaCeste_[c] || Videno_[c] == Kolo_)
                     continue;
@@ -143,12 +111,122 @@ public:
 
 private:
     const TGrafUseku& Graf_;
+    const bool Vpred_;
     const int Konec_;
     std::vector<char> NaCeste_;
     std::vector<unsigned> Videno_;
     unsigned Kolo_ = 0;
     std::vector<int> Zasobnik_;
 };
+
+// paZacatek, then the points a walk forwards enters, then those a walk backwards enters, each
+// once. Each walk is depth first and never changes direction, in the order a recursive walk would
+// enter the points; kept on an explicit stack so that a long line cannot exhaust the call stack.
+TDopravnaArray Dosazitelne(const TGrafUseku& paGraf, TDopravna* paZacatek) {
+    TDopravnaArray out;
+    if (!paZacatek)
+        return out;
+    out.push_back(paZacatek);
+    const int zacatek = paGraf.Index(paZacatek);
+    if (zacatek < 0)
+        return out;
+    struct RRam {
+        int Bod;
+        size_t Dalsi;
+    };
+    std::vector<char> uvedene(paGraf.PocetBodu(), 0);
+    std::vector<char> vstoupeno(paGraf.PocetBodu(), 0);
+    std::vector<RRam> zasobnik;
+    uvedene[static_cast<size_t>(zacatek)] = 1;
+    for (bool vpred : {true, false}) {
+        std::fill(vstoupeno.begin(), vstoupeno.end(), 0);
+        vstoupeno[static_cast<size_t>(zacatek)] = 1;
+        zasobnik.push_back({zacatek, 0});
+        while (!zasobnik.empty()) {
+            RRam& ram = zasobnik.back();
+            const std::span<const RHrana> vychozi = paGraf.Vychozi(ram.Bod, vpred);
+            if (ram.Dalsi == vychozi.size()) {
+                zasobnik.pop_back();
+                continue;
+            }
+            const int cil = vychozi[ram.Dalsi++].Cil;
+            const size_t c = static_cast<size_t>(cil);
+            if (vstoupeno[c])
+                continue;
+            vstoupeno[c] = 1;
+            if (!uvedene[c]) {
+                uvedene[c] = 1;
+                out.push_back(paGraf.Body[c]);
+            }
+            zasobnik.push_back({cil, 0});
+        }
+    }
+    return out;
+}
+
+// HledatCestu over a graph built already; paUseky are the sections it was built from.
+bool Hledat(const TGrafUseku& paGraf, const TTratovyUsekArray& paUseky, TDopravna* paZacatek,
+            TDopravna* paKonec, bool paVpred, RCesta& paCesta) {
+    paCesta = RCesta{};
+    if (!paZacatek || !paKonec)
+        return false;
+    paCesta.Dopravny.push_back({paZacatek, 1});
+    if (paZacatek == paKonec)
+        return true;
+    const int zacatek = paGraf.Index(paZacatek);
+    const int konec = paGraf.Index(paKonec);
+    if (zacatek < 0 || konec < 0) {
+        paCesta = RCesta{};
+        return false;
+    }
+    TNaCeste naCeste(paGraf, paVpred, konec);
+    if (!naCeste.VedeKCili(zacatek)) {
+        paCesta = RCesta{};
+        return false;
+    }
+    // The depth-first walk enters a point only if the end can still be reached from it without
+    // the points already on the route: exactly then the walk would find a route through it, so
+    // skipping every other point gives the walk's first route without ever stepping back.
+    // Since the point entered has a way on, one of its candidates leads on; the last one left
+    // needs no check.
+    naCeste.Pridat(zacatek);
+    for (int bod = zacatek; bod != konec;) {
+        const std::span<const RHrana> hrany = paGraf.Vychozi(bod, paVpred);
+        size_t zbyva = 0;
+        for (const RHrana& h : hrany)
+            zbyva += !naCeste.Obsahuje(h.Cil);
+        const RHrana* dalsi = nullptr;
+        for (const RHrana& h : hrany) {
+            if (naCeste.Obsahuje(h.Cil))
+                continue;
+            if (h.Cil == konec || --zbyva == 0 || naCeste.VedeKCili(h.Cil)) {
+                dalsi = &h;
+                break;
+            }
+        }
+        if (!dalsi) { // cannot happen: the point was entered because a way leads on from it
+            paCesta = RCesta{};
+            return false;
+        }
+        paCesta.Useky.push_back({paUseky[dalsi->Usek], 1});
+        paCesta.Dopravny.push_back({paGraf.Body[static_cast<size_t>(dalsi->Cil)], 1});
+        naCeste.Pridat(dalsi->Cil);
+        bod = dalsi->Cil;
+    }
+    return true;
+}
+
+// NajitCestu over a graph built already.
+RCesta Najit(const TGrafUseku& paGraf, const TTratovyUsekArray& paUseky, TDopravna* paZacatek,
+             TDopravna* paKonec) {
+    RCesta cesta;
+    if (!paZacatek || !paKonec)
+        throw EChyba("Cestu se nepodařilo najít.");
+    const bool vpred = paZacatek->Poloha < paKonec->Poloha;
+    if (!Hledat(paGraf, paUseky, paZacatek, paKonec, vpred, cesta) || cesta.Useky.empty())
+        throw EChyba("Cestu se nepodařilo najít.");
+    return cesta;
+}
 
 } // namespace
 
@@ -157,20 +235,9 @@ bool JeSRozvetvenim(const TDopravna* paDopravna) {
 }
 
 TDopravnaArray DosazitelneDopravny(TDopravna* paZacatek, const TTratovyUsekArray& paUseky) {
-    TDopravnaArray out;
     if (!paZacatek)
-        return out;
-    std::unordered_set<const TDopravna*> uvedene{paZacatek};
-    out.push_back(paZacatek);
-    const auto pridat = [&](TDopravna* d) {
-        if (uvedene.insert(d).second)
-            out.push_back(d);
-    };
-    for (bool vpred : {true, false}) {
-        std::unordered_set<const TDopravna*> vstoupeno;
-        Projit(paZacatek, TSousedstvi(paUseky, vpred), vstoupeno, pridat);
-    }
-    return out;
+        return {};
+    return Dosazitelne(TGrafUseku(paUseky), paZacatek);
 }
 
 void KontrolaZacatkuCesty(const TDopravna* paZacatek) {
@@ -192,65 +259,18 @@ void KontrolaKonceCesty(const TDopravna* paZacatek, const TDopravna* paKonec,
 
 bool HledatCestu(TDopravna* paZacatek, TDopravna* paKonec, const TTratovyUsekArray& paUseky, bool paVpred,
                  RCesta& paCesta) {
-    paCesta = RCesta{};
-    if (!paZacatek || !paKonec)
-        return false;
-    paCesta.Dopravny.push_back({paZacatek, 1});
-    if (paZacatek == paKonec)
-        return true;
-    const TGrafUseku graf(paUseky, paVpred);
-    const int zacatek = graf.Index(paZacatek);
-    const int konec = graf.Index(paKonec);
-    TNaCeste naCeste(graf, konec);
-    if (zacatek < 0 || konec < 0 || !naCeste.VedeKCili(zacatek)) {
-        paCesta = RCesta{};
-        return false;
-    }
-    // The depth-first walk enters a point only if the end can still be reached from it without
-    // the points already on the route: exactly then the walk would find a route through it, so
-    // skipping every other point gives the walk's first route without ever stepping back.
-    // Since the point entered has a way on, one of its candidates leads on; the last one left
-    // needs no check.
-    naCeste.Pridat(zacatek);
-    for (int bod = zacatek; bod != konec;) {
-        const std::vector<RHrana>& hrany = graf.Vychozi[static_cast<size_t>(bod)];
-        size_t zbyva = 0;
-        for (const RHrana& h : hrany)
-            zbyva += !naCeste.Obsahuje(h.Cil);
-        const RHrana* dalsi = nullptr;
-        for (const RHrana& h : hrany) {
-            if (naCeste.Obsahuje(h.Cil))
-                continue;
-            if (h.Cil == konec || --zbyva == 0 || naCeste.VedeKCili(h.Cil)) {
-                dalsi = &h;
-                break;
-            }
-        }
-        if (!dalsi) { // cannot happen: the point was entered because a way leads on from it
-            paCesta = RCesta{};
-            return false;
-        }
-        paCesta.Useky.push_back({paUseky[dalsi->Usek], 1});
-        paCesta.Dopravny.push_back({graf.Body[static_cast<size_t>(dalsi->Cil)], 1});
-        naCeste.Pridat(dalsi->Cil);
-        bod = dalsi->Cil;
-    }
-    return true;
+    return Hledat(TGrafUseku(paUseky), paUseky, paZacatek, paKonec, paVpred, paCesta);
 }
 
 RCesta NajitCestu(TDopravna* paZacatek, TDopravna* paKonec, const TTratovyUsekArray& paUseky) {
-    RCesta cesta;
-    if (!paZacatek || !paKonec)
-        throw EChyba("Cestu se nepodařilo najít.");
-    const bool vpred = paZacatek->Poloha < paKonec->Poloha;
-    if (!HledatCestu(paZacatek, paKonec, paUseky, vpred, cesta) || cesta.Useky.empty())
-        throw EChyba("Cestu se nepodařilo najít.");
-    return cesta;
+    return Najit(TGrafUseku(paUseky), paUseky, paZacatek, paKonec);
 }
 
+// One graph for both steps: the reachable points and the search.
 RCesta VybratCestu(const TTrat& paTrat, TDopravna* paZacatek, TDopravna* paKonec) {
     KontrolaZacatkuCesty(paZacatek);
     const TTratovyUsekArray useky = paTrat.Useky.Prvky();
-    KontrolaKonceCesty(paZacatek, paKonec, DosazitelneDopravny(paZacatek, useky));
-    return NajitCestu(paZacatek, paKonec, useky);
+    const TGrafUseku graf(useky);
+    KontrolaKonceCesty(paZacatek, paKonec, Dosazitelne(graf, paZacatek));
+    return Najit(graf, useky, paZacatek, paKonec);
 }

@@ -59,3 +59,14 @@ private:
     std::size_t Maska = 0;
     std::size_t Pocet = 0;
 };
+
+// A pointer as a key: the low bits of an address repeat (alignment), so its bits are mixed.
+struct RHashUkazatele {
+    std::size_t operator()(const void* paUkazatel) const {
+        std::uint64_t b = reinterpret_cast<std::uintptr_t>(paUkazatel);
+        b ^= b >> 33;
+        b *= 0xff51afd7ed558ccdULL;
+        b ^= b >> 33;
+        return static_cast<std::size_t>(b);
+    }
+};

@@ -2,6 +2,8 @@
 
 #include "model/clChyba.h"
 
+#include <atomic>
+
 bool TIteratorSeznamu::Dalsi(TObjekt*& paData) {
     if (!Prvek)
         return false;
@@ -16,6 +18,12 @@ bool TIteratorSeznamu::Predchozi(TObjekt*& paData) {
     paData = Prvek->Data;
     Prvek = Prvek->Predchozi;
     return true;
+}
+
+std::uint64_t TObousmernySeznam::NoveRazitko() {
+    // One counter for the whole process, so that stamps are never reused.
+    static std::atomic<std::uint64_t> posledni{0};
+    return posledni.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 TObousmernySeznam::~TObousmernySeznam() {
@@ -54,6 +62,7 @@ TObjekt* TObousmernySeznam::OdebratAktualni() {
     AktualniPrvek = p->Dalsi ? p->Dalsi : p->Predchozi;
     delete p;
     --Pocet;
+    Razitko_ = NoveRazitko();
     return data;
 }
 
@@ -72,6 +81,7 @@ void TObousmernySeznam::VlozitNaZacatek(TObjekt* paData) {
     PrvniPrvek = p;
     AktualniPrvek = p;
     ++Pocet;
+    Razitko_ = NoveRazitko();
 }
 
 void TObousmernySeznam::VlozitZaAktualni(TObjekt* paData) {
@@ -87,6 +97,7 @@ void TObousmernySeznam::VlozitZaAktualni(TObjekt* paData) {
     AktualniPrvek->Dalsi = p;
     AktualniPrvek = p;
     ++Pocet;
+    Razitko_ = NoveRazitko();
 }
 
 void TObousmernySeznam::VlozitPredAktualni(TObjekt* paData) {

@@ -2,6 +2,7 @@
 // Doubly linked list with a cursor of its own; owns the objects it stores.
 #include "model/clObjekt.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,11 @@ public:
     TObjekt* Dalsi();
     std::unique_ptr<TIteratorSeznamu> Iterator(bool paOdZacatku) const;
 
+    // Changes with every insertion and removal, and no two lists ever share one (also a list
+    // allocated where a freed one lay): an equal stamp means this very list with the same
+    // elements in the same order. Moving the cursor keeps it.
+    std::uint64_t Razitko() const { return Razitko_; }
+
     TPrvekSeznamu* PrvniPrvek = nullptr;
     TPrvekSeznamu* AktualniPrvek = nullptr;
     int Pocet = 0;
@@ -68,6 +74,8 @@ private:
     void KontrolaNeprazdny() const;
     // Tail kept beside the head so that appending does not walk the list.
     TPrvekSeznamu* PosledniPrvek_ = nullptr;
+    static std::uint64_t NoveRazitko();
+    std::uint64_t Razitko_ = NoveRazitko();
 };
 
 // Helpers shared by the typed lists.

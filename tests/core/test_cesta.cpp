@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -249,4 +250,69 @@ TEST_F(Cesty, RouteChecksAgainstTheLine) {
     preskok.Dopravny[2].Dopravna = S3;
     EXPECT_EQ(Chyba([&] { OveritCestu(trat, preskok); }),
               "Cesta není souvislá: úsek H1 - H2 nespojuje dopravny H1 a S3.");
+}
+
+// The check remembers the last route it found whole; whatever leaves the line since must still be
+// refused, and what comes back accepted.
+TEST_F(Cesty, RememberedCheckSeesEveryChangeOfTheLine) {
+    const RCesta c = VybratCestu(trat, S1, S2);
+    ASSERT_EQ(Chyba([&] { OveritCestu(trat, c); }), "");
+    ASSERT_EQ(Chyba([&] { OveritCestu(trat, c); }), "");
+
+    // Taken out of the lists without being freed, then put back (at another place in the list).
+    trat.Useky.Seznam.Najit(u2);
+    TObjekt* usek = trat.Useky.Seznam.OdebratAktualni();
+    EXPECT_EQ(Chyba([&] { OveritCestu(trat, c); }), "Úsek cesty již není na trati.");
+    trat.Useky.Seznam.VlozitNaKonec(usek);
+    EXPECT_EQ(Chyba([&] { OveritCestu(trat, c); }), "");
+    ASSERT_EQ(trat.Dopravny.Seznam.Prvni(), S1);
+    TObjekt* bod = trat.Dopravny.Seznam.OdebratPrvni();
+    EXPECT_EQ(Chyba([&] { OveritCestu(trat, c); }), "Dopravna cesty již není na trati.");
+    trat.Dopravny.Seznam.VlozitNaZacatek(bod);
+    EXPECT_EQ(Chyba([&] { OveritCestu(trat, c); }), "");
+
+    // Another line, and the same route with one point swapped after it was accepted.
+    TTrat jina;
+    Pridat<TStanice>(jina, "S1", 0);
+    EXPECT_EQ(Chyba([&] { OveritCestu(jina, c); }), "Dopravna cesty již není na trati.");
+    RCesta preskok = c;
+    preskok.Dopravny[2].Dopravna = S3;
+    EXPECT_EQ(Chyba([&] { OveritCestu(trat, preskok); }),
+              "Cesta není souvislá: úsek H1 - H2 nespojuje dopravny H1 a S3.");
+
+    // Freed: the route's pointer dangles and must only be compared.
+    EXPECT_EQ(Chyba([&] { OveritCestu(trat, c); }), "");
+    trat.OdebratUsek(u4);
+    EXPECT_EQ(Chyba([&] { OveritCestu(trat, c); }), "Úsek cesty již není na trati.");
+    RCesta kopie = c;
+    EXPECT_FALSE(NastavitKolejeCesty(trat, kopie));
+}
+
+TEST(OvereniCesty, LineFreedAndAnotherBuiltAtTheSameAddress) {
+    const auto stanice = [](const char* paNazev, double paPoloha) {
+        auto s = std::make_unique<TStanice>();
+        s->Nazev = paNazev;
+        s->Poloha = paPoloha;
+        return s;
+    };
+    std::optional<TTrat> trat(std::in_place);
+    const TTrat* adresa = &*trat;
+    TDopravna* a = trat->VlozitDopravnu(stanice("A", 0));
+    TDopravna* b = trat->VlozitDopravnu(stanice("B", 1));
+    Propojit(*trat, a, b);
+    const RCesta stara = VybratCestu(*trat, a, b);
+    ASSERT_EQ(Chyba([&] { OveritCestu(*trat, stara); }), "");
+
+    // The new points exist beside the old ones, so they cannot take their addresses; the new
+    // line has the same address and as many elements as the old one.
+    auto a2 = stanice("A", 0);
+    auto b2 = stanice("B", 1);
+    trat.reset();
+    trat.emplace();
+    ASSERT_EQ(&*trat, adresa);
+    a = trat->VlozitDopravnu(std::move(a2));
+    b = trat->VlozitDopravnu(std::move(b2));
+    Propojit(*trat, a, b);
+    EXPECT_EQ(Chyba([&] { OveritCestu(*trat, stara); }), "Dopravna cesty již není na trati.");
+    EXPECT_EQ(Chyba([&] { OveritCestu(*trat, VybratCestu(*trat, a, b)); }), "");
 }

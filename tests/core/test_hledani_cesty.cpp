@@ -1,8 +1,11 @@
 // The route search finds the same first route as the plain depth-first walk that tries every
 // section in list order and steps back from dead ends, which stays here as the reference: on
 // junctions joined every way, where the walk takes factorial time, and on random small lines.
+// The reachable points and the editor's whole pick agree with the former walks over sets.
+#include "ReferencniDosazitelnost.h"
 #include "StavbaTrati.h"
 #include "computation/clHledaniCesty.h"
+#include "model/clChyba.h"
 #include "model/clOdbocka.h"
 #include "model/clStanice.h"
 
@@ -106,28 +109,96 @@ TEST(HledaniCesty, JunctionsJoinedEveryWayGiveTheWalksRoute) {
     EXPECT_EQ(Popis(true, cesta), "S A E [S>A][A>E]");
 }
 
+// A random small line: 2–7 points, stations and junctions, up to 13 sections between random
+// pairs, parallel ones too.
+void NahodnaTrat(std::mt19937& paNahoda, TTrat& paTrat) {
+    const int bodu = 2 + static_cast<int>(paNahoda() % 6);
+    std::vector<TDopravna*> body;
+    for (int i = 0; i < bodu; ++i) {
+        const std::string nazev = "D" + std::to_string(i);
+        if (paNahoda() % 3 == 0)
+            body.push_back(Pridat<TStanice>(paTrat, nazev, i));
+        else
+            body.push_back(Pridat<TOdbocka>(paTrat, nazev, i));
+    }
+    const int useku = static_cast<int>(paNahoda() % 14);
+    for (int i = 0; i < useku; ++i) {
+        TDopravna* a = body[paNahoda() % body.size()];
+        TDopravna* b = body[paNahoda() % body.size()];
+        if (a != b)
+            Propojit(paTrat, a, b);
+    }
+}
+
 TEST(HledaniCesty, RandomLinesGiveTheWalksRoute) {
     std::mt19937 nahoda(12);
     for (int pokus = 0; pokus < 400; ++pokus) {
         TTrat trat;
-        const int bodu = 2 + static_cast<int>(nahoda() % 6);
-        std::vector<TDopravna*> body;
-        for (int i = 0; i < bodu; ++i) {
-            const std::string nazev = "D" + std::to_string(i);
-            if (nahoda() % 3 == 0)
-                body.push_back(Pridat<TStanice>(trat, nazev, i));
-            else
-                body.push_back(Pridat<TOdbocka>(trat, nazev, i));
-        }
-        const int useku = static_cast<int>(nahoda() % 14);
-        for (int i = 0; i < useku; ++i) {
-            TDopravna* a = body[nahoda() % body.size()];
-            TDopravna* b = body[nahoda() % body.size()];
-            if (a != b)
-                Propojit(trat, a, b); // parallel sections too
-        }
+        NahodnaTrat(nahoda, trat);
         PorovnatVse(trat, "pokus " + std::to_string(pokus));
     }
+}
+
+std::string Nazvy(const TDopravnaArray& paBody) {
+    std::string s;
+    for (const TDopravna* d : paBody)
+        s += d->Nazev + " ";
+    return s;
+}
+
+// The editor's two clicks as they were: the reachable points over the sets of pointers, the
+// checks of the end, then the walk's first route.
+std::string PuvodniVyber(const TTrat& paTrat, TDopravna* paZacatek, TDopravna* paKonec) {
+    try {
+        KontrolaZacatkuCesty(paZacatek);
+        const TTratovyUsekArray useky = paTrat.Useky.Prvky();
+        KontrolaKonceCesty(paZacatek, paKonec, reference::DosazitelneDopravny(paZacatek, useky));
+        RCesta cesta;
+        if (!PuvodniHledani(paZacatek, paKonec, useky, paZacatek->Poloha < paKonec->Poloha, cesta) ||
+            cesta.Useky.empty())
+            return "Cestu se nepodařilo najít.";
+        return Popis(true, cesta);
+    } catch (const EChyba& e) {
+        return e.what();
+    }
+}
+
+// The reachable points and the whole pick of a route, from every point to every point, against
+// the former walks; the section arrays also with a gap, a section missing a point and a point
+// that no section joins.
+TEST(HledaniCesty, ReachablePointsAndThePickAsBefore) {
+    std::mt19937 nahoda(7);
+    for (int pokus = 0; pokus < 400; ++pokus) {
+        TTrat trat;
+        NahodnaTrat(nahoda, trat);
+        Pridat<TStanice>(trat, "samotna", 3.5);
+        const auto body = trat.Dopravny.Prvky();
+        TTratovyUsekArray useky = trat.Useky.Prvky();
+        for (TDopravna* z : body)
+            ASSERT_EQ(Nazvy(DosazitelneDopravny(z, useky)), Nazvy(reference::DosazitelneDopravny(z, useky)))
+                << "pokus " << pokus << " z " << z->Nazev;
+        for (TDopravna* z : body)
+            for (TDopravna* k : body) {
+                std::string nova;
+                try {
+                    nova = Popis(true, VybratCestu(trat, z, k));
+                } catch (const EChyba& e) {
+                    nova = e.what();
+                }
+                ASSERT_EQ(nova, PuvodniVyber(trat, z, k))
+                    << "pokus " << pokus << ": " << z->Nazev << " -> " << k->Nazev;
+            }
+        if (useky.empty())
+            continue;
+        RNavestidlaUseku navestidla;
+        TTratovyUsek bezKonce(body[0], nullptr, 1, navestidla);
+        useky.insert(useky.begin() + static_cast<long>(nahoda() % useky.size()), nullptr);
+        useky.insert(useky.begin() + static_cast<long>(nahoda() % useky.size()), &bezKonce);
+        for (TDopravna* z : body)
+            ASSERT_EQ(Nazvy(DosazitelneDopravny(z, useky)), Nazvy(reference::DosazitelneDopravny(z, useky)))
+                << "pokus " << pokus << " z " << z->Nazev << " with gaps";
+    }
+    EXPECT_TRUE(DosazitelneDopravny(nullptr, {}).empty());
 }
 
 } // namespace

@@ -13,8 +13,12 @@
 #include "model/clTratovyUsek.h"
 #include "model/clZastavka.h"
 
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -118,6 +122,46 @@ TEST(ObousmernySeznam, InsertionsAndNavigation) {
         EXPECT_EQ(zivych, 6);
     }
     EXPECT_EQ(zivych, 0) << "destroying the list frees what it stores";
+}
+
+// The route check trusts an unchanged stamp to mean an unchanged list, so every insertion and
+// removal must give a stamp no list has had, and nothing else may change it.
+TEST(ObousmernySeznam, StampIsNewAfterEveryChangeAndOnlyThen) {
+    int zivych = 0;
+    std::optional<TObousmernySeznam> s(std::in_place);
+    std::set<std::uint64_t> videne{s->Razitko()};
+    const auto zmena = [&](const char* co, const std::function<void()>& f) {
+        f();
+        EXPECT_TRUE(videne.insert(s->Razitko()).second) << co;
+    };
+    zmena("VlozitNaZacatek", [&] { s->VlozitNaZacatek(new Sledovany(2, &zivych)); });
+    zmena("VlozitNaKonec", [&] { s->VlozitNaKonec(new Sledovany(4, &zivych)); });
+    zmena("VlozitPredAktualni", [&] { s->VlozitPredAktualni(new Sledovany(3, &zivych)); });
+    zmena("VlozitZaAktualni", [&] { s->VlozitZaAktualni(new Sledovany(5, &zivych)); });
+    std::unique_ptr<TObjekt> vyjmuty;
+    zmena("OdebratAktualni", [&] { vyjmuty.reset(s->OdebratAktualni()); });
+    zmena("OdebratPrvni", [&] { delete s->OdebratPrvni(); });
+    zmena("the removed object inserted again", [&] { s->VlozitNaKonec(vyjmuty.release()); });
+
+    const std::uint64_t pred = s->Razitko();
+    TObjekt* o = s->Prvni();
+    s->Dalsi();
+    s->Posledni();
+    s->Najit(o);
+    s->Aktualni();
+    auto it = s->Iterator(true);
+    while (it->Dalsi(o)) {
+    }
+    EXPECT_EQ(s->Razitko(), pred) << "moving the cursor or iterating changes nothing";
+
+    const TObousmernySeznam* adresa = &*s;
+    s.reset();
+    s.emplace();
+    ASSERT_EQ(&*s, adresa);
+    EXPECT_TRUE(videne.insert(s->Razitko()).second) << "a new list where a freed one lay";
+    TObousmernySeznam vedle;
+    EXPECT_TRUE(videne.insert(vedle.Razitko()).second) << "every list its own";
+    EXPECT_EQ(zivych, 0);
 }
 
 TEST(SeznamNavesti, SortedInsertionPutsEqualPositionsBeforeEarlierOnes) {
