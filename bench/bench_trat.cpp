@@ -6,7 +6,6 @@
 #include "storage/Cisla.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,15 +54,11 @@ TSoubory& Soubory() {
     return s;
 }
 
-// Frees a loaded line outside the measured time, all of it. glibc keeps the small blocks freed
-// aside unmerged and merges them at the next request of a kilobyte or more, which would be the
-// next round's first (the file buffer): a good part of the freeing of 5,000 points counted as
-// loading. A request of that size here has the merging done while the clock stands.
+// Frees a loaded line outside the measured time. glibc keeps small freed blocks aside unmerged
+// and merges them at the next request of a kilobyte or more, which is the next round's file
+// buffer: that merging stays inside the clock, as a user loading a second line pays for it.
 void Uvolnit(std::unique_ptr<TTrat>& paTrat) {
     paTrat.reset();
-    void* velky = std::malloc(std::size_t{1} << 16);
-    benchmark::DoNotOptimize(velky);
-    std::free(velky);
 }
 
 void BM_NacistTrat(benchmark::State& state) {

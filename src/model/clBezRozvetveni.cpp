@@ -8,6 +8,7 @@ void TBezRozvetveni::PridatUsek(TTratovyUsek* paUsek, bool paStranaL) {
     if (!strana.empty())
         throw EChyba("Na této straně dopravny již není možné přidat další úsek!");
     TTratovaKolejArray nova;
+    nova.reserve(static_cast<size_t>(paUsek->PocetKoleji()));
     for (int k = 1; k <= paUsek->PocetKoleji(); ++k)
         nova.push_back(paUsek->Koleje[static_cast<size_t>(k)].get());
     strana = std::move(nova);

@@ -1,7 +1,10 @@
 #pragma once
 // Root of every object a model list can hold. The lists own what they store and free it through
 // this base; the class names let callers tell kinds apart the way the line file and the windows do.
-class TObjekt {
+// Their memory comes from the block pools (BlokyPameti.h).
+#include "model/BlokyPameti.h"
+
+class TObjekt : public TPametZBloku {
 public:
     virtual ~TObjekt() = default;
     virtual const char* NazevTridy() const { return "TObjekt"; }

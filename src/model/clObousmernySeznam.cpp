@@ -73,7 +73,7 @@ TObjekt* TObousmernySeznam::OdebratPrvni() {
 }
 
 void TObousmernySeznam::VlozitNaZacatek(TObjekt* paData) {
-    auto* p = new TPrvekSeznamu{PrvniPrvek, nullptr, paData};
+    auto* p = new TPrvekSeznamu{{}, PrvniPrvek, nullptr, paData};
     if (PrvniPrvek)
         PrvniPrvek->Predchozi = p;
     else
@@ -89,7 +89,7 @@ void TObousmernySeznam::VlozitZaAktualni(TObjekt* paData) {
         VlozitNaZacatek(paData);
         return;
     }
-    auto* p = new TPrvekSeznamu{AktualniPrvek->Dalsi, AktualniPrvek, paData};
+    auto* p = new TPrvekSeznamu{{}, AktualniPrvek->Dalsi, AktualniPrvek, paData};
     if (AktualniPrvek->Dalsi)
         AktualniPrvek->Dalsi->Predchozi = p;
     else

@@ -1,5 +1,6 @@
 #pragma once
 // Doubly linked list with a cursor of its own; owns the objects it stores.
+#include "model/BlokyPameti.h"
 #include "model/clObjekt.h"
 
 #include <cstdint>
@@ -7,14 +8,14 @@
 #include <string>
 #include <vector>
 
-struct TPrvekSeznamu {
+struct TPrvekSeznamu : TPametZBloku {
     TPrvekSeznamu* Dalsi = nullptr;
     TPrvekSeznamu* Predchozi = nullptr;
     TObjekt* Data = nullptr;
 };
 
 // Walks the list without moving its cursor; stands on no element once it has run off an end.
-class TIteratorSeznamu {
+class TIteratorSeznamu : public TPametZBloku {
 public:
     explicit TIteratorSeznamu(TPrvekSeznamu* paPrvek) : Prvek(paPrvek) {}
     bool Dalsi(TObjekt*& paData);

@@ -3,6 +3,7 @@
 #include "model/clChyba.h"
 #include "model/clTratovyUsek.h"
 
+#include <algorithm>
 #include <string>
 
 void TSRozvetvenim::ZmenaZausteni(TTratovyUsek*, bool, int) {
@@ -18,6 +19,10 @@ int TSRozvetvenim::NajitKolej(const TTratovaKolejArray& paKoleje, const TTratova
 
 int TSRozvetvenim::PripojitKoleje(TTratovaKolejArray& paStrana, const TTratovyUsek* paUsek) {
     const int n = static_cast<int>(paStrana.size());
+    // A two-track section grows the array once, still doubling its room as push_back would.
+    const size_t potreba = paStrana.size() + static_cast<size_t>(paUsek->PocetKoleji());
+    if (paStrana.capacity() < potreba)
+        paStrana.reserve(std::max(potreba, 2 * paStrana.capacity()));
     for (int k = 1; k <= paUsek->PocetKoleji(); ++k)
         paStrana.push_back(paUsek->Koleje[static_cast<size_t>(k)].get());
     return n;

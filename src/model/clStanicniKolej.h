@@ -1,12 +1,13 @@
 #pragma once
 // A numbered track of a station, with a signal at each end and possibly a platform.
+#include "model/BlokyPameti.h"
 #include "model/clNastupiste.h"
 #include "model/clUkoncujiciKolej.h"
 
 #include <memory>
 #include <vector>
 
-class TStanicniKolej {
+class TStanicniKolej : public TPametZBloku {
 public:
     // Missing end signals are created empty, so that a track always has both.
     TStanicniKolej(std::unique_ptr<TUkoncujiciKolej> paUkonceniL,

@@ -1,12 +1,13 @@
 #pragma once
 // One line track of a section: a covering signal at each end and the markers of each direction.
+#include "model/BlokyPameti.h"
 #include "model/clKryjiciDopravnu.h"
 #include "model/clSeznamNavesti.h"
 
 #include <memory>
 #include <vector>
 
-class TTratovaKolej {
+class TTratovaKolej : public TPametZBloku {
 public:
     // Missing signals are created empty, so that a track always has both.
     TTratovaKolej(std::unique_ptr<TKryjiciDopravnu> paNavestidloL,

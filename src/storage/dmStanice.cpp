@@ -91,6 +91,16 @@ bool TStaniceDM::Nacist(TStanice& paStanice, TVstupniSoubor& paVstup) {
         const std::int32_t koleji = CeleZPole(pole[2], 3);
         const std::int32_t nastupist = CeleZPole(pole[3], 4);
         bool uspech = true;
+        // Tracks are mostly numbered 1 to the count: room for their rows at once instead of
+        // growing five arrays track by track (at most a small number, whatever the file says).
+        if (koleji > 0 && paStanice.Koleje.empty()) {
+            const auto radku = static_cast<std::size_t>(std::min(koleji, std::int32_t{63})) + 1;
+            paStanice.Koleje.reserve(radku);
+            for (auto* m : {&paStanice.RychlostiL, &paStanice.RychlostiS})
+                m->reserve(radku);
+            for (auto* m : {&paStanice.VyhybkyL, &paStanice.VyhybkyS})
+                m->reserve(radku);
+        }
 
         // Every round reads its lines; past the end they are empty and the round fails, as would
         // every further one, so one such round stands for the rest however large the count.
@@ -116,6 +126,8 @@ bool TStaniceDM::Nacist(TStanice& paStanice, TVstupniSoubor& paVstup) {
                 break;
         }
 
+        if (nastupist > 0 && paStanice.Nastupiste.empty())
+            paStanice.Nastupiste.reserve(static_cast<std::size_t>(std::min(nastupist, std::int32_t{64})));
         for (std::int32_t i = 0; i < nastupist; ++i) {
             const bool zaKoncem = paVstup.JeKonec();
             auto nastupiste = std::make_unique<TNastupiste>();
