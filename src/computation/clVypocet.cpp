@@ -2,6 +2,8 @@
 
 #include "computation/clCasovaneHranice.h"
 #include "computation/clCesta.h"
+#include "computation/clCteniTrati.h"
+#include "computation/clDataCesty.h"
 #include "computation/clDruhObjektu.h"
 #include "computation/clIndexPoloh.h"
 #include "computation/clOmezovani.h"
@@ -30,55 +32,9 @@ TVypocet Vypocet;
 
 namespace {
 
-// Element i of an array, or a message instead of reading past its ends.
-template <class V> auto& Prvek(V& paPole, long long i) {
-    if (i < 0 || static_cast<unsigned long long>(i) >= paPole.size())
-        throw EChyba(FormatZpravy("Index %lld je mimo rozsah pole!", i));
-    return paPole[static_cast<size_t>(i)];
-}
-
-double Konecna(double paPoloha) {
-    if (!std::isfinite(paPoloha))
-        throw EChyba("Poloha není konečné číslo!");
-    return paPoloha;
-}
-
-// The line track a route section runs on; the same messages as the model's own track checks.
-const TTratovaKolej& KolejUseku(const RUsekCesty& paUsek) {
-    if (paUsek.Kolej < 1 || paUsek.Kolej > 2)
-        throw EChyba(FormatZpravy("Parametr %s (%i) je mimo rozsah!", "paKolej", paUsek.Kolej));
-    const TTratovaKolej* k = paUsek.Usek->Koleje[static_cast<size_t>(paUsek.Kolej)].get();
-    if (!k)
-        throw EChyba(FormatZpravy("Kolej %i neexistuje!", paUsek.Kolej));
-    return *k;
-}
-
-// Index (0-based) of line track paKolej (1-based) on one side of a junction or block post.
-size_t KolejNaStrane(const TTratovaKolejArray& paStrana, std::int32_t paKolej) {
-    if (paKolej < 1 || static_cast<size_t>(paKolej) > paStrana.size())
-        throw EChyba("Špatně zadaná kolej.");
-    return static_cast<size_t>(paKolej - 1);
-}
-
-// The objects of a model list in running order (first to last when paOdZacatku), without a copy.
-template <class T, class F> void ProjitSeznam(const TObousmernySeznam& paSeznam, bool paOdZacatku, F paKrok) {
-    if (paOdZacatku) {
-        for (const TPrvekSeznamu* p = paSeznam.PrvniPrvek; p; p = p->Dalsi)
-            paKrok(static_cast<const T*>(p->Data));
-        return;
-    }
-    const TPrvekSeznamu* p = paSeznam.PrvniPrvek;
-    while (p && p->Dalsi)
-        p = p->Dalsi;
-    for (; p; p = p->Predchozi)
-        paKrok(static_cast<const T*>(p->Data));
-}
-
-// Speed boards and gradient posts of a track, in the direction of travel.
-template <class F> void NavestiVeSmeru(const TTratovaKolej& paKolej, bool paSmerL, F paKrok) {
-    ProjitSeznam<TUrcujiciVlastnostiTrati>((paSmerL ? paKolej.NavestiL : paKolej.NavestiS).Seznam, paSmerL,
-                                           paKrok);
-}
+using cteni::Konecna;
+using cteni::KolejNaStrane;
+using cteni::Prvek;
 
 double Delka(const RUsekBehu& paUsek) {
     return std::fabs(paUsek.Konec - paUsek.Zacatek) * 1000;
@@ -272,6 +228,8 @@ void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad, RUs
             // next run.
             if (V.UsekyBehu_)
                 V.UsekyBehu_->ZapomenoutDuvody();
+            if (V.DataCesty_)
+                V.DataCesty_->Vyprazdnit();
         }
     } behem{*this};
     ZastaveniBehem_ = TMnozinaNazvu(paSituace.Zastaveni);
@@ -288,9 +246,14 @@ void TVypocet::Vypocitat(const TSituace& paSituace, RJizdniRad& paJizdniRad, RUs
         UsekyBehu_ = std::make_unique<TUsekyBehu>();
     TUsekyBehu& useky = *UsekyBehu_;
     useky.Vyprazdnit();
-    RozdelitCestu(useky, paJizdniRad, casovane);
+    // What the cutting and the limits read of the line, gathered once (clDataCesty.h).
+    if (!DataCesty_)
+        DataCesty_ = std::make_unique<RDataCesty>();
+    RDataCesty& data = *DataCesty_;
+    SebratDataCesty(data);
+    RozdelitCestu(useky, data, paJizdniRad, casovane);
     const RPolohyCasovani polohy = PolohyCasovani(paJizdniRad, casovane);
-    PolozitOmezeni(useky, polohy);
+    PolozitOmezeni(useky, data, polohy);
     for (const RUsekBehu& u : useky.U) {
         Konecna(u.Zacatek);
         Konecna(u.Konec);
@@ -456,16 +419,17 @@ void TVypocet::VlozitSklonovnik(RUsekArray& paUseky, const TSklonovnik& paSklono
 }
 
 RUsekArray TVypocet::RozdelitCestu(RJizdniRad& paJizdniRad, std::vector<bool>& paCasovane) const {
+    RDataCesty data;
+    SebratDataCesty(data);
     TUsekyBehu useky;
-    RozdelitCestu(useky, paJizdniRad, paCasovane);
+    RozdelitCestu(useky, data, paJizdniRad, paCasovane);
     return useky.Vysledek();
 }
 
-void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
+void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, const RDataCesty& paData, RJizdniRad& paJizdniRad,
                              std::vector<bool>& paCasovane) const {
-    const std::vector<RDopravnaCesty>& P = S().Cesta.Dopravny;
-    const std::vector<RUsekCesty>& U = S().Cesta.Useky;
-    const bool smerL = SmerL();
+    const std::vector<RDopravnaCestyBehu>& P = paData.Dopravny;
+    const size_t n = P.size() - 1;
     paCasovane.resize(paJizdniRad.size(), false);
     // The row of a point of the route gets its timing position and takes part in the timing.
     // Rows are found as NajitZaznam finds them, through an index of the first row of a position.
@@ -475,21 +439,27 @@ void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
         polohyRadku.push_back(z.Poloha);
     const TIndexPoloh radky(std::move(polohyRadku));
     // Several rows may share a position (two halts at one km): the element's own row is the one
-    // of its name among them, so that a stop's times never land on a neighbour it passes.
+    // of its name among them, so that a stop's times never land on a neighbour it passes. A row
+    // alone at its position is the element's whatever its name, so names are compared only there.
     const auto casovat = [&](double paPoloha, const std::string& paNazev,
                              double paPolohaZastaveni) -> size_t {
         int r = radky.Najit(paPoloha);
         if (r == -1)
             throw EChyba("Index nenalezen.");
-        for (size_t i = static_cast<size_t>(r); i < paJizdniRad.size() && paJizdniRad[i].Poloha == paPoloha;
-             ++i)
-            if (paJizdniRad[i].Nazev == paNazev) {
-                r = static_cast<int>(i);
-                break;
-            }
+        const size_t prvni = static_cast<size_t>(r);
+        if (prvni + 1 < paJizdniRad.size() && paJizdniRad[prvni + 1].Poloha == paPoloha)
+            for (size_t i = prvni; i < paJizdniRad.size() && paJizdniRad[i].Poloha == paPoloha; ++i)
+                if (paJizdniRad[i].Nazev == paNazev) {
+                    r = static_cast<int>(i);
+                    break;
+                }
         paCasovane[static_cast<size_t>(r)] = true;
         paJizdniRad[static_cast<size_t>(r)].PolohaZastaveni = paPolohaZastaveni;
         return static_cast<size_t>(r);
+    };
+    const auto zastaveni = [&paData](const RDopravnaCestyBehu& paBod) {
+        paData.Vyhodit(paBod.Chyba);
+        return paBod.Zastaveni;
     };
 
     // The dwell of a stop: its own when the situation gives one, else the one of its kind.
@@ -497,44 +467,38 @@ void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
     for (const RPobytMista& p : S().Pobyty)
         pobyty.emplace(p.Nazev, p.Pobyt);
     const auto pobyt = [&pobyty](const std::string& paNazev, std::int32_t paDruhu) {
+        if (pobyty.empty())
+            return paDruhu;
         const auto it = pobyty.find(paNazev);
         return it == pobyty.end() ? paDruhu : it->second;
     };
 
     std::vector<RUsekBehu>& useky = paUseky.U;
     useky.assign(1, RUsekBehu{});
-    useky.reserve(2 * P.size());
-    if (!JakoDopravna<TStanice>(P.front().Dopravna))
+    useky.reserve(2 * P.size() + paData.Zastavky.size());
+    if (!P.front().Stanice)
         throw EChyba("Chybně zadaná počáteční dopravna!");
-    useky[0].Zacatek = Konecna(PolohaZastaveniDopravny(P.front().Dopravna, P.front().Kolej, smerL));
-    paJizdniRad[casovat(P.front().Dopravna->Poloha, P.front().Dopravna->Nazev, useky[0].Zacatek)].Odjezd = 0;
+    useky[0].Zacatek = Konecna(zastaveni(P.front()));
+    paJizdniRad[casovat(P.front().Poloha, *P.front().Nazev, useky[0].Zacatek)].Odjezd = 0;
 
-    if (!JakoDopravna<TStanice>(P.back().Dopravna))
+    if (!P.back().Stanice)
         throw EChyba("Chybně zadaná koncová dopravna!");
-    useky[0].Konec = Konecna(PolohaZastaveniDopravny(P.back().Dopravna, P.back().Kolej, smerL));
-    casovat(P.back().Dopravna->Poloha, P.back().Dopravna->Nazev, useky[0].Konec);
+    useky[0].Konec = Konecna(zastaveni(P.back()));
+    casovat(P.back().Poloha, *P.back().Nazev, useky[0].Konec);
 
     // The line speed at the start: the first marker of the first section, when it is a speed board.
+    paData.Vyhodit(paData.ChybaPrvniKoleje);
     std::int32_t e = 160;
-    const TRychlostnik* prvniRychlostnik = nullptr;
-    const TUrcujiciVlastnostiTrati* prvni = nullptr;
-    NavestiVeSmeru(KolejUseku(U.front()), smerL, [&](const TUrcujiciVlastnostiTrati* m) {
-        if (!prvni)
-            prvni = m;
-    });
-    if (prvni)
-        if (const auto* rychlostnik = JakoNavest<TRychlostnik>(prvni)) {
-            e = rychlostnik->Rychlost;
-            prvniRychlostnik = rychlostnik;
-        }
+    if (paData.PrvniJeRychlostnik)
+        e = paData.PrvniRychlostnik.Rychlost;
     const std::int32_t st = S().StanovenaRychlost;
     RDuvodOmezeni duvod;
     useky[0].NejvyssiRychlost = std::min(st, e);
     duvod.Rychlost = std::min(st, e);
-    if (prvniRychlostnik && e < st) {
+    if (paData.PrvniJeRychlostnik && e < st) {
         duvod.Druh = EDuvodOmezeni::Rychlostnik;
-        duvod.Poloha = prvniRychlostnik->Poloha;
-        duvod.Platnost = prvniRychlostnik->Poloha;
+        duvod.Poloha = paData.PrvniRychlostnik.Poloha;
+        duvod.Platnost = paData.PrvniRychlostnik.Poloha;
     }
     useky[0].Duvod = paUseky.PridatDuvod(duvod);
     useky[0].VstupniRychlost = std::min({e, st, S().PocatecniRychlost});
@@ -542,31 +506,27 @@ void TVypocet::RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad,
     useky[0].Sklon = 0;
 
     int f = 0;
-    for (size_t g = 0; g < U.size(); ++g) {
+    for (size_t g = 0; g < n; ++g) {
         if (g > 0) {
-            const TDopravna* d = P[g].Dopravna;
-            const bool s = Zastavuje(d->Nazev);
-            const double x = Konecna(PolohaZastaveniDopravny(d, P[g].Kolej, smerL, s));
+            const RDopravnaCestyBehu& d = P[g];
+            const bool s = d.Zastavuje;
+            const double x = Konecna(zastaveni(d));
             RozdelitUsekBehu(paUseky, f, s, x);
-            RZaznamCasu& radek = paJizdniRad[casovat(d->Poloha, d->Nazev, x)];
+            RZaznamCasu& radek = paJizdniRad[casovat(d.Poloha, *d.Nazev, x)];
             if (s)
-                radek.Odjezd =
-                    pobyt(d->Nazev, JakoDopravna<TStanice>(d) ? S().PobytStanice : S().PobytZastavka);
+                radek.Odjezd = pobyt(*d.Nazev, d.Stanice ? S().PobytStanice : S().PobytZastavka);
             ++f;
         }
-        const TTratovyUsek* usek = U[g].Usek;
-        if (S().Osobni && !usek->Zastavky.JePrazdny()) {
-            ProjitSeznam<TZastavka>(usek->Zastavky.Seznam, smerL, [&](const TZastavka* z) {
-                if (!Zastavuje(z->Nazev))
-                    return;
-                const double x = Konecna(PolohaZastaveniZastavky(z, U[g].Kolej, smerL, true));
-                RozdelitUsekBehu(paUseky, f, true, x);
-                const size_t r = casovat(z->Poloha, z->Nazev, x);
-                // A halt on the first or the last row is timed as a point passed.
-                if (r > 0 && r + 1 < paJizdniRad.size())
-                    paJizdniRad[r].Odjezd = pobyt(z->Nazev, S().PobytZastavka);
-                ++f;
-            });
+        for (std::uint32_t i = paData.ZastavkyUseku[g]; i < paData.ZastavkyUseku[g + 1]; ++i) {
+            const RZastavkaCestyBehu& z = paData.Zastavky[i];
+            paData.Vyhodit(z.Chyba);
+            const double x = Konecna(z.Zastaveni);
+            RozdelitUsekBehu(paUseky, f, true, x);
+            const size_t r = casovat(z.Poloha, *z.Nazev, x);
+            // A halt on the first or the last row is timed as a point passed.
+            if (r > 0 && r + 1 < paJizdniRad.size())
+                paJizdniRad[r].Odjezd = pobyt(*z.Nazev, S().PobytZastavka);
+            ++f;
         }
     }
 }
@@ -580,120 +540,49 @@ RPolohyCasovani TVypocet::PolohyCasovani(const RJizdniRad& paJizdniRad, const st
 }
 
 void TVypocet::PolozitOmezeni(RUsekArray& paUseky, const RPolohyCasovani& paPolohy) const {
-    NaUsecichBehu(paUseky, [&](TUsekyBehu& b) { PolozitOmezeni(b, paPolohy); });
+    NaUsecichBehu(paUseky, [&](TUsekyBehu& b) {
+        RDataCesty data;
+        SebratDataCesty(data);
+        PolozitOmezeni(b, data, paPolohy);
+    });
 }
 
-void TVypocet::PolozitOmezeni(TUsekyBehu& paUseky, const RPolohyCasovani& paPolohy) const {
-    const std::vector<RDopravnaCesty>& P = S().Cesta.Dopravny;
-    const std::vector<RUsekCesty>& U = S().Cesta.Useky;
+void TVypocet::PolozitOmezeni(TUsekyBehu& paUseky, const RDataCesty& paData,
+                              const RPolohyCasovani& paPolohy) const {
     const bool smerL = SmerL();
-    const double delka = S().DelkaVlaku / 1000.0;
-    const size_t n = U.size();
 
     // The boards in running order, laid all at once (or one at a time where the batch cannot be
-    // used, with the same result). The posts are gathered on the same walk and laid last.
-    std::vector<RVkladanyRychlostnik> rychlostniky;
-    std::vector<const TSklonovnik*> vsechnySklonovniky;
-    for (const RUsekCesty& ru : U) {
-        const TTratovyUsek& usek = *ru.Usek;
-        NavestiVeSmeru(KolejUseku(ru), smerL, [&](const TUrcujiciVlastnostiTrati* m) {
-            const auto* rychlostnik = JakoNavest<TRychlostnik>(m);
-            if (!rychlostnik) {
-                if (const auto* sklonovnik = JakoNavest<TSklonovnik>(m))
-                    vsechnySklonovniky.push_back(sklonovnik);
-                return;
-            }
-            Konecna(rychlostnik->Poloha);
-            const bool uvnitr = smerL ? rychlostnik->Poloha > usek.PocatecniDopravna->Poloha
-                                      : rychlostnik->Poloha < usek.KoncovaDopravna->Poloha;
-            if (uvnitr)
-                rychlostniky.push_back({rychlostnik->Poloha, rychlostnik->Rychlost});
-        });
-    }
+    // used, with the same result).
+    paData.Vyhodit(paData.ChybaZnacek);
     if (ZacatkyVeSmeru(paUseky.U, smerL)) {
-        VlozitRychlostnikyNaraz(paUseky, rychlostniky, smerL, S().StanovenaRychlost, S().DelkaVlaku);
+        VlozitRychlostnikyNaraz(paUseky, paData.Rychlostniky, smerL, S().StanovenaRychlost, S().DelkaVlaku);
     } else {
-        for (const RVkladanyRychlostnik& m : rychlostniky)
+        for (const RVkladanyRychlostnik& m : paData.Rychlostniky)
             VlozitRychlostnikBehu(paUseky, m.Poloha, m.Rychlost, S().StanovenaRychlost, S().DelkaVlaku,
                                   smerL);
     }
 
-    // Restrictions through junctions and stations; 0 (not set) and 160 and more impose nothing.
-    // The segments are held for restricting only once the first restriction comes.
+    // Restrictions through junctions and stations. The segments are held for restricting only
+    // once the first restriction comes.
     std::optional<TOmezovani> omezovani;
-    const auto omezit = [&](const ROmezeniDopravny& paOmezeni) {
-        const RDuvodOmezeni duvod = OveritOmezeniDopravny(paOmezeni, smerL);
+    for (const ROmezeniCestyBehu& o : paData.Omezeni) {
+        paData.Vyhodit(o.Chyba);
+        const RDuvodOmezeni duvod = OveritOmezeniDopravny(o.Omezeni, smerL);
         if (!omezovani)
             omezovani.emplace(paUseky, paPolohy);
-        omezovani->Omezit(paOmezeni.Rychlost, paOmezeni.Od, paOmezeni.Do, &duvod);
-    };
-    const auto omezuje = [](std::int32_t r) { return 0 < r && r < 160; };
-    for (size_t g = 0; g <= n; ++g) {
-        const TDopravna* d = P[g].Dopravna;
-        if (const auto* o = JakoDopravna<TOdbocka>(d)) {
-            if (g == 0 || g == n)
-                continue;
-            const TTratovaKolej* prichozi = &KolejUseku(U[g - 1]);
-            const TTratovaKolej* odchozi = &KolejUseku(U[g]);
-            const long long nL = static_cast<long long>(o->KolejeL.size());
-            const long long nS = static_cast<long long>(o->KolejeS.size());
-            if (smerL) {
-                const int m = o->NajitKolej(o->KolejeL, prichozi);
-                const int v = o->NajitKolej(o->KolejeS, odchozi);
-                const std::int32_t r = Prvek(Prvek(o->Rychlosti, m), v);
-                if (omezuje(r)) {
-                    const TKryjiciDopravnu* navestidlo = Prvek(o->KolejeL, m)->NavestidloL.get();
-                    const double vyhybka = Prvek(Prvek(o->Vyhybky, m), v);
-                    omezit({o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka + delka), navestidlo, vyhybka,
-                            ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka});
-                }
-            } else {
-                const int m = o->NajitKolej(o->KolejeS, prichozi);
-                const int v = o->NajitKolej(o->KolejeL, odchozi);
-                const std::int32_t r = Prvek(Prvek(o->Rychlosti, nL + m), nS + v);
-                if (omezuje(r)) {
-                    const TKryjiciDopravnu* navestidlo = Prvek(o->KolejeS, m)->NavestidloS.get();
-                    const double vyhybka = Prvek(Prvek(o->Vyhybky, nL + m), nS + v);
-                    omezit({o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka - delka), navestidlo, vyhybka,
-                            ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka});
-                }
-            }
-        } else if (const auto* s = JakoDopravna<TStanice>(d)) {
-            const std::int32_t K = P[g].Kolej;
-            const double z = PolohaZastaveniDopravny(s, K, smerL);
-            if (g > 0) {
-                const TTratovaKolej* prichozi = &KolejUseku(U[g - 1]);
-                const TTratovaKolejArray& strana = smerL ? s->KolejeL : s->KolejeS;
-                const int m = s->NajitKolej(strana, prichozi);
-                const std::int32_t r = Prvek(Prvek(smerL ? s->RychlostiL : s->RychlostiS, K), m);
-                const TKryjiciDopravnu& navestidlo =
-                    smerL ? *Prvek(strana, m)->NavestidloL : *Prvek(strana, m)->NavestidloS;
-                if (omezuje(r))
-                    omezit({s, r, Konecna(navestidlo.Poloha), z, &navestidlo, std::nullopt,
-                            ESmerOmezeni::Vjezd, K, U[g - 1].Kolej, 0, 0});
-            }
-            if (g < n) {
-                const TTratovaKolej* odchozi = &KolejUseku(U[g]);
-                const TTratovaKolejArray& strana = smerL ? s->KolejeS : s->KolejeL;
-                const int m = s->NajitKolej(strana, odchozi);
-                const std::int32_t r = Prvek(Prvek(smerL ? s->RychlostiS : s->RychlostiL, K), m);
-                if (omezuje(r)) {
-                    const double vyhybka = Prvek(Prvek(smerL ? s->VyhybkyS : s->VyhybkyL, K), m);
-                    omezit({s, r, z, Konecna(smerL ? vyhybka + delka : vyhybka - delka), nullptr, vyhybka,
-                            ESmerOmezeni::Odjezd, K, U[g].Kolej, 0, delka});
-                }
-            }
-        }
+        omezovani->Omezit(o.Omezeni.Rychlost, o.Omezeni.Od, o.Omezeni.Do, &duvod);
     }
     omezovani.reset();
 
+    // The posts last, from where the run begins.
+    if (paData.SklonovnikMimo)
+        throw EChyba("Poloha není konečné číslo!");
     const double zacatek = paUseky.U.front().Zacatek;
     std::vector<RVkladanySklonovnik> sklonovniky;
-    for (const TSklonovnik* sklonovnik : vsechnySklonovniky) {
-        Konecna(sklonovnik->Poloha);
-        if (smerL ? sklonovnik->Poloha >= zacatek : sklonovnik->Poloha <= zacatek)
-            sklonovniky.push_back({sklonovnik->Poloha, sklonovnik->Sklon});
-    }
+    sklonovniky.reserve(paData.Sklonovniky.size());
+    for (const RVkladanySklonovnik& m : paData.Sklonovniky)
+        if (smerL ? m.Poloha >= zacatek : m.Poloha <= zacatek)
+            sklonovniky.push_back(m);
     if (ZacatkyVeSmeru(paUseky.U, smerL)) {
         VlozitSklonovnikyNaraz(paUseky, sklonovniky, smerL, S().DelkaVlaku);
     } else {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class TCasovaneHranice;
+struct RDataCesty;
 class TDopravna;
 class TKryjiciDopravnu;
 class TRychlostnik;
@@ -141,8 +142,11 @@ private:
 
     // The phases as Vypocitat runs them, on the run's own segments (clUsekyBehu.h); the public
     // ones above hand their RUsek over to these and take them back.
-    void RozdelitCestu(TUsekyBehu& paUseky, RJizdniRad& paJizdniRad, std::vector<bool>& paCasovane) const;
-    void PolozitOmezeni(TUsekyBehu& paUseky, const RPolohyCasovani& paPolohy) const;
+    // The route's data as the cutting and the limits read them, gathered once (clDataCesty.cpp).
+    void SebratDataCesty(RDataCesty& paData) const;
+    void RozdelitCestu(TUsekyBehu& paUseky, const RDataCesty& paData, RJizdniRad& paJizdniRad,
+                       std::vector<bool>& paCasovane) const;
+    void PolozitOmezeni(TUsekyBehu& paUseky, const RDataCesty& paData, const RPolohyCasovani& paPolohy) const;
     void NormativniPruchod(TUsekyBehu& paUseky) const;
     void ZpetnyPruchod(TUsekyBehu& paUseky, TCasovaneHranice& paHranice) const;
     void DoprednyPruchod(TUsekyBehu& paUseky, TCasovaneHranice& paHranice) const;
@@ -167,6 +171,8 @@ private:
     std::array<std::int32_t, 61> NormativBehu_{}; // by gradient + 30; -1: ask MaximalniRychlost
     // The segments of the last run, kept so that the next one reuses their memory.
     std::unique_ptr<TUsekyBehu> UsekyBehu_;
+    // The route's data of the run in progress; only the memory is kept for the next one.
+    std::unique_ptr<RDataCesty> DataCesty_;
 };
 
 extern TVypocet Vypocet;

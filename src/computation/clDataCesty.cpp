@@ -1,0 +1,262 @@
+#include "computation/clDataCesty.h"
+
+#include "computation/clCteniTrati.h"
+#include "computation/clDruhObjektu.h"
+#include "model/clObousmernySeznam.h"
+#include "model/clOdbocka.h"
+#include "model/clRychlostnik.h"
+#include "model/clSklonovnik.h"
+#include "model/clStanice.h"
+#include "model/clTratovyUsek.h"
+#include "model/clZastavka.h"
+
+#include <cmath>
+#include <optional>
+
+using cteni::Konecna;
+using cteni::KolejUseku;
+using cteni::Prvek;
+
+void RDataCesty::Vyhodit(std::uint32_t paChyba) const {
+    if (paChyba != 0)
+        throw EChyba(Chyby[paChyba - 1]);
+}
+
+void RDataCesty::Vyprazdnit() {
+    Dopravny.clear();
+    Zastavky.clear();
+    ZastavkyUseku.clear();
+    ChybaPrvniKoleje = 0;
+    PrvniJeRychlostnik = false;
+    PrvniRychlostnik = {};
+    Rychlostniky.clear();
+    Sklonovniky.clear();
+    ChybaZnacek = 0;
+    SklonovnikMimo = false;
+    Omezeni.clear();
+    Chyby.clear();
+}
+
+namespace {
+
+std::uint32_t Zaznamenat(RDataCesty& paData, const EChyba& paChyba) {
+    paData.Chyby.emplace_back(paChyba.what());
+    return static_cast<std::uint32_t>(paData.Chyby.size());
+}
+
+// The objects of many lists at once, one list per section given by its first node in
+// paData.Kurzory: every list advances by one node per round, so the loads of a round do not wait
+// for each other. They land in paData.Objekty in each list's order (its reverse unless
+// paOdZacatku), those of list g at [Zacatky[g], Zacatky[g + 1]).
+void ProjitSeznamyNaraz(RDataCesty& paData, bool paOdZacatku) {
+    const size_t n = paData.Kurzory.size();
+    paData.Aktivni.clear();
+    for (size_t g = 0; g < n; ++g)
+        if (paData.Kurzory[g])
+            paData.Aktivni.push_back(static_cast<std::uint32_t>(g));
+    paData.Kola.clear();
+    while (!paData.Aktivni.empty()) {
+        size_t w = 0;
+        for (const std::uint32_t g : paData.Aktivni) {
+            const TPrvekSeznamu* p = paData.Kurzory[g];
+            paData.Kola.push_back({g, p->Data});
+            paData.Kurzory[g] = p->Dalsi;
+            if (p->Dalsi)
+                paData.Aktivni[w++] = g;
+        }
+        paData.Aktivni.resize(w);
+    }
+    paData.Zacatky.assign(n + 1, 0);
+    for (const RDataCesty::RSeznamBehu& k : paData.Kola)
+        ++paData.Zacatky[k.Useku + 1];
+    for (size_t g = 0; g < n; ++g)
+        paData.Zacatky[g + 1] += paData.Zacatky[g];
+    paData.Zapsano.assign(n, 0);
+    paData.Objekty.resize(paData.Kola.size());
+    for (const RDataCesty::RSeznamBehu& k : paData.Kola) {
+        const std::uint32_t i = paData.Zapsano[k.Useku]++;
+        const std::uint32_t z = paData.Zacatky[k.Useku];
+        const std::uint32_t pocet = paData.Zacatky[k.Useku + 1] - z;
+        paData.Objekty[paOdZacatku ? z + i : z + pocet - 1 - i] = k.Data;
+    }
+}
+
+} // namespace
+
+void TVypocet::SebratDataCesty(RDataCesty& paData) const {
+    const std::vector<RDopravnaCesty>& P = S().Cesta.Dopravny;
+    const std::vector<RUsekCesty>& U = S().Cesta.Useky;
+    const bool smerL = SmerL();
+    const size_t n = U.size();
+    RDataCesty& D = paData;
+    D.Vyprazdnit();
+
+    // The points: what they are, then their names in the stop set, then where the run stops.
+    D.Dopravny.resize(n + 1);
+    for (size_t g = 0; g <= n; ++g) {
+        RDopravnaCestyBehu& b = D.Dopravny[g];
+        const TDopravna* d = P[g].Dopravna;
+        b.Dopravna = d;
+        b.Stanice = JakoDopravna<TStanice>(d) != nullptr;
+        b.Nazev = &d->Nazev;
+        b.Poloha = d->Poloha;
+    }
+    for (RDopravnaCestyBehu& b : D.Dopravny)
+        b.Zastavuje = Zastavuje(*b.Nazev);
+    for (size_t g = 0; g <= n; ++g) {
+        RDopravnaCestyBehu& b = D.Dopravny[g];
+        try {
+            b.Zastaveni = PolohaZastaveniDopravny(b.Dopravna, P[g].Kolej, smerL, b.Zastavuje);
+        } catch (const EChyba& e) {
+            b.Chyba = Zaznamenat(D, e);
+        }
+    }
+
+    // The sections: their tracks, and where a board counts as inside the section.
+    D.Koleje.assign(n, nullptr);
+    D.Hranice.resize(n);
+    std::uint32_t chybaKoleje = 0;
+    size_t prvniBezKoleje = n;
+    for (size_t g = 0; g < n; ++g) {
+        try {
+            D.Koleje[g] = &KolejUseku(U[g]);
+        } catch (const EChyba& e) {
+            if (prvniBezKoleje == n) {
+                prvniBezKoleje = g;
+                chybaKoleje = Zaznamenat(D, e);
+            }
+            if (g == 0)
+                D.ChybaPrvniKoleje = chybaKoleje;
+        }
+        const TTratovyUsek& usek = *U[g].Usek;
+        D.Hranice[g] = smerL ? usek.PocatecniDopravna->Poloha : usek.KoncovaDopravna->Poloha;
+    }
+
+    // The markers of the sections read until a track is missing, list by list at once.
+    D.Kurzory.assign(prvniBezKoleje, nullptr);
+    for (size_t g = 0; g < prvniBezKoleje; ++g)
+        D.Kurzory[g] = (smerL ? D.Koleje[g]->NavestiL : D.Koleje[g]->NavestiS).Seznam.PrvniPrvek;
+    ProjitSeznamyNaraz(D, smerL);
+    if (prvniBezKoleje > 0 && D.Zacatky[1] > 0)
+        if (const auto* r = JakoNavest<TRychlostnik>(static_cast<const TUrcujiciVlastnostiTrati*>(D.Objekty[0]))) {
+            D.PrvniJeRychlostnik = true;
+            D.PrvniRychlostnik = {r->Poloha, r->Rychlost};
+        }
+    for (size_t g = 0; g < prvniBezKoleje && D.ChybaZnacek == 0; ++g) {
+        for (std::uint32_t i = D.Zacatky[g]; i < D.Zacatky[g + 1]; ++i) {
+            const auto* m = static_cast<const TUrcujiciVlastnostiTrati*>(D.Objekty[i]);
+            if (const auto* r = JakoNavest<TRychlostnik>(m)) {
+                if (!std::isfinite(r->Poloha)) {
+                    D.ChybaZnacek = Zaznamenat(D, EChyba("Poloha není konečné číslo!"));
+                    break;
+                }
+                if (smerL ? r->Poloha > D.Hranice[g] : r->Poloha < D.Hranice[g])
+                    D.Rychlostniky.push_back({r->Poloha, r->Rychlost});
+            } else if (const auto* s = JakoNavest<TSklonovnik>(m)) {
+                D.Sklonovniky.push_back({s->Poloha, s->Sklon});
+                if (!std::isfinite(s->Poloha))
+                    D.SklonovnikMimo = true;
+            }
+        }
+    }
+    if (D.ChybaZnacek == 0 && prvniBezKoleje < n)
+        D.ChybaZnacek = chybaKoleje;
+
+    // The halts where a passenger train stops, list by list at once.
+    if (S().Osobni) {
+        D.Kurzory.resize(n);
+        for (size_t g = 0; g < n; ++g)
+            D.Kurzory[g] = U[g].Usek->Zastavky.Seznam.PrvniPrvek;
+        ProjitSeznamyNaraz(D, smerL);
+        D.ZastavkyUseku.assign(n + 1, 0);
+        for (size_t g = 0; g < n; ++g) {
+            for (std::uint32_t i = D.Zacatky[g]; i < D.Zacatky[g + 1]; ++i) {
+                const auto* z = static_cast<const TZastavka*>(D.Objekty[i]);
+                if (!Zastavuje(z->Nazev))
+                    continue;
+                RZastavkaCestyBehu h;
+                h.Nazev = &z->Nazev;
+                h.Poloha = z->Poloha;
+                try {
+                    h.Zastaveni = PolohaZastaveniZastavky(z, U[g].Kolej, smerL, true);
+                } catch (const EChyba& e) {
+                    h.Chyba = Zaznamenat(D, e);
+                }
+                D.Zastavky.push_back(h);
+            }
+            D.ZastavkyUseku[g + 1] = static_cast<std::uint32_t>(D.Zastavky.size());
+        }
+    } else {
+        D.ZastavkyUseku.assign(n + 1, 0);
+    }
+
+    // The restrictions through junctions and stations, read only when the markers could all be:
+    // otherwise the run never gets to them. 0 (not set) and 160 and more impose nothing.
+    if (D.ChybaZnacek != 0)
+        return;
+    const double delka = S().DelkaVlaku / 1000.0;
+    const auto omezuje = [](std::int32_t r) { return 0 < r && r < 160; };
+    const auto omezit = [&](const ROmezeniDopravny& paOmezeni) { D.Omezeni.push_back({paOmezeni, 0}); };
+    try {
+        for (size_t g = 0; g <= n; ++g) {
+            const TDopravna* d = P[g].Dopravna;
+            if (const auto* o = JakoDopravna<TOdbocka>(d)) {
+                if (g == 0 || g == n)
+                    continue;
+                const TTratovaKolej* prichozi = D.Koleje[g - 1];
+                const TTratovaKolej* odchozi = D.Koleje[g];
+                const long long nL = static_cast<long long>(o->KolejeL.size());
+                const long long nS = static_cast<long long>(o->KolejeS.size());
+                if (smerL) {
+                    const int m = o->NajitKolej(o->KolejeL, prichozi);
+                    const int v = o->NajitKolej(o->KolejeS, odchozi);
+                    const std::int32_t r = Prvek(Prvek(o->Rychlosti, m), v);
+                    if (omezuje(r)) {
+                        const TKryjiciDopravnu* navestidlo = Prvek(o->KolejeL, m)->NavestidloL.get();
+                        const double vyhybka = Prvek(Prvek(o->Vyhybky, m), v);
+                        omezit({o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka + delka), navestidlo, vyhybka,
+                                ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka});
+                    }
+                } else {
+                    const int m = o->NajitKolej(o->KolejeS, prichozi);
+                    const int v = o->NajitKolej(o->KolejeL, odchozi);
+                    const std::int32_t r = Prvek(Prvek(o->Rychlosti, nL + m), nS + v);
+                    if (omezuje(r)) {
+                        const TKryjiciDopravnu* navestidlo = Prvek(o->KolejeS, m)->NavestidloS.get();
+                        const double vyhybka = Prvek(Prvek(o->Vyhybky, nL + m), nS + v);
+                        omezit({o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka - delka), navestidlo, vyhybka,
+                                ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka});
+                    }
+                }
+            } else if (const auto* s = JakoDopravna<TStanice>(d)) {
+                const std::int32_t K = P[g].Kolej;
+                D.Vyhodit(D.Dopravny[g].Chyba);
+                const double z = D.Dopravny[g].Zastaveni;
+                if (g > 0) {
+                    const TTratovaKolej* prichozi = D.Koleje[g - 1];
+                    const TTratovaKolejArray& strana = smerL ? s->KolejeL : s->KolejeS;
+                    const int m = s->NajitKolej(strana, prichozi);
+                    const std::int32_t r = Prvek(Prvek(smerL ? s->RychlostiL : s->RychlostiS, K), m);
+                    const TKryjiciDopravnu& navestidlo =
+                        smerL ? *Prvek(strana, m)->NavestidloL : *Prvek(strana, m)->NavestidloS;
+                    if (omezuje(r))
+                        omezit({s, r, Konecna(navestidlo.Poloha), z, &navestidlo, std::nullopt,
+                                ESmerOmezeni::Vjezd, K, U[g - 1].Kolej, 0, 0});
+                }
+                if (g < n) {
+                    const TTratovaKolej* odchozi = D.Koleje[g];
+                    const TTratovaKolejArray& strana = smerL ? s->KolejeS : s->KolejeL;
+                    const int m = s->NajitKolej(strana, odchozi);
+                    const std::int32_t r = Prvek(Prvek(smerL ? s->RychlostiS : s->RychlostiL, K), m);
+                    if (omezuje(r)) {
+                        const double vyhybka = Prvek(Prvek(smerL ? s->VyhybkyS : s->VyhybkyL, K), m);
+                        omezit({s, r, z, Konecna(smerL ? vyhybka + delka : vyhybka - delka), nullptr, vyhybka,
+                                ESmerOmezeni::Odjezd, K, U[g].Kolej, 0, delka});
+                    }
+                }
+            }
+        }
+    } catch (const EChyba& e) {
+        D.Omezeni.push_back({{}, Zaznamenat(D, e)});
+    }
+}
