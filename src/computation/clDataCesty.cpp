@@ -13,8 +13,8 @@
 #include <cmath>
 #include <optional>
 
-using cteni::Konecna;
 using cteni::KolejUseku;
+using cteni::Konecna;
 using cteni::Prvek;
 
 void RDataCesty::Vyhodit(std::uint32_t paChyba) const {
@@ -39,6 +39,15 @@ void RDataCesty::Vyprazdnit() {
 
 namespace {
 
+// How many elements ahead a stage over the route asks for the object it will read: enough for the
+// loads to overlap, few enough to still be in the cache when the stage gets there.
+constexpr size_t Dopredu = 16;
+
+template <class T> void Predcist(const std::vector<T>& paPole, size_t i) {
+    if (i < paPole.size())
+        __builtin_prefetch(paPole[i]);
+}
+
 std::uint32_t Zaznamenat(RDataCesty& paData, const EChyba& paChyba) {
     paData.Chyby.emplace_back(paChyba.what());
     return static_cast<std::uint32_t>(paData.Chyby.size());
@@ -57,7 +66,11 @@ void ProjitSeznamyNaraz(RDataCesty& paData, bool paOdZacatku) {
     paData.Kola.clear();
     while (!paData.Aktivni.empty()) {
         size_t w = 0;
-        for (const std::uint32_t g : paData.Aktivni) {
+        const size_t aktivnich = paData.Aktivni.size();
+        for (size_t a = 0; a < aktivnich; ++a) {
+            if (a + Dopredu < aktivnich)
+                __builtin_prefetch(paData.Kurzory[paData.Aktivni[a + Dopredu]]);
+            const std::uint32_t g = paData.Aktivni[a];
             const TPrvekSeznamu* p = paData.Kurzory[g];
             paData.Kola.push_back({g, p->Data});
             paData.Kurzory[g] = p->Dalsi;
@@ -93,16 +106,22 @@ void TVypocet::SebratDataCesty(RDataCesty& paData) const {
 
     // The points: what they are, then their names in the stop set, then where the run stops.
     D.Dopravny.resize(n + 1);
+    D.Nazvy.resize(n + 1);
     for (size_t g = 0; g <= n; ++g) {
+        if (g + Dopredu <= n)
+            __builtin_prefetch(P[g + Dopredu].Dopravna);
         RDopravnaCestyBehu& b = D.Dopravny[g];
         const TDopravna* d = P[g].Dopravna;
         b.Dopravna = d;
         b.Stanice = JakoDopravna<TStanice>(d) != nullptr;
         b.Nazev = &d->Nazev;
         b.Poloha = d->Poloha;
+        D.Nazvy[g] = d->Nazev;
     }
-    for (RDopravnaCestyBehu& b : D.Dopravny)
-        b.Zastavuje = Zastavuje(*b.Nazev);
+    D.Zastavuji.resize(n + 1);
+    ZastavujeNaraz(D.Nazvy.data(), n + 1, D.Zastavuji.data());
+    for (size_t g = 0; g <= n; ++g)
+        D.Dopravny[g].Zastavuje = D.Zastavuji[g] != 0;
     for (size_t g = 0; g <= n; ++g) {
         RDopravnaCestyBehu& b = D.Dopravny[g];
         try {
@@ -115,9 +134,12 @@ void TVypocet::SebratDataCesty(RDataCesty& paData) const {
     // The sections: their tracks, and where a board counts as inside the section.
     D.Koleje.assign(n, nullptr);
     D.Hranice.resize(n);
+    D.HlavyZastavek.resize(n);
     std::uint32_t chybaKoleje = 0;
     size_t prvniBezKoleje = n;
     for (size_t g = 0; g < n; ++g) {
+        if (g + Dopredu < n)
+            __builtin_prefetch(U[g + Dopredu].Usek);
         try {
             D.Koleje[g] = &KolejUseku(U[g]);
         } catch (const EChyba& e) {
@@ -128,22 +150,32 @@ void TVypocet::SebratDataCesty(RDataCesty& paData) const {
             if (g == 0)
                 D.ChybaPrvniKoleje = chybaKoleje;
         }
+        // Where a board counts as inside the section: at its own first point, read from the points
+        // already gathered when it is one of them.
         const TTratovyUsek& usek = *U[g].Usek;
-        D.Hranice[g] = smerL ? usek.PocatecniDopravna->Poloha : usek.KoncovaDopravna->Poloha;
+        const TDopravna* hranice = smerL ? usek.PocatecniDopravna : usek.KoncovaDopravna;
+        D.Hranice[g] = hranice == D.Dopravny[g].Dopravna       ? D.Dopravny[g].Poloha
+                       : hranice == D.Dopravny[g + 1].Dopravna ? D.Dopravny[g + 1].Poloha
+                                                               : hranice->Poloha;
+        D.HlavyZastavek[g] = usek.Zastavky.Seznam.PrvniPrvek;
     }
 
     // The markers of the sections read until a track is missing, list by list at once.
     D.Kurzory.assign(prvniBezKoleje, nullptr);
-    for (size_t g = 0; g < prvniBezKoleje; ++g)
+    for (size_t g = 0; g < prvniBezKoleje; ++g) {
+        Predcist(D.Koleje, g + Dopredu);
         D.Kurzory[g] = (smerL ? D.Koleje[g]->NavestiL : D.Koleje[g]->NavestiS).Seznam.PrvniPrvek;
+    }
     ProjitSeznamyNaraz(D, smerL);
     if (prvniBezKoleje > 0 && D.Zacatky[1] > 0)
-        if (const auto* r = JakoNavest<TRychlostnik>(static_cast<const TUrcujiciVlastnostiTrati*>(D.Objekty[0]))) {
+        if (const auto* r =
+                JakoNavest<TRychlostnik>(static_cast<const TUrcujiciVlastnostiTrati*>(D.Objekty[0]))) {
             D.PrvniJeRychlostnik = true;
             D.PrvniRychlostnik = {r->Poloha, r->Rychlost};
         }
     for (size_t g = 0; g < prvniBezKoleje && D.ChybaZnacek == 0; ++g) {
         for (std::uint32_t i = D.Zacatky[g]; i < D.Zacatky[g + 1]; ++i) {
+            Predcist(D.Objekty, i + Dopredu);
             const auto* m = static_cast<const TUrcujiciVlastnostiTrati*>(D.Objekty[i]);
             if (const auto* r = JakoNavest<TRychlostnik>(m)) {
                 if (!std::isfinite(r->Poloha)) {
@@ -164,15 +196,29 @@ void TVypocet::SebratDataCesty(RDataCesty& paData) const {
 
     // The halts where a passenger train stops, list by list at once.
     if (S().Osobni) {
-        D.Kurzory.resize(n);
-        for (size_t g = 0; g < n; ++g)
-            D.Kurzory[g] = U[g].Usek->Zastavky.Seznam.PrvniPrvek;
+        D.Kurzory = D.HlavyZastavek;
         ProjitSeznamyNaraz(D, smerL);
+        const size_t zastavek = D.Objekty.size();
+        D.Nazvy.resize(zastavek);
+        for (size_t i = 0; i < zastavek; ++i) {
+            Predcist(D.Objekty, i + Dopredu);
+            D.Nazvy[i] = static_cast<const TZastavka*>(D.Objekty[i])->Nazev;
+        }
+        D.Zastavuji.resize(zastavek);
+        ZastavujeNaraz(D.Nazvy.data(), zastavek, D.Zastavuji.data());
         D.ZastavkyUseku.assign(n + 1, 0);
+        size_t gDopredu = 0; // the section of halt i + Dopredu, whose platform is asked for ahead
         for (size_t g = 0; g < n; ++g) {
             for (std::uint32_t i = D.Zacatky[g]; i < D.Zacatky[g + 1]; ++i) {
+                if (const size_t j = i + Dopredu; j < zastavek && D.Zastavuji[j]) {
+                    while (D.Zacatky[gDopredu + 1] <= j)
+                        ++gDopredu;
+                    const std::int32_t k = U[gDopredu].Kolej;
+                    if (k == 1 || k == 2)
+                        __builtin_prefetch(static_cast<const TZastavka*>(D.Objekty[j])->Nastupiste[k]);
+                }
                 const auto* z = static_cast<const TZastavka*>(D.Objekty[i]);
-                if (!Zastavuje(z->Nazev))
+                if (!D.Zastavuji[i])
                     continue;
                 RZastavkaCestyBehu h;
                 h.Nazev = &z->Nazev;
@@ -214,8 +260,8 @@ void TVypocet::SebratDataCesty(RDataCesty& paData) const {
                     if (omezuje(r)) {
                         const TKryjiciDopravnu* navestidlo = Prvek(o->KolejeL, m)->NavestidloL.get();
                         const double vyhybka = Prvek(Prvek(o->Vyhybky, m), v);
-                        omezit({o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka + delka), navestidlo, vyhybka,
-                                ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka});
+                        omezit({o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka + delka), navestidlo,
+                                vyhybka, ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka});
                     }
                 } else {
                     const int m = o->NajitKolej(o->KolejeS, prichozi);
@@ -224,8 +270,8 @@ void TVypocet::SebratDataCesty(RDataCesty& paData) const {
                     if (omezuje(r)) {
                         const TKryjiciDopravnu* navestidlo = Prvek(o->KolejeS, m)->NavestidloS.get();
                         const double vyhybka = Prvek(Prvek(o->Vyhybky, nL + m), nS + v);
-                        omezit({o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka - delka), navestidlo, vyhybka,
-                                ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka});
+                        omezit({o, r, Konecna(navestidlo->Poloha), Konecna(vyhybka - delka), navestidlo,
+                                vyhybka, ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka});
                     }
                 }
             } else if (const auto* s = JakoDopravna<TStanice>(d)) {

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TDopravna;
@@ -92,6 +93,9 @@ struct RDataCesty {
     std::vector<const TObjekt*> Objekty;
     std::vector<const TTratovaKolej*> Koleje;
     std::vector<double> Hranice;
+    std::vector<const TPrvekSeznamu*> HlavyZastavek;
+    std::vector<std::string_view> Nazvy;
+    std::vector<std::uint8_t> Zastavuji;
 
     // Everything emptied, the memory kept.
     void Vyprazdnit();

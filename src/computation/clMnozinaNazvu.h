@@ -33,7 +33,39 @@ public:
     bool Obsahuje(std::string_view paNazev) const {
         if (Sloty.empty())
             return false;
-        const size_t h = std::hash<std::string_view>()(paNazev);
+        return Najit(paNazev, std::hash<std::string_view>()(paNazev));
+    }
+
+    // Obsahuje for each of paNazvy, into paVysledky (same length), with the same answers. A long
+    // list of stops spreads its slots and names over more memory than the cache holds: the
+    // names are hashed a block at a time and the slots and candidate names fetched ahead, so
+    // that the block's reads overlap instead of each waiting for the one before.
+    void ObsahujeNaraz(const std::string_view* paNazvy, size_t paPocet, std::uint8_t* paVysledky) const {
+        constexpr size_t Blok = 32;
+        size_t hash[Blok];
+        for (size_t od = 0; od < paPocet; od += Blok) {
+            const size_t n = paPocet - od < Blok ? paPocet - od : Blok;
+            if (Sloty.empty()) {
+                for (size_t j = 0; j < n; ++j)
+                    paVysledky[od + j] = false;
+                continue;
+            }
+            for (size_t j = 0; j < n; ++j) {
+                hash[j] = std::hash<std::string_view>()(paNazvy[od + j]);
+                __builtin_prefetch(&Sloty[hash[j] & Maska]);
+            }
+            for (size_t j = 0; j < n; ++j) {
+                const RSlot& s = Sloty[hash[j] & Maska];
+                if (s.Nazev != 0)
+                    __builtin_prefetch(&(*Nazvy)[s.Nazev - 1]);
+            }
+            for (size_t j = 0; j < n; ++j)
+                paVysledky[od + j] = Najit(paNazvy[od + j], hash[j]);
+        }
+    }
+
+private:
+    bool Najit(std::string_view paNazev, size_t h) const {
         const std::uint32_t otisk = Otisk(h);
         for (size_t s = h & Maska; Sloty[s].Nazev != 0; s = (s + 1) & Maska)
             if (Sloty[s].Otisk == otisk && (*Nazvy)[Sloty[s].Nazev - 1] == paNazev)
@@ -41,7 +73,6 @@ public:
         return false;
     }
 
-private:
     struct RSlot {
         std::uint32_t Nazev = 0; // 1 + index into Nazvy; 0: empty
         std::uint32_t Otisk = 0;

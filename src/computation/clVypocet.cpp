@@ -32,8 +32,8 @@ TVypocet Vypocet;
 
 namespace {
 
-using cteni::Konecna;
 using cteni::KolejNaStrane;
+using cteni::Konecna;
 using cteni::Prvek;
 
 double Delka(const RUsekBehu& paUsek) {

@@ -142,6 +142,8 @@ private:
 
     // The phases as Vypocitat runs them, on the run's own segments (clUsekyBehu.h); the public
     // ones above hand their RUsek over to these and take them back.
+    // Zastavuje for each of paNazvy, asked all at once.
+    void ZastavujeNaraz(const std::string_view* paNazvy, size_t paPocet, std::uint8_t* paVysledky) const;
     // The route's data as the cutting and the limits read them, gathered once (clDataCesty.cpp).
     void SebratDataCesty(RDataCesty& paData) const;
     void RozdelitCestu(TUsekyBehu& paUseky, const RDataCesty& paData, RJizdniRad& paJizdniRad,

@@ -136,6 +136,18 @@ bool TVypocet::Zastavuje(const std::string& paNazev) const {
     return std::find(z.begin(), z.end(), paNazev) != z.end();
 }
 
+void TVypocet::ZastavujeNaraz(const std::string_view* paNazvy, size_t paPocet,
+                              std::uint8_t* paVysledky) const {
+    if (Situace && Bezi_) {
+        ZastaveniBehem_.ObsahujeNaraz(paNazvy, paPocet, paVysledky);
+        return;
+    }
+    for (size_t i = 0; i < paPocet; ++i) {
+        const StringArray* z = Situace ? &Situace->Zastaveni : nullptr;
+        paVysledky[i] = z && std::find(z->begin(), z->end(), paNazvy[i]) != z->end();
+    }
+}
+
 int TVypocet::NajitZaznam(const RJizdniRad& paJizdniRad, double paPoloha) {
     for (size_t i = 0; i < paJizdniRad.size(); ++i)
         if (paJizdniRad[i].Poloha == paPoloha)

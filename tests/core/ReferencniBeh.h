@@ -55,8 +55,7 @@ template <class T> std::vector<const T*> VeSmeru(const TObousmernySeznam& paSezn
 }
 
 inline std::vector<const TUrcujiciVlastnostiTrati*> Navesti(const TTratovaKolej& paKolej, bool paSmerL) {
-    return VeSmeru<TUrcujiciVlastnostiTrati>((paSmerL ? paKolej.NavestiL : paKolej.NavestiS).Seznam,
-                                             paSmerL);
+    return VeSmeru<TUrcujiciVlastnostiTrati>((paSmerL ? paKolej.NavestiL : paKolej.NavestiS).Seznam, paSmerL);
 }
 
 inline double PolohaZastavky(const TSituace& s, const TZastavka* z, std::int32_t paKolej, bool paSmerL) {
@@ -161,7 +160,8 @@ inline RUsekArray RozdelitCestu(const TVypocet& v, const TSituace& s, RJizdniRad
     return u;
 }
 
-inline void PolozitOmezeni(const TSituace& s, RUsekArray& u, const RPolohyCasovani& polohy, const TVypocet& v) {
+inline void PolozitOmezeni(const TSituace& s, RUsekArray& u, const RPolohyCasovani& polohy,
+                           const TVypocet& v) {
     const std::vector<RDopravnaCesty>& P = s.Cesta.Dopravny;
     const std::vector<RUsekCesty>& U = s.Cesta.Useky;
     const bool smerL = SmerCestyL(s.Cesta);
@@ -184,7 +184,9 @@ inline void PolozitOmezeni(const TSituace& s, RUsekArray& u, const RPolohyCasova
     for (const TRychlostnik* r : rychlostniky)
         VlozitRychlostnik(u, *r, smerL, s);
 
-    const auto omezit = [&](const ROmezeniDopravny& o) { TVypocet::OmezitRychlostDopravny(u, o, smerL, polohy); };
+    const auto omezit = [&](const ROmezeniDopravny& o) {
+        TVypocet::OmezitRychlostDopravny(u, o, smerL, polohy);
+    };
     const auto omezuje = [](std::int32_t r) { return 0 < r && r < 160; };
     for (size_t g = 0; g <= n; ++g) {
         const TDopravna* d = P[g].Dopravna;
@@ -206,8 +208,8 @@ inline void PolozitOmezeni(const TSituace& s, RUsekArray& u, const RPolohyCasova
                 const double vyhybka = PrvekPole(PrvekPole(o->Vyhybky, radek), sloupec);
                 const double od = Konecna(navestidlo->Poloha);
                 const double po = Konecna(smerL ? vyhybka + delka : vyhybka - delka);
-                omezit({o, r, od, po, navestidlo, vyhybka, ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej,
-                        delka});
+                omezit({o, r, od, po, navestidlo, vyhybka, ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej,
+                        U[g].Kolej, delka});
             }
         } else if (const auto* st = dynamic_cast<const TStanice*>(d)) {
             const std::int32_t K = P[g].Kolej;
@@ -220,8 +222,8 @@ inline void PolozitOmezeni(const TSituace& s, RUsekArray& u, const RPolohyCasova
                 const TKryjiciDopravnu& navestidlo =
                     smerL ? *PrvekPole(strana, m)->NavestidloL : *PrvekPole(strana, m)->NavestidloS;
                 if (omezuje(r))
-                    omezit({st, r, Konecna(navestidlo.Poloha), z, &navestidlo, std::nullopt, ESmerOmezeni::Vjezd,
-                            K, U[g - 1].Kolej, 0, 0});
+                    omezit({st, r, Konecna(navestidlo.Poloha), z, &navestidlo, std::nullopt,
+                            ESmerOmezeni::Vjezd, K, U[g - 1].Kolej, 0, 0});
             }
             if (g < n) {
                 const TTratovaKolej* odchozi = &KolejUseku(U[g]);

@@ -77,8 +77,8 @@ void StejneRady(const RJizdniRad& skutecne, const RJizdniRad& ocekavane) {
         ASSERT_TRUE(a.Nazev == b.Nazev && Bity(a.Poloha) == Bity(b.Poloha) &&
                     Bity(a.PolohaZastaveni) == Bity(b.PolohaZastaveni) && a.Prijezd == b.Prijezd &&
                     a.Odjezd == b.Odjezd)
-            << "row " << i << " " << a.Nazev << ": " << a.PolohaZastaveni << " " << a.Prijezd << "/" << a.Odjezd
-            << " vs " << b.PolohaZastaveni << " " << b.Prijezd << "/" << b.Odjezd;
+            << "row " << i << " " << a.Nazev << ": " << a.PolohaZastaveni << " " << a.Prijezd << "/"
+            << a.Odjezd << " vs " << b.PolohaZastaveni << " " << b.Prijezd << "/" << b.Odjezd;
     }
 }
 
@@ -94,7 +94,9 @@ struct RNahodnaTrat {
     int Cislo(int od, int po) { return std::uniform_int_distribution<int>(od, po)(Nahoda); }
     bool Obcas(int zJakych) { return Cislo(0, zJakych - 1) == 0; }
     // Positions on a 50 m grid (so that markers, ends and train lengths meet exactly).
-    double Poloha(double od, double po) { return od + 0.05 * Cislo(0, static_cast<int>((po - od) / 0.05 + 0.5)); }
+    double Poloha(double od, double po) {
+        return od + 0.05 * Cislo(0, static_cast<int>((po - od) / 0.05 + 0.5));
+    }
     // Now and then a position that is no number at all, set once the line is built (the lists
     // keep their order by position).
     std::vector<double*> Pokazene;
@@ -270,13 +272,16 @@ struct RNahodnaTrat {
             Cesta.Dopravny.push_back({d, k});
             if (i + 1 < bodu) {
                 TTratovyUsek* u = useky[static_cast<size_t>(smerL ? j : j - 1)];
-                Cesta.Useky.push_back({u, Obcas(25) ? 3 : u->PocetKoleji() == 2 && Obcas(2) ? 2
-                                                                                           : Obcas(30) ? 2 : 1});
+                Cesta.Useky.push_back({u, Obcas(25)                           ? 3
+                                          : u->PocetKoleji() == 2 && Obcas(2) ? 2
+                                          : Obcas(30)                         ? 2
+                                                                              : 1});
             }
         }
         NastavitKolejeCesty(Trat, Cesta);
         for (double* p : Pokazene)
-            *p = Obcas(2) ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
+            *p =
+                Obcas(2) ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
         Normativ.Tabulka[0] = {500, 1000, 2000};
         for (size_t r = 1; r < Normativ.Tabulka.size(); ++r)
             Normativ.Tabulka[r] = {160, 120 - static_cast<int>(r % 5) * 10, 90};
@@ -284,9 +289,9 @@ struct RNahodnaTrat {
 
     TSituace Situace() {
         const bool osobni = Cislo(0, 3) != 0;
-        TSituace s(Cislo(1, 3) * 300, Obcas(6) ? 0 : Cislo(1, 20) * 50, 40 * Cislo(1, 4), osobni, 0.3 + 0.1 * Cislo(0, 4),
-                   0.4 + 0.1 * Cislo(0, 4), Obcas(4) ? 60 : 0, Obcas(4) ? 40 : 0, 60, 30, &Normativ, Cesta,
-                   Zastaveni);
+        TSituace s(Cislo(1, 3) * 300, Obcas(6) ? 0 : Cislo(1, 20) * 50, 40 * Cislo(1, 4), osobni,
+                   0.3 + 0.1 * Cislo(0, 4), 0.4 + 0.1 * Cislo(0, 4), Obcas(4) ? 60 : 0, Obcas(4) ? 40 : 0, 60,
+                   30, &Normativ, Cesta, Zastaveni);
         s.Pobyty = Pobyty;
         s.Trat = &Trat;
         return s;
