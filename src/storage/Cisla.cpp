@@ -108,7 +108,14 @@ std::string RealNaText(double paHodnota) {
     return RealNaText(paHodnota, Oddelovac());
 }
 
-bool TextNaReal(std::string_view paText, char paOddelovac, double& paVysledek) {
+namespace {
+
+constexpr std::array<double, 23> Mocniny = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Every form of a real; TextNaReal below takes the common short one itself.
+[[gnu::noinline]] bool TextNaRealObecne(std::string_view paText, char paOddelovac, double& paVysledek) {
     // Check the whole grammar first: from_chars alone would take "inf", "nan", a prefix of the
     // text, or the point where a comma is meant. On the way the digits are gathered for the
     // exact short cut below.
@@ -167,9 +174,6 @@ bool TextNaReal(std::string_view paText, char paOddelovac, double& paVysledek) {
     // from_chars gives, at a fraction of its cost. Every number the program writes is of this kind.
     const int mocnina = exponent - desetinnych;
     if (vyznamnych <= 15 && mocnina >= -22 && mocnina <= 22) {
-        static constexpr std::array<double, 23> Mocniny = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         double v = static_cast<double>(mantisa);
         v = mocnina >= 0 ? v * Mocniny[static_cast<std::size_t>(mocnina)]
                          : v / Mocniny[static_cast<std::size_t>(-mocnina)];
@@ -201,6 +205,43 @@ bool TextNaReal(std::string_view paText, char paOddelovac, double& paVysledek) {
     return true;
 }
 
+} // namespace
+
+bool TextNaReal(std::string_view paText, char paOddelovac, double& paVysledek) {
+    // Nearly every number of a line file is a sign, at most 15 digits and at most one separator
+    // among or after them, no exponent: what the general reading computes for it in its short
+    // cut (those digits as the mantissa, divided once by 10 to the number of decimals), taken in
+    // one pass. Anything else, or too long, goes the general way from the start.
+    const char* p = paText.data();
+    const char* const konec = p + paText.size();
+    const bool minus = p != konec && *p == '-';
+    if (p != konec && (*p == '-' || *p == '+'))
+        ++p;
+    // Too many digits wrap the mantissa round (unsigned, so defined); such a text goes the
+    // general way anyway.
+    std::uint64_t mantisa = 0;
+    const auto cislice = [&] {
+        const char* const od = p;
+        for (unsigned c; p != konec && (c = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
+            mantisa = mantisa * 10 + c;
+        return p - od;
+    };
+    std::ptrdiff_t cislic = cislice();
+    std::ptrdiff_t desetinnych = 0;
+    if (p != konec && *p == paOddelovac) {
+        ++p;
+        desetinnych = cislice();
+        cislic += desetinnych;
+    }
+    if (p != konec || cislic == 0 || cislic > 15)
+        return TextNaRealObecne(paText, paOddelovac, paVysledek);
+    double v = static_cast<double>(mantisa);
+    if (desetinnych > 0)
+        v /= Mocniny[static_cast<std::size_t>(desetinnych)];
+    paVysledek = (minus ? -v : v) + 0.0; // -0 reads as 0
+    return true;
+}
+
 bool TextNaReal(std::string_view paText, double& paVysledek) {
     return TextNaReal(paText, Oddelovac(), paVysledek);
 }
@@ -214,6 +255,19 @@ std::string CeleNaText(std::int32_t paHodnota) {
 bool TextNaCele(std::string_view paText, std::int32_t& paVysledek) {
     const char* zacatek = paText.data();
     const char* konec = zacatek + paText.size();
+    // Up to nine digits cannot leave the range: summed up here, as from_chars would.
+    const bool minus = zacatek != konec && *zacatek == '-';
+    if (const std::ptrdiff_t cislic = konec - zacatek - minus; cislic >= 1 && cislic <= 9) {
+        std::int32_t v = 0;
+        for (const char* p = zacatek + minus; p != konec; ++p) {
+            const unsigned c = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (c > 9)
+                return false;
+            v = v * 10 + static_cast<std::int32_t>(c);
+        }
+        paVysledek = minus ? -v : v;
+        return true;
+    }
     // from_chars takes "-" itself; it takes no "+" and no spaces, which is what we want.
     const char* cislice = (zacatek != konec && *zacatek == '-') ? zacatek + 1 : zacatek;
     if (cislice == konec || !JeCislice(*cislice))

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -93,16 +95,36 @@ public:
     std::string_view Dalsi() {
         if (Zacatek_ > Radek_.size())
             return {};
-        // A plain walk: fields are a few bytes, shorter than a call to memchr pays off for.
-        std::size_t konec = Zacatek_;
-        while (konec < Radek_.size() && Radek_[konec] != ';')
-            ++konec;
-        const std::string_view pole = Radek_.substr(Zacatek_, konec - Zacatek_);
-        Zacatek_ = konec + 1;
-        return pole;
+        // Fields are a few bytes, shorter than a call to memchr pays off for: eight bytes of the
+        // line at a time, never past its end, then byte by byte.
+        const char* const zacatek = Radek_.data() + Zacatek_;
+        const char* const konecRadku = Radek_.data() + Radek_.size();
+        const char* p = zacatek;
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr std::uint64_t Jednicky = 0x0101010101010101u;
+            while (konecRadku - p >= 8) {
+                std::uint64_t osm;
+                std::memcpy(&osm, p, 8);
+                const std::uint64_t x = osm ^ (Jednicky * ';');
+                // The lowest byte of x that is zero sets its top bit here (higher ones may err).
+                if (const std::uint64_t nuly = (x - Jednicky) & ~x & (Jednicky << 7)) {
+                    p += std::countr_zero(nuly) / 8;
+                    return Pole(zacatek, p);
+                }
+                p += 8;
+            }
+        }
+        while (p != konecRadku && *p != ';')
+            ++p;
+        return Pole(zacatek, p);
     }
 
 private:
+    std::string_view Pole(const char* paZacatek, const char* paKonec) {
+        Zacatek_ = static_cast<std::size_t>(paKonec - Radek_.data()) + 1;
+        return {paZacatek, static_cast<std::size_t>(paKonec - paZacatek)};
+    }
+
     std::string_view Radek_;
     std::size_t Zacatek_ = 0;
 };
