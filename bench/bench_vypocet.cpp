@@ -162,6 +162,14 @@ BENCHMARK(BM_JizdniRad)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
+// The check of the route before a run, asked again on the unchanged line as every run asks it.
+void BM_OveritCestu(benchmark::State& state) {
+    RGenerovanaTrat g(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        OveritCestu(g.Trat, g.Cesta);
+}
+BENCHMARK(BM_OveritCestu)->Arg(1000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+
 // The route search from the first station to the last.
 void BM_VybratCestu(benchmark::State& state) {
     RGenerovanaTrat g(static_cast<int>(state.range(0)));
