@@ -55,6 +55,18 @@ bool TNazvyDopraven::Zaradit(TDopravna* paDopravna) {
 const RDopravnaNazvu* TNazvyDopraven::Najit(std::string_view paNazev) const {
     if (Sloty_.empty())
         return nullptr;
+    // Names are unique here, so an entry of that name is the one the slots would give.
+    const std::size_t od = Posledni_;
+    for (std::size_t i = od; i < Zaznamy_.size() && i <= od + 1; ++i) {
+        const RZaznam& z = Zaznamy_[i];
+        if (std::string_view(Nazvy_).substr(z.Zacatek, z.Delka) == paNazev) {
+            Posledni_ = i;
+            return &z.Dopravna;
+        }
+    }
     const RSlot& slot = Sloty_[Slot(paNazev, std::hash<std::string_view>{}(paNazev))];
-    return slot.Zaznam == 0 ? nullptr : &Zaznamy_[slot.Zaznam - 1].Dopravna;
+    if (slot.Zaznam == 0)
+        return nullptr;
+    Posledni_ = slot.Zaznam - 1;
+    return &Zaznamy_[Posledni_].Dopravna;
 }

@@ -47,4 +47,7 @@ private:
     std::string Nazvy_;
     std::vector<RZaznam> Zaznamy_;
     std::vector<RSlot> Sloty_; // a power of two in size, at most half full
+    // The entry found last: sections mostly name the points in the order they were filed, so
+    // this one or the next is tried before the slots, which lie far apart in memory.
+    mutable std::size_t Posledni_ = 0;
 };
