@@ -38,15 +38,15 @@ void TNazvyDopraven::Zvetsit() {
     }
 }
 
-bool TNazvyDopraven::Zaradit(TDopravna* paDopravna) {
+bool TNazvyDopraven::Zaradit(const RDopravnaNazvu& paDopravna) {
     if ((Zaznamy_.size() + 1) * 2 > Sloty_.size())
         Zvetsit();
-    const std::string_view nazev = paDopravna->Nazev;
+    const std::string_view nazev = paDopravna.Dopravna->Nazev;
     const std::uint64_t hash = std::hash<std::string_view>{}(nazev);
     RSlot& slot = Sloty_[Slot(nazev, hash)];
     if (slot.Zaznam != 0)
         return false;
-    Zaznamy_.push_back({RDopravnaNazvu(paDopravna), Nazvy_.size(), nazev.size()});
+    Zaznamy_.push_back({paDopravna, Nazvy_.size(), nazev.size()});
     Nazvy_ += nazev;
     slot = {hash, static_cast<std::uint32_t>(Zaznamy_.size())};
     return true;

@@ -16,6 +16,10 @@ class TOdbocka;
 // A point with its kind, told once when it is filed rather than for every section.
 struct RDopravnaNazvu {
     explicit RDopravnaNazvu(TDopravna* paDopravna);
+    // The kind told by whoever made the point, without asking the point (a cast costs as much as
+    // reading a marker).
+    RDopravnaNazvu(TDopravna* paDopravna, TStanice* paStanice, TOdbocka* paOdbocka)
+        : Dopravna(paDopravna), Stanice(paStanice), Odbocka(paOdbocka) {}
     TDopravna* Dopravna;
     TStanice* Stanice;
     TOdbocka* Odbocka;
@@ -25,7 +29,8 @@ class TNazvyDopraven {
 public:
     // Files the point under its name unless a point of that name is filed already (False): the
     // first of a name stays.
-    bool Zaradit(TDopravna* paDopravna);
+    bool Zaradit(TDopravna* paDopravna) { return Zaradit(RDopravnaNazvu(paDopravna)); }
+    bool Zaradit(const RDopravnaNazvu& paDopravna);
     // The point filed under that name; nullptr when none is. Valid until the next Zaradit.
     const RDopravnaNazvu* Najit(std::string_view paNazev) const;
 

@@ -109,18 +109,31 @@ std::string NazevZPole(std::string_view paPole, const char* paCo) {
     return std::string(paPole);
 }
 
+namespace {
+
+// The refusals apart, so that reading a number pays nothing for building their messages.
+[[noreturn, gnu::cold, gnu::noinline]] void NeniCele(std::string_view paPole, std::uint8_t paIndex) {
+    throw EChyba(FormatZpravy("Pole %i: „%s“ není celé číslo.", paIndex, Zkratit(paPole).c_str()));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void NeniReal(std::string_view paPole, std::uint8_t paIndex) {
+    throw EChyba(FormatZpravy("Pole %i: „%s“ není číslo s desetinným oddělovačem „%s“.", paIndex,
+                              Zkratit(paPole).c_str(), std::string(1, Oddelovac()).c_str()));
+}
+
+} // namespace
+
 std::int32_t CeleZPole(std::string_view paPole, std::uint8_t paIndex) {
     std::int32_t hodnota = 0;
     if (!TextNaCele(paPole, hodnota))
-        throw EChyba(FormatZpravy("Pole %i: „%s“ není celé číslo.", paIndex, Zkratit(paPole).c_str()));
+        NeniCele(paPole, paIndex);
     return hodnota;
 }
 
 double RealZPole(std::string_view paPole, std::uint8_t paIndex) {
     double hodnota = 0;
     if (!TextNaReal(paPole, hodnota))
-        throw EChyba(FormatZpravy("Pole %i: „%s“ není číslo s desetinným oddělovačem „%s“.", paIndex,
-                                  Zkratit(paPole).c_str(), std::string(1, Oddelovac()).c_str()));
+        NeniReal(paPole, paIndex);
     return hodnota;
 }
 

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 
 TTratDM TratDM;
@@ -50,12 +51,20 @@ private:
 struct RNactenaDopravna {
     std::unique_ptr<TDopravna> Dopravna;
     bool Uspech = false;
+    TStanice* Stanice = nullptr; // Dopravna as what it was made, for the table of names
+    TOdbocka* Odbocka = nullptr;
 };
 
 template <class T, class DM> RNactenaDopravna Precist(DM& paDM, TVstupniSoubor& paVstup) {
     auto dopravna = std::make_unique<T>();
     const bool uspech = paDM.Nacist(*dopravna, paVstup);
-    return {std::move(dopravna), uspech};
+    RNactenaDopravna nactena{nullptr, uspech};
+    if constexpr (std::is_same_v<T, TStanice>)
+        nactena.Stanice = dopravna.get();
+    if constexpr (std::is_same_v<T, TOdbocka>)
+        nactena.Odbocka = dopravna.get();
+    nactena.Dopravna = std::move(dopravna);
+    return nactena;
 }
 
 RNactenaDopravna NacistDopravnu(std::string_view paTag, TVstupniSoubor& paVstup) {
@@ -91,7 +100,7 @@ public:
                         TDopravna* vlozena = Trat_.VlozitDopravnu(std::move(nactena.Dopravna));
                         // The first of a name stays: sections and branching records name their
                         // points, so a second one could neither get its own nor be written.
-                        if (!Nazvy_.Zaradit(vlozena)) {
+                        if (!Nazvy_.Zaradit(RDopravnaNazvu(vlozena, nactena.Stanice, nactena.Odbocka))) {
                             Vstup_.Selhani("Dvě dopravny mají stejný název „" + vlozena->Nazev +
                                            "“; úseky a rozvětvení se vztahují k té první.");
                             uspech = false;
