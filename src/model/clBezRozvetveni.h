@@ -10,6 +10,7 @@ class TBezRozvetveni : public TDopravna {
 public:
     const char* NazevTridy() const override { return "TBezRozvetveni"; }
     const char* NazevRodice() const override { return "TDopravna"; }
+    TBezRozvetveni* BezRozvetveni() override { return this; }
 
     void PridatUsek(TTratovyUsek* paUsek, bool paStranaL);
     void OdebratUsek(bool paStranaL);

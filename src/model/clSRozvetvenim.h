@@ -15,6 +15,7 @@ class TSRozvetvenim : public TDopravna {
 public:
     const char* NazevTridy() const override { return "TSRozvetvenim"; }
     const char* NazevRodice() const override { return "TDopravna"; }
+    TSRozvetvenim* SRozvetvenim() override { return this; }
 
     virtual void PridatUsek(TTratovyUsek* paUsek, bool paStranaL) = 0;
     virtual void OdebratUsek(TTratovyUsek* paUsek, bool paStranaL) = 0;

@@ -7,23 +7,28 @@
 
 namespace {
 
+// A section may name no point at an end (nothing to attach there).
 void PridatUsekDopravne(TDopravna* paDopravna, TTratovyUsek* paUsek, bool paStranaL) {
-    if (auto* s = dynamic_cast<TSRozvetvenim*>(paDopravna))
+    if (!paDopravna)
+        return;
+    if (auto* s = paDopravna->SRozvetvenim())
         s->PridatUsek(paUsek, paStranaL);
-    else if (auto* b = dynamic_cast<TBezRozvetveni*>(paDopravna))
+    else if (auto* b = paDopravna->BezRozvetveni())
         b->PridatUsek(paUsek, paStranaL);
 }
 
 void OdebratUsekDopravne(TDopravna* paDopravna, TTratovyUsek* paUsek, bool paStranaL) {
-    if (auto* s = dynamic_cast<TSRozvetvenim*>(paDopravna))
+    if (!paDopravna)
+        return;
+    if (auto* s = paDopravna->SRozvetvenim())
         s->OdebratUsek(paUsek, paStranaL);
-    else if (auto* b = dynamic_cast<TBezRozvetveni*>(paDopravna))
+    else if (auto* b = paDopravna->BezRozvetveni())
         b->OdebratUsek(paStranaL);
 }
 
 // A block post takes one section per side, and its two sections must agree in track count.
 void KontrolaBezRozvetveni(const TTrat& paTrat, TDopravna* paDopravna, bool paJeZacatek, int paPocetKoleji) {
-    if (!dynamic_cast<TBezRozvetveni*>(paDopravna))
+    if (!paDopravna || !paDopravna->BezRozvetveni())
         return;
     auto najit = [&](bool zacinajici, TTratovyUsekArray& useky) {
         try {

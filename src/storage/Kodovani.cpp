@@ -44,7 +44,14 @@ bool JePlatneUtf8(std::string_view paText) {
     const std::size_t n = paText.size();
     std::size_t i = 0;
     while (i < n) {
-        // A line file is nearly all ASCII: eight such bytes are passed at once.
+        // A line file is nearly all ASCII: 32 and then eight such bytes are passed at once.
+        while (n - i >= 32) {
+            std::uint64_t osm[4];
+            std::memcpy(osm, paText.data() + i, sizeof osm);
+            if ((osm[0] | osm[1] | osm[2] | osm[3]) & 0x8080808080808080u)
+                break;
+            i += 32;
+        }
         while (n - i >= 8) {
             std::uint64_t osm;
             std::memcpy(&osm, paText.data() + i, 8);
