@@ -57,7 +57,7 @@ const RDopravnaNazvu* TNazvyDopraven::Najit(std::string_view paNazev) const {
         return nullptr;
     // Names are unique here, so an entry of that name is the one the slots would give.
     const std::size_t od = Posledni_;
-    for (std::size_t i = od; i < Zaznamy_.size() && i <= od + 1; ++i) {
+    for (std::size_t i = od; i < Zaznamy_.size() && i <= od + Blizko; ++i) {
         const RZaznam& z = Zaznamy_[i];
         if (std::string_view(Nazvy_).substr(z.Zacatek, z.Delka) == paNazev) {
             Posledni_ = i;

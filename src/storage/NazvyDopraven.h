@@ -52,7 +52,9 @@ private:
     std::string Nazvy_;
     std::vector<RZaznam> Zaznamy_;
     std::vector<RSlot> Sloty_; // a power of two in size, at most half full
-    // The entry found last: sections mostly name the points in the order they were filed, so
-    // this one or the next is tried before the slots, which lie far apart in memory.
+    // The entry found last: sections and branching records mostly name the points in the order
+    // they were filed, so this one and the few after it are tried before the slots, which lie far
+    // apart in memory.
+    static constexpr std::size_t Blizko = 4;
     mutable std::size_t Posledni_ = 0;
 };
