@@ -6,8 +6,9 @@
 // merging all of them.
 //
 // The memory never goes back to the system, but it is bounded by the most the program held at
-// once: a new block is carved only when no freed one of its size is left, apart from the few
-// each thread keeps at hand. Blocks may be freed on another thread than the one that took them.
+// once of each block size: a new block is carved only when no freed one of its size is left,
+// apart from the two batches of each size a thread may keep at hand. Blocks of one size are not
+// reused for another. Blocks may be freed on another thread than the one that took them.
 // Built with AddressSanitizer, every block is a plain new/delete, so that a use after free is
 // still seen.
 #include <cstddef>
