@@ -114,6 +114,7 @@ void TVypocet::SebratDataCesty(RDataCesty& paData) const {
         const TDopravna* d = P[g].Dopravna;
         b.Dopravna = d;
         b.Stanice = JakoDopravna<TStanice>(d) != nullptr;
+        b.Odbocka = !b.Stanice && JakoDopravna<TOdbocka>(d) != nullptr;
         b.Nazev = &d->Nazev;
         b.Poloha = d->Poloha;
         D.Nazvy[g] = d->Nazev;
@@ -198,40 +199,57 @@ void TVypocet::SebratDataCesty(RDataCesty& paData) const {
     if (S().Osobni) {
         D.Kurzory = D.HlavyZastavek;
         ProjitSeznamyNaraz(D, smerL);
+        // Each halt read once: its name, position and platforms.
         const size_t zastavek = D.Objekty.size();
         D.Nazvy.resize(zastavek);
+        D.Zastavky.resize(zastavek);
+        D.NastupisteZastavek.resize(zastavek);
         for (size_t i = 0; i < zastavek; ++i) {
             Predcist(D.Objekty, i + Dopredu);
-            D.Nazvy[i] = static_cast<const TZastavka*>(D.Objekty[i])->Nazev;
+            const auto* z = static_cast<const TZastavka*>(D.Objekty[i]);
+            D.Nazvy[i] = z->Nazev;
+            D.Zastavky[i].Nazev = &z->Nazev;
+            D.Zastavky[i].Poloha = z->Poloha;
+            D.NastupisteZastavek[i] = {z->Nastupiste[1], z->Nastupiste[2]};
         }
         D.Zastavuji.resize(zastavek);
         ZastavujeNaraz(D.Nazvy.data(), zastavek, D.Zastavuji.data());
+        // Only the stopping ones stay, each with where the train stops at it (the platform at its
+        // track; a track that cannot have one, or a missing platform, is asked of the halt itself
+        // for its message).
         D.ZastavkyUseku.assign(n + 1, 0);
+        size_t w = 0;
         size_t gDopredu = 0; // the section of halt i + Dopredu, whose platform is asked for ahead
         for (size_t g = 0; g < n; ++g) {
+            const std::int32_t k = U[g].Kolej;
             for (std::uint32_t i = D.Zacatky[g]; i < D.Zacatky[g + 1]; ++i) {
                 if (const size_t j = i + Dopredu; j < zastavek && D.Zastavuji[j]) {
                     while (D.Zacatky[gDopredu + 1] <= j)
                         ++gDopredu;
-                    const std::int32_t k = U[gDopredu].Kolej;
-                    if (k == 1 || k == 2)
-                        __builtin_prefetch(static_cast<const TZastavka*>(D.Objekty[j])->Nastupiste[k]);
+                    const std::int32_t kd = U[gDopredu].Kolej;
+                    if (kd == 1 || kd == 2)
+                        __builtin_prefetch(D.NastupisteZastavek[j][static_cast<size_t>(kd - 1)]);
                 }
-                const auto* z = static_cast<const TZastavka*>(D.Objekty[i]);
                 if (!D.Zastavuji[i])
                     continue;
-                RZastavkaCestyBehu h;
-                h.Nazev = &z->Nazev;
-                h.Poloha = z->Poloha;
-                try {
-                    h.Zastaveni = PolohaZastaveniZastavky(z, U[g].Kolej, smerL, true);
-                } catch (const EChyba& e) {
-                    h.Chyba = Zaznamenat(D, e);
+                RZastavkaCestyBehu h = D.Zastavky[i];
+                const TNastupiste* nastupiste =
+                    k == 1 || k == 2 ? D.NastupisteZastavek[i][static_cast<size_t>(k - 1)] : nullptr;
+                if (nastupiste) {
+                    h.Zastaveni = PolohaNaNastupisti(nastupiste, smerL);
+                } else {
+                    try {
+                        h.Zastaveni = PolohaZastaveniZastavky(static_cast<const TZastavka*>(D.Objekty[i]), k,
+                                                              smerL, true);
+                    } catch (const EChyba& e) {
+                        h.Chyba = Zaznamenat(D, e);
+                    }
                 }
-                D.Zastavky.push_back(h);
+                D.Zastavky[w++] = h;
             }
-            D.ZastavkyUseku[g + 1] = static_cast<std::uint32_t>(D.Zastavky.size());
+            D.ZastavkyUseku[g + 1] = static_cast<std::uint32_t>(w);
         }
+        D.Zastavky.resize(w);
     } else {
         D.ZastavkyUseku.assign(n + 1, 0);
     }
@@ -243,10 +261,48 @@ void TVypocet::SebratDataCesty(RDataCesty& paData) const {
     const double delka = S().DelkaVlaku / 1000.0;
     const auto omezuje = [](std::int32_t r) { return 0 < r && r < 160; };
     const auto omezit = [&](const ROmezeniDopravny& paOmezeni) { D.Omezeni.push_back({paOmezeni, 0}); };
+    // Only junctions and stations are read again, the next ones asked for ahead: the object first,
+    // then the arrays it points to.
+    D.Omezujici.clear();
+    for (size_t g = 0; g <= n; ++g)
+        if (D.Dopravny[g].Odbocka || D.Dopravny[g].Stanice)
+            D.Omezujici.push_back(static_cast<std::uint32_t>(g));
+    const size_t omezujicich = D.Omezujici.size();
     try {
-        for (size_t g = 0; g <= n; ++g) {
+        for (size_t a = 0; a < omezujicich; ++a) {
+            if (a + 2 * Dopredu < omezujicich)
+                __builtin_prefetch(D.Dopravny[D.Omezujici[a + 2 * Dopredu]].Dopravna);
+            if (a + Dopredu < omezujicich) {
+                const RDopravnaCestyBehu& b = D.Dopravny[D.Omezujici[a + Dopredu]];
+                const auto* r = static_cast<const TSRozvetvenim*>(b.Dopravna);
+                __builtin_prefetch(r->KolejeL.data());
+                __builtin_prefetch(r->KolejeS.data());
+                if (b.Odbocka) {
+                    __builtin_prefetch(static_cast<const TOdbocka*>(r)->Rychlosti.data());
+                } else {
+                    const auto* st = static_cast<const TStanice*>(r);
+                    __builtin_prefetch(st->RychlostiL.data());
+                    __builtin_prefetch(st->RychlostiS.data());
+                }
+            }
+            if (a + Dopredu / 2 < omezujicich) {
+                // The rows of the speed matrix the point can be asked for.
+                const size_t h = D.Omezujici[a + Dopredu / 2];
+                if (D.Dopravny[h].Odbocka) {
+                    const Integer2DArray& m = static_cast<const TOdbocka*>(D.Dopravny[h].Dopravna)->Rychlosti;
+                    for (size_t i = 0; i < m.size() && i < 4; ++i)
+                        __builtin_prefetch(m[i].data());
+                } else {
+                    const auto* st = static_cast<const TStanice*>(D.Dopravny[h].Dopravna);
+                    const size_t k = static_cast<size_t>(P[h].Kolej);
+                    for (const Integer2DArray* m : {&st->RychlostiL, &st->RychlostiS})
+                        if (k < m->size())
+                            __builtin_prefetch((*m)[k].data());
+                }
+            }
+            const size_t g = D.Omezujici[a];
             const TDopravna* d = P[g].Dopravna;
-            if (const auto* o = JakoDopravna<TOdbocka>(d)) {
+            if (const auto* o = D.Dopravny[g].Odbocka ? JakoDopravna<TOdbocka>(d) : nullptr) {
                 if (g == 0 || g == n)
                     continue;
                 const TTratovaKolej* prichozi = D.Koleje[g - 1];
@@ -274,7 +330,7 @@ void TVypocet::SebratDataCesty(RDataCesty& paData) const {
                                 vyhybka, ESmerOmezeni::Prujezd, 0, U[g - 1].Kolej, U[g].Kolej, delka});
                     }
                 }
-            } else if (const auto* s = JakoDopravna<TStanice>(d)) {
+            } else if (const auto* s = D.Dopravny[g].Stanice ? JakoDopravna<TStanice>(d) : nullptr) {
                 const std::int32_t K = P[g].Kolej;
                 D.Vyhodit(D.Dopravny[g].Chyba);
                 const double z = D.Dopravny[g].Zastaveni;

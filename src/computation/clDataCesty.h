@@ -16,6 +16,7 @@
 #include "computation/clVkladaniZnacek.h"
 #include "computation/clVypocet.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 class TDopravna;
 class TObjekt;
 class TTratovaKolej;
+class TNastupiste;
 struct TPrvekSeznamu;
 
 // A point of the route.
@@ -35,6 +37,7 @@ struct RDopravnaCestyBehu {
     std::uint32_t Chyba = 0; // what finding Zastaveni raised instead (RDataCesty::Chyby); 0: none
     bool Zastavuje = false;
     bool Stanice = false;
+    bool Odbocka = false;
 };
 
 // A halt of the route where the run stops.
@@ -96,6 +99,8 @@ struct RDataCesty {
     std::vector<const TPrvekSeznamu*> HlavyZastavek;
     std::vector<std::string_view> Nazvy;
     std::vector<std::uint8_t> Zastavuji;
+    std::vector<std::array<const TNastupiste*, 2>> NastupisteZastavek;
+    std::vector<std::uint32_t> Omezujici;
 
     // Everything emptied, the memory kept.
     void Vyprazdnit();

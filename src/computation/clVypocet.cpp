@@ -346,7 +346,11 @@ double TVypocet::PolohaZastaveniZastavky(const TZastavka* paZastavka, std::int32
     if (!n)
         throw EChyba(
             FormatZpravy("Zastávka %s nemá nástupiště u koleje %i!", paZastavka->Nazev.c_str(), paKolej));
-    return paSmerL ? n->Konec - 0.01 : n->Zacatek + 0.01;
+    return PolohaNaNastupisti(n, paSmerL);
+}
+
+double TVypocet::PolohaNaNastupisti(const TNastupiste* paNastupiste, bool paSmerL) {
+    return paSmerL ? paNastupiste->Konec - 0.01 : paNastupiste->Zacatek + 0.01;
 }
 
 void TVypocet::RozdelitUsek(RUsekArray& paUseky, int i, bool paZastavuje, double paPoloha) {

@@ -19,6 +19,7 @@ class TCasovaneHranice;
 struct RDataCesty;
 class TDopravna;
 class TKryjiciDopravnu;
+class TNastupiste;
 class TRychlostnik;
 class TSklonovnik;
 class TUsekyBehu;
@@ -163,6 +164,8 @@ private:
                                    bool paZastavuje) const;
     double PolohaZastaveniZastavky(const TZastavka* paZastavka, std::int32_t paKolej, bool paSmerL,
                                    bool paZastavuje) const;
+    // Where a passenger train stopping at a halt stops on its platform.
+    static double PolohaNaNastupisti(const TNastupiste* paNastupiste, bool paSmerL);
     // MaximalniRychlost for the train's weight, from a table made once per run while Vypocitat runs.
     void PripravitNormativ();
     std::int32_t RychlostNormativu(std::int32_t paSklon) const;
