@@ -14,6 +14,7 @@
 #include "model/clHradlo.h"
 #include "model/clOdbocka.h"
 #include "model/clRychlostnik.h"
+#include "model/clSeznamNavesti.h"
 #include "model/clSklonovnik.h"
 #include "model/clStanice.h"
 #include "model/clTrat.h"
@@ -351,6 +352,50 @@ TEST(DataCesty, RunMatchesReadingTheModelDirectly) {
     // Enough of the cases run through, and enough fail, for both paths to be compared.
     EXPECT_GT(uspesnych, 300);
     EXPECT_LT(uspesnych, 2700);
+}
+
+// The run keeps nothing of the line between runs: speeds, gradients and platforms changed in place
+// (no list changes, nothing that a stamp would see) are read anew by the next run of the same
+// computation.
+TEST(DataCesty, ANextRunReadsTheLineAnew) {
+    std::mt19937 nahoda(77);
+    int znovu = 0;
+    for (int pokus = 0; pokus < 400 && znovu < 60; ++pokus) {
+        SCOPED_TRACE("case " + std::to_string(pokus));
+        RNahodnaTrat t(nahoda);
+        const TSituace s = t.Situace();
+        const RJizdniRad prazdne = VytvoritJizdniRad(t.Trat);
+        TVypocet novy;
+        RJizdniRad rady = prazdne;
+        if (!Chyba([&] { novy.Vypocitat(s, rady); }).empty())
+            continue;
+        ++znovu;
+        for (const RUsekCesty& u : s.Cesta.Useky) {
+            for (const auto& k : u.Usek->Koleje)
+                if (k)
+                    for (const TSeznamNavesti* l : {&k->NavestiL, &k->NavestiS})
+                        for (TUrcujiciVlastnostiTrati* m : l->Prvky()) {
+                            if (auto* r = dynamic_cast<TRychlostnik*>(m))
+                                r->Rychlost = r->Rychlost > 40 ? r->Rychlost - 20 : r->Rychlost + 60;
+                            else if (auto* g = dynamic_cast<TSklonovnik*>(m))
+                                g->Sklon = -g->Sklon + 1;
+                        }
+            for (TZastavka* z : u.Usek->Zastavky.Prvky())
+                for (int k = 1; k <= 2; ++k)
+                    if (TNastupiste* n = z->Nastupiste[k])
+                        n->Konec += 0.05;
+        }
+        RJizdniRad radyN = prazdne, radyR = prazdne;
+        RUsekArray usekyN, usekyR;
+        TVypocet stary;
+        const std::string chybaR = Chyba([&] { referencni::Vypocitat(stary, s, radyR, usekyR); });
+        const std::string chybaN = Chyba([&] { novy.Vypocitat(s, radyN, &usekyN); });
+        ASSERT_EQ(chybaN, chybaR);
+        StejneRady(radyN, radyR);
+        if (chybaR.empty())
+            StejneUseky(usekyN, usekyR);
+    }
+    EXPECT_EQ(znovu, 60);
 }
 
 } // namespace
