@@ -158,7 +158,8 @@ void TVypocet::SebratDataCesty(RDataCesty& paData) const {
         D.Hranice[g] = hranice == D.Dopravny[g].Dopravna       ? D.Dopravny[g].Poloha
                        : hranice == D.Dopravny[g + 1].Dopravna ? D.Dopravny[g + 1].Poloha
                                                                : hranice->Poloha;
-        D.HlavyZastavek[g] = usek.Zastavky.Seznam.PrvniPrvek;
+        // A section whose list says it holds no halt is read as having none, as the list says.
+        D.HlavyZastavek[g] = usek.Zastavky.JePrazdny() ? nullptr : usek.Zastavky.Seznam.PrvniPrvek;
     }
 
     // The markers of the sections read until a track is missing, list by list at once.

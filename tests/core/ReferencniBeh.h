@@ -144,7 +144,7 @@ inline RUsekArray RozdelitCestu(const TVypocet& v, const TSituace& s, RJizdniRad
                     pobyt(d->Nazev, dynamic_cast<const TStanice*>(d) ? s.PobytStanice : s.PobytZastavka);
             ++f;
         }
-        if (!s.Osobni)
+        if (!s.Osobni || U[g].Usek->Zastavky.JePrazdny())
             continue;
         for (const TZastavka* z : VeSmeru<TZastavka>(U[g].Usek->Zastavky.Seznam, smerL)) {
             if (!zastavuje(z->Nazev))
