@@ -67,6 +67,17 @@ char OddelovacZVolby(const std::string& paHodnota) {
     throw EChybaVstupu("Volba --oddelovac přijímá jen „,“ nebo „.“.");
 }
 
+// The output form of --vystup; the segments only where the command has them.
+EVystup VystupZVolby(const std::string& paHodnota, bool paUseky, const char* paChyba) {
+    if (paHodnota == "csv")
+        return EVystup::Csv;
+    if (paHodnota == "text")
+        return EVystup::Text;
+    if (paUseky && paHodnota == "useky")
+        return EVystup::Useky;
+    throw EChybaVstupu(paChyba);
+}
+
 std::int32_t RozmerGrafikonu(const std::string& paVolba, const std::string& paHodnota) {
     const std::int32_t rozmer = CeleCislo(paVolba, paHodnota);
     if (rozmer < NejmensiRozmerGrafikonu || rozmer > NejvetsiRozmerGrafikonu)
@@ -120,14 +131,7 @@ const std::vector<RPopisVypoctu>& VolbyVypoctu() {
         {"--oddelovac", true, false, [](V& v, S, S h) { v.Oddelovac = OddelovacZVolby(h); }},
         {"--vystup", true, false,
          [](V& v, S, S h) {
-             if (h == "csv")
-                 v.Vystup = EVystup::Csv;
-             else if (h == "text")
-                 v.Vystup = EVystup::Text;
-             else if (h == "useky")
-                 v.Vystup = EVystup::Useky;
-             else
-                 throw EChybaVstupu("Volba --vystup přijímá jen csv, text nebo useky.");
+             v.Vystup = VystupZVolby(h, true, "Volba --vystup přijímá jen csv, text nebo useky.");
          }},
         {"--grafikon", true, false, [](V& v, S, S h) { v.Grafikon = h; }},
         {"--sirka", true, false, [](V& v, S o, S h) { v.SirkaGrafikonu = RozmerGrafikonu(o, h); }},
@@ -166,12 +170,7 @@ const std::vector<RPopisVlaku>& VolbyVlaku() {
         {"--oddelovac", true, false, [](V& v, S, S h) { v.Oddelovac = OddelovacZVolby(h); }},
         {"--vystup", true, false,
          [](V& v, S, S h) {
-             if (h == "csv")
-                 v.Vystup = EVystup::Csv;
-             else if (h == "text")
-                 v.Vystup = EVystup::Text;
-             else
-                 throw EChybaVstupu("Volba --vystup přijímá u příkazu vlaky jen csv nebo text.");
+             v.Vystup = VystupZVolby(h, false, "Volba --vystup přijímá u příkazu vlaky jen csv nebo text.");
          }},
         {"--grafikon", true, false, [](V& v, S, S h) { v.Grafikon = h; }},
         {"--sirka", true, false, [](V& v, S o, S h) { v.SirkaGrafikonu = RozmerGrafikonu(o, h); }},

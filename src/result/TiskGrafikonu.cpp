@@ -52,6 +52,21 @@ double KresliHlavicku(QPainter& paMalir, const QRectF& paStrana, const RHlavicka
     return y + 6 - paStrana.top();
 }
 
+// A page of the timetable or the conflicts begun: a new sheet after the first, the header and the
+// bold title, the bold font left set for the column headings; returns where they go.
+double ZacitStranuTextu(QPainter& paMalir, QPagedPaintDevice& paZarizeni, const QRectF& paStrana,
+                        const RHlavickaTisku& paH, int& paStrana1, int paStran, const QString& paNadpis) {
+    const QFont obycejne = Pismo(VelikostPisma), tucne = Pismo(VelikostPisma, true);
+    const QFontMetricsF mo(obycejne);
+    if (paStrana1 > 1)
+        paZarizeni.newPage();
+    double y = paStrana.top() + KresliHlavicku(paMalir, paStrana, paH, paStrana1++, paStran) + mo.ascent();
+    paMalir.setPen(Qt::black);
+    paMalir.setFont(tucne);
+    paMalir.drawText(QPointF(paStrana.left(), y), paNadpis);
+    return y + (mo.height() + 3) * 1.5;
+}
+
 // The timetable's pages; returns how many there were. Headings repeat on every page.
 void KresliTabulku(QPainter& paMalir, QPagedPaintDevice& paZarizeni, const QRectF& paStrana,
                    const RPopisGrafikonu& paPopis, const std::vector<size_t>& paJizdy,
@@ -70,17 +85,10 @@ void KresliTabulku(QPainter& paMalir, QPagedPaintDevice& paZarizeni, const QRect
         const std::vector<RRadekTabulky> radky = RadkyTabulky(j, Oddelovac());
         size_t i = 0;
         do {
-            if (paStrana1 > 1)
-                paZarizeni.newPage();
-            double y =
-                paStrana.top() + KresliHlavicku(paMalir, paStrana, paH, paStrana1++, paStran) + mo.ascent();
-            paMalir.setPen(Qt::black);
-            paMalir.setFont(tucne);
-            paMalir.drawText(QPointF(paStrana.left(), y),
-                             j.Cislo.empty()
-                                 ? QStringLiteral("Jízdní řád")
-                                 : QStringLiteral("Jízdní řád – ") + QString::fromStdString(j.Cislo));
-            y += radek * 1.5;
+            double y = ZacitStranuTextu(paMalir, paZarizeni, paStrana, paH, paStrana1, paStran,
+                                        j.Cislo.empty() ? QStringLiteral("Jízdní řád")
+                                                        : QStringLiteral("Jízdní řád – ") +
+                                                              QString::fromStdString(j.Cislo));
             for (size_t s = 0; s < zahlavi.size(); ++s)
                 paMalir.drawText(QPointF(x[s], y), QFontMetricsF(tucne).elidedText(
                                                        QString::fromStdString(zahlavi[s]), Qt::ElideRight,
@@ -127,14 +135,8 @@ void KresliKonflikty(QPainter& paMalir, QPagedPaintDevice& paZarizeni, const QRe
         x.push_back(x.back() + podil * paStrana.width());
     const size_t naStranu = static_cast<size_t>(RadkuKonfliktuNaStranu(paStrana.height()));
     for (size_t i = 0; i < paPopis.Konflikty.size();) {
-        if (paStrana1 > 1)
-            paZarizeni.newPage();
-        double y =
-            paStrana.top() + KresliHlavicku(paMalir, paStrana, paH, paStrana1++, paStran) + mo.ascent();
-        paMalir.setPen(Qt::black);
-        paMalir.setFont(tucne);
-        paMalir.drawText(QPointF(paStrana.left(), y), QStringLiteral("Konflikty"));
-        y += radek * 1.5;
+        double y = ZacitStranuTextu(paMalir, paZarizeni, paStrana, paH, paStrana1, paStran,
+                                    QStringLiteral("Konflikty"));
         for (size_t s = 0; s < 4; ++s)
             paMalir.drawText(QPointF(x[s], y),
                              mt.elidedText(zahlavi[s], Qt::ElideRight, x[s + 1] - x[s] - 4));
