@@ -5,6 +5,7 @@
 // and without restrictions, missing tracks, platforms and positions. The rows, every segment of
 // each phase and every message must agree bit for bit.
 #include "ReferencniBeh.h"
+#include "ShodaBitu.h"
 #include "ZpravaChyby.h"
 #include "computation/clCesta.h"
 #include "computation/clJizdniRad.h"
@@ -31,19 +32,6 @@
 #include <vector>
 
 namespace {
-
-std::uint64_t Bity(double x) {
-    return std::bit_cast<std::uint64_t>(x);
-}
-
-bool StejnyDuvod(const RDuvodOmezeni& a, const RDuvodOmezeni& b) {
-    return a.Druh == b.Druh && a.Rychlost == b.Rychlost && Bity(a.Poloha) == Bity(b.Poloha) &&
-           Bity(a.Platnost) == Bity(b.Platnost) && Bity(a.DelkaVlaku) == Bity(b.DelkaVlaku) &&
-           a.Dopravna == b.Dopravna && a.Smer == b.Smer && a.Kolej == b.Kolej &&
-           a.TratovaKolej == b.TratovaKolej && a.TratovaKolej2 == b.TratovaKolej2 &&
-           Bity(a.Vyhybka) == Bity(b.Vyhybka) && a.Sklon == b.Sklon && a.Vaha == b.Vaha &&
-           a.TridaSklonu == b.TridaSklonu && a.SloupecVahy == b.SloupecVahy && a.VahaSloupce == b.VahaSloupce;
-}
 
 bool StejnyUsek(const RUsek& a, const RUsek& b) {
     if (!(Bity(a.Zacatek) == Bity(b.Zacatek) && Bity(a.Konec) == Bity(b.Konec) &&

@@ -3,6 +3,7 @@
 // of order, ties with the boundaries, train lengths; the passes with random timing positions. Every
 // segment must agree bit for bit, and so must every message.
 #include "ReferencniVypocet.h"
+#include "ShodaBitu.h"
 #include "ZpravaChyby.h"
 #include "computation/clIndexPoloh.h"
 #include "computation/clOmezovani.h"
@@ -21,34 +22,19 @@
 
 namespace {
 
-std::uint64_t Bity(double x) {
-    return std::bit_cast<std::uint64_t>(x);
-}
-
-// What set the limit, every field; a reason is a plain record, so it is compared as one.
-bool StejnyDuvod(const RDuvodOmezeni& a, const RDuvodOmezeni& b) {
-    return a.Druh == b.Druh && a.Rychlost == b.Rychlost && Bity(a.Poloha) == Bity(b.Poloha) &&
-           Bity(a.Platnost) == Bity(b.Platnost) && Bity(a.DelkaVlaku) == Bity(b.DelkaVlaku) &&
-           a.Dopravna == b.Dopravna && a.Smer == b.Smer && a.Kolej == b.Kolej &&
-           a.TratovaKolej == b.TratovaKolej && a.TratovaKolej2 == b.TratovaKolej2 &&
-           Bity(a.Vyhybka) == Bity(b.Vyhybka) && a.Sklon == b.Sklon && a.Vaha == b.Vaha &&
-           a.TridaSklonu == b.TridaSklonu && a.SloupecVahy == b.SloupecVahy && a.VahaSloupce == b.VahaSloupce;
-}
-
 void Stejne(const RUsekArray& skutecne, const RUsekArray& ocekavane) {
     ASSERT_EQ(skutecne.size(), ocekavane.size());
-    const auto bity = [](double x) { return std::bit_cast<std::uint64_t>(x); };
     for (size_t i = 0; i < ocekavane.size(); ++i) {
         SCOPED_TRACE("segment " + std::to_string(i));
         const RUsek& a = skutecne[i];
         const RUsek& b = ocekavane[i];
-        EXPECT_EQ(bity(a.Zacatek), bity(b.Zacatek)) << a.Zacatek << " " << b.Zacatek;
-        EXPECT_EQ(bity(a.Konec), bity(b.Konec)) << a.Konec << " " << b.Konec;
-        EXPECT_EQ(bity(a.VstupniRychlost), bity(b.VstupniRychlost))
+        EXPECT_EQ(Bity(a.Zacatek), Bity(b.Zacatek)) << a.Zacatek << " " << b.Zacatek;
+        EXPECT_EQ(Bity(a.Konec), Bity(b.Konec)) << a.Konec << " " << b.Konec;
+        EXPECT_EQ(Bity(a.VstupniRychlost), Bity(b.VstupniRychlost))
             << a.VstupniRychlost << " " << b.VstupniRychlost;
-        EXPECT_EQ(bity(a.VystupniRychlost), bity(b.VystupniRychlost))
+        EXPECT_EQ(Bity(a.VystupniRychlost), Bity(b.VystupniRychlost))
             << a.VystupniRychlost << " " << b.VystupniRychlost;
-        EXPECT_EQ(bity(a.NejvyssiRychlost), bity(b.NejvyssiRychlost))
+        EXPECT_EQ(Bity(a.NejvyssiRychlost), Bity(b.NejvyssiRychlost))
             << a.NejvyssiRychlost << " " << b.NejvyssiRychlost;
         EXPECT_EQ(a.Sklon, b.Sklon);
         EXPECT_TRUE(StejnyDuvod(a.Duvod, b.Duvod));
