@@ -7,8 +7,10 @@
 // marker, every step waits for the one before. Gathered stage by stage over the whole route (every
 // point, then every point's name in the stop set, then every section's track, then the first node
 // of every list, the second, ...), the loads of one stage do not depend on each other and the
-// processor keeps many of them in flight. Nothing is kept across runs: the line may be edited in
-// between without anything telling.
+// processor keeps many of them in flight; each stage also asks ahead for the links its later
+// elements will follow. The route goes through the stages a batch of sections at a time, so that
+// what one stage brings in is still in the cache for the next, however long the route.
+// Nothing is kept across runs: the line may be edited in between without anything telling.
 //
 // What a phase would have refused while reading is recorded where it would have been met, and
 // raised when the phase gets there, so the messages and the rows written before them stay as they

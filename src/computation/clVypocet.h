@@ -133,6 +133,12 @@ public:
     // The reason of a limit paRychlost that the normative sets on gradient paSklon for the train's weight.
     RDuvodOmezeni DuvodNormativu(std::int32_t paSklon, std::int32_t paRychlost) const;
 
+    // How many sections of the route the gathering of its data (clDataCesty.h) takes through all
+    // its stages together: enough for the reads of a stage to overlap, few enough for what they
+    // bring to stay in the cache for the next stage. The result does not depend on it; tests set
+    // it low so that short routes cross the borders between batches.
+    size_t UsekuVDavceSberu = 256;
+
     // The run in progress (not owned). Vypocitat sets it and clears it again when it returns or
     // fails; the other operations read the situation set here.
     const TSituace* Situace = nullptr;

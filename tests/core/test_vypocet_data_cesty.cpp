@@ -301,7 +301,10 @@ TEST(DataCesty, RunMatchesReadingTheModelDirectly) {
         RUsekArray usekyR;
         const std::string chybaR = Chyba([&] { referencni::Vypocitat(stary, s, radyR, usekyR); });
 
+        // The route read in batches of 1 to 4 sections, so that a short route crosses their
+        // borders, and in one batch.
         TVypocet novy;
+        novy.UsekuVDavceSberu = pokus % 5 == 4 ? 256 : static_cast<size_t>(1 + pokus % 5);
         RJizdniRad radyN = prazdne;
         RUsekArray usekyN;
         const std::string chybaN = Chyba([&] { novy.Vypocitat(s, radyN, &usekyN); });
