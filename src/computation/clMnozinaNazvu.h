@@ -37,30 +37,42 @@ public:
     }
 
     // Obsahuje for each of paNazvy, into paVysledky (same length), with the same answers. A long
-    // list of stops spreads its slots and names over more memory than the cache holds: the
-    // names are hashed a block at a time and the slots and candidate names fetched ahead, so
-    // that the block's reads overlap instead of each waiting for the one before.
+    // list of stops spreads its slots and names over more memory than the cache holds: the names
+    // go through in blocks, three blocks in flight at once. One block is hashed and its slots
+    // asked for, the block before reads its slots and asks for the candidate names, and the one
+    // before that compares, so that each fetch has two blocks' time to arrive.
     void ObsahujeNaraz(const std::string_view* paNazvy, size_t paPocet, std::uint8_t* paVysledky) const {
-        constexpr size_t Blok = 32;
-        size_t hash[Blok];
-        for (size_t od = 0; od < paPocet; od += Blok) {
-            const size_t n = paPocet - od < Blok ? paPocet - od : Blok;
-            if (Sloty.empty()) {
-                for (size_t j = 0; j < n; ++j)
-                    paVysledky[od + j] = false;
-                continue;
+        if (Sloty.empty()) {
+            for (size_t i = 0; i < paPocet; ++i)
+                paVysledky[i] = false;
+            return;
+        }
+        constexpr size_t Blok = 16;
+        size_t hash[3][Blok];
+        const size_t bloku = (paPocet + Blok - 1) / Blok;
+        const auto velikost = [&](size_t b) { return paPocet - b * Blok < Blok ? paPocet - b * Blok : Blok; };
+        for (size_t k = 0; k < bloku + 2; ++k) {
+            if (k < bloku) {
+                size_t* h = hash[k % 3];
+                for (size_t j = 0, n = velikost(k); j < n; ++j) {
+                    h[j] = std::hash<std::string_view>()(paNazvy[k * Blok + j]);
+                    __builtin_prefetch(&Sloty[h[j] & Maska]);
+                }
             }
-            for (size_t j = 0; j < n; ++j) {
-                hash[j] = std::hash<std::string_view>()(paNazvy[od + j]);
-                __builtin_prefetch(&Sloty[hash[j] & Maska]);
+            if (k >= 1 && k - 1 < bloku) {
+                const size_t* h = hash[(k - 1) % 3];
+                for (size_t j = 0, n = velikost(k - 1); j < n; ++j) {
+                    const RSlot& s = Sloty[h[j] & Maska];
+                    if (s.Nazev != 0)
+                        __builtin_prefetch(&(*Nazvy)[s.Nazev - 1]);
+                }
             }
-            for (size_t j = 0; j < n; ++j) {
-                const RSlot& s = Sloty[hash[j] & Maska];
-                if (s.Nazev != 0)
-                    __builtin_prefetch(&(*Nazvy)[s.Nazev - 1]);
+            if (k >= 2) {
+                const size_t b = k - 2;
+                const size_t* h = hash[b % 3];
+                for (size_t j = 0, n = velikost(b); j < n; ++j)
+                    paVysledky[b * Blok + j] = Najit(paNazvy[b * Blok + j], h[j]);
             }
-            for (size_t j = 0; j < n; ++j)
-                paVysledky[od + j] = Najit(paNazvy[od + j], hash[j]);
         }
     }
 
