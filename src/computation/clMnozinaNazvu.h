@@ -3,6 +3,12 @@
 // (which name, and 32 bits of its hash), so that the table of a long route stays in the cache; a
 // name's bytes are compared only when those bits match. The names stay the caller's: the set
 // must not outlive them.
+//
+// Asked for a whole route at once (ObsahujeNaraz), the set uses two things a route's questions
+// have. The stops are mostly listed in running order (one way or the other), so the name found
+// last is followed by the next one asked, and that neighbour is compared first. Most points of a
+// long route are no stop at all, and a bit per hash value (Filtr, 32 times smaller than the slots)
+// tells most of them so without touching the table.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +24,7 @@ public:
             velikost *= 2;
         Sloty.assign(velikost, RSlot{});
         Maska = velikost - 1;
+        Filtr.assign(velikost / 4, 0); // 8 bits per slot: 4 per name at least
         for (size_t i = 0; i < paNazvy.size(); ++i) {
             const size_t h = std::hash<std::string_view>()(paNazvy[i]);
             size_t s = h & Maska;
@@ -27,62 +34,88 @@ public:
                 je = Sloty[s].Otisk == otisk && paNazvy[Sloty[s].Nazev - 1] == paNazvy[i];
             if (!je)
                 Sloty[s] = {static_cast<std::uint32_t>(i + 1), otisk};
+            const size_t b = BitFiltru(otisk);
+            Filtr[b / 64] |= std::uint64_t{1} << (b % 64);
         }
     }
 
     bool Obsahuje(std::string_view paNazev) const {
         if (Sloty.empty())
             return false;
-        return Najit(paNazev, std::hash<std::string_view>()(paNazev));
+        return Najit(paNazev, std::hash<std::string_view>()(paNazev)) != 0;
     }
 
-    // Obsahuje for each of paNazvy, into paVysledky (same length), with the same answers. A long
-    // list of stops spreads its slots and names over more memory than the cache holds: the names
-    // go through in blocks, three blocks in flight at once. One block is hashed and its slots
-    // asked for, the block before reads its slots and asks for the candidate names, and the one
-    // before that compares, so that each fetch has two blocks' time to arrive.
+    // Obsahuje for each of paNazvy, into paVysledky (same length), with the same answers. The names
+    // go in blocks. Each name is first compared with the neighbours of the one found last, and
+    // its hash's bit in the filter is looked at; only the rest are looked up in the table, the
+    // block's slots and candidate names fetched ahead so that their reads overlap.
     void ObsahujeNaraz(const std::string_view* paNazvy, size_t paPocet, std::uint8_t* paVysledky) const {
         if (Sloty.empty()) {
             for (size_t i = 0; i < paPocet; ++i)
                 paVysledky[i] = false;
             return;
         }
-        constexpr size_t Blok = 16;
-        size_t hash[3][Blok];
-        const size_t bloku = (paPocet + Blok - 1) / Blok;
-        const auto velikost = [&](size_t b) { return paPocet - b * Blok < Blok ? paPocet - b * Blok : Blok; };
-        for (size_t k = 0; k < bloku + 2; ++k) {
-            if (k < bloku) {
-                size_t* h = hash[k % 3];
-                for (size_t j = 0, n = velikost(k); j < n; ++j) {
-                    h[j] = std::hash<std::string_view>()(paNazvy[k * Blok + j]);
-                    __builtin_prefetch(&Sloty[h[j] & Maska]);
+        const std::vector<std::string>& nazvy = *Nazvy;
+        constexpr size_t Blok = 32;
+        size_t hash[Blok];
+        std::uint32_t odlozene[Blok];
+        std::uint32_t posledni = 0; // 1 + index of the name found last; 0: none yet
+        for (size_t od = 0; od < paPocet; od += Blok) {
+            const size_t n = paPocet - od < Blok ? paPocet - od : Blok;
+            size_t odlozenych = 0;
+            size_t posledniJ = 0; // 1 + the block's place that set posledni
+            for (size_t j = 0; j < n; ++j) {
+                const std::string_view nazev = paNazvy[od + j];
+                if (posledni != 0) {
+                    if (posledni < nazvy.size() && nazvy[posledni] == nazev) {
+                        paVysledky[od + j] = true;
+                        ++posledni;
+                        posledniJ = j + 1;
+                        continue;
+                    }
+                    if (posledni >= 2 && nazvy[posledni - 2] == nazev) {
+                        paVysledky[od + j] = true;
+                        --posledni;
+                        posledniJ = j + 1;
+                        continue;
+                    }
                 }
-            }
-            if (k >= 1 && k - 1 < bloku) {
-                const size_t* h = hash[(k - 1) % 3];
-                for (size_t j = 0, n = velikost(k - 1); j < n; ++j) {
-                    const RSlot& s = Sloty[h[j] & Maska];
-                    if (s.Nazev != 0)
-                        __builtin_prefetch(&(*Nazvy)[s.Nazev - 1]);
+                const size_t h = std::hash<std::string_view>()(nazev);
+                const size_t b = BitFiltru(Otisk(h));
+                if (!(Filtr[b / 64] >> (b % 64) & 1)) {
+                    paVysledky[od + j] = false;
+                    continue;
                 }
+                hash[odlozenych] = h;
+                odlozene[odlozenych++] = static_cast<std::uint32_t>(j);
+                __builtin_prefetch(&Sloty[h & Maska]);
             }
-            if (k >= 2) {
-                const size_t b = k - 2;
-                const size_t* h = hash[b % 3];
-                for (size_t j = 0, n = velikost(b); j < n; ++j)
-                    paVysledky[b * Blok + j] = Najit(paNazvy[b * Blok + j], h[j]);
+            for (size_t k = 0; k < odlozenych; ++k) {
+                const RSlot& s = Sloty[hash[k] & Maska];
+                if (s.Nazev != 0)
+                    __builtin_prefetch(&nazvy[s.Nazev - 1]);
+            }
+            for (size_t k = 0; k < odlozenych; ++k) {
+                const size_t j = odlozene[k];
+                const std::uint32_t nalezeny = Najit(paNazvy[od + j], hash[k]);
+                paVysledky[od + j] = nalezeny != 0;
+                // A name found after the last neighbour that matched leads the next block.
+                if (nalezeny != 0 && j + 1 > posledniJ) {
+                    posledni = nalezeny;
+                    posledniJ = j + 1;
+                }
             }
         }
     }
 
 private:
-    bool Najit(std::string_view paNazev, size_t h) const {
+    // 1 + the index of a name equal to paNazev, or 0.
+    std::uint32_t Najit(std::string_view paNazev, size_t h) const {
         const std::uint32_t otisk = Otisk(h);
         for (size_t s = h & Maska; Sloty[s].Nazev != 0; s = (s + 1) & Maska)
             if (Sloty[s].Otisk == otisk && (*Nazvy)[Sloty[s].Nazev - 1] == paNazev)
-                return true;
-        return false;
+                return Sloty[s].Nazev;
+        return 0;
     }
 
     struct RSlot {
@@ -92,8 +125,11 @@ private:
     static std::uint32_t Otisk(size_t paHash) {
         return static_cast<std::uint32_t>(static_cast<std::uint64_t>(paHash) >> 32);
     }
+    // The filter's bit of a name: from the bits of its hash that do not choose its slot.
+    size_t BitFiltru(std::uint32_t paOtisk) const { return paOtisk & (Filtr.size() * 64 - 1); }
 
     const std::vector<std::string>* Nazvy = nullptr;
     std::vector<RSlot> Sloty;
+    std::vector<std::uint64_t> Filtr; // a bit set for every name's BitFiltru
     size_t Maska = 0;
 };
