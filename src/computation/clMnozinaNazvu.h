@@ -25,8 +25,16 @@ public:
         Sloty.assign(velikost, RSlot{});
         Maska = velikost - 1;
         Filtr.assign(velikost / 4, 0); // 8 bits per slot: 4 per name at least
+        // The names hashed a block ahead of their insertion, their slots asked for meanwhile.
+        constexpr size_t Blok = 32;
+        size_t hash[Blok];
         for (size_t i = 0; i < paNazvy.size(); ++i) {
-            const size_t h = std::hash<std::string_view>()(paNazvy[i]);
+            if (i % Blok == 0)
+                for (size_t j = i; j < i + Blok && j < paNazvy.size(); ++j) {
+                    hash[j - i] = std::hash<std::string_view>()(paNazvy[j]);
+                    __builtin_prefetch(&Sloty[hash[j - i] & Maska]);
+                }
+            const size_t h = hash[i % Blok];
             size_t s = h & Maska;
             const std::uint32_t otisk = Otisk(h);
             bool je = false;
