@@ -1,9 +1,8 @@
 // How far this machine's caches reach: one step of a walk through a block of memory in a random
 // order, each step waiting for the one before. Beside BM_Vypocet it tells which of its lines stay
 // in the cache between runs and which come from memory every time.
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
