@@ -74,19 +74,11 @@ public:
             size_t posledniJ = 0; // 1 + the block's place that set posledni
             for (size_t j = 0; j < n; ++j) {
                 const std::string_view nazev = paNazvy[od + j];
-                if (posledni != 0) {
-                    if (posledni < nazvy.size() && nazvy[posledni] == nazev) {
-                        paVysledky[od + j] = true;
-                        ++posledni;
-                        posledniJ = j + 1;
-                        continue;
-                    }
-                    if (posledni >= 2 && nazvy[posledni - 2] == nazev) {
-                        paVysledky[od + j] = true;
-                        --posledni;
-                        posledniJ = j + 1;
-                        continue;
-                    }
+                if (const std::uint32_t soused = Soused(posledni, nazev)) {
+                    paVysledky[od + j] = true;
+                    posledni = soused;
+                    posledniJ = j + 1;
+                    continue;
                 }
                 const size_t h = std::hash<std::string_view>()(nazev);
                 const size_t b = BitFiltru(Otisk(h));
@@ -117,6 +109,18 @@ public:
     }
 
 private:
+    // 1 + the index of the name after or before name paPosledni - 1 when it equals paNazev, or 0
+    // (also when paPosledni is 0: no name found yet).
+    std::uint32_t Soused(std::uint32_t paPosledni, std::string_view paNazev) const {
+        if (paPosledni == 0)
+            return 0;
+        if (paPosledni < Nazvy->size() && (*Nazvy)[paPosledni] == paNazev)
+            return paPosledni + 1;
+        if (paPosledni >= 2 && (*Nazvy)[paPosledni - 2] == paNazev)
+            return paPosledni - 1;
+        return 0;
+    }
+
     // 1 + the index of a name equal to paNazev, or 0.
     std::uint32_t Najit(std::string_view paNazev, size_t h) const {
         const std::uint32_t otisk = Otisk(h);
